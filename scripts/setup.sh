@@ -24,6 +24,8 @@ packages=(
   librsvg2-bin
   # fonts for the window and for the avatars the server draws
   fonts-dejavu-core
+  # Material icon glyphs (by ligature name) for the application's icons
+  fonts-material-design-icons-iconfont
 )
 
 missing=()
