@@ -201,6 +201,24 @@ private Q_SLOTS:
         QVERIFY(r.data().isNull());
     }
 
+    void aRoomNeverHoldsTwoOverlappingLiveBookings() {
+        // Copies a live booking onto the same room and stay: the store must refuse it, whoever
+        // writes. A canceled copy is allowed.
+        const QString copy = QStringLiteral(
+            "INSERT INTO bookings (facility_id, identity, status, rate_id, rate_snapshot, room_id, "
+            "customer_id, stay_start, stay_end, stay_duration, checkout_time, total_cost_cents, "
+            "charge_cents, created_at, updated_at) SELECT facility_id, :identity, :status, "
+            "rate_id, "
+            "rate_snapshot, room_id, customer_id, stay_start + 3600000, stay_end, stay_duration, "
+            "checkout_time, total_cost_cents, charge_cents, created_at, updated_at FROM bookings "
+            "WHERE "
+            "status = 'pending' ORDER BY id LIMIT 1");
+        QVERIFY(!server.execSql(copy, {{":identity", "OVERLAP1"}, {":status", "held"}}));
+        QVERIFY(server.execSql(copy, {{":identity", "OVERLAP2"}, {":status", "canceled"}}));
+        QVERIFY(!server.execSql(
+            QStringLiteral("UPDATE bookings SET status = 'pending' WHERE identity = 'OVERLAP2'")));
+    }
+
     void aNewFacilityStartsEmpty() {
         const HttpResult r = server.post(
             QStringLiteral("reports/get/bookings"),
