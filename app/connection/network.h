@@ -13,7 +13,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+class QJSEngine;
 class QNetworkAccessManager;
+class QQmlEngine;
 class QNetworkReply;
 class LocalStore;
 class Settings;
@@ -24,7 +26,7 @@ using FormBody = QList<QPair<QString, QString>>;
 class Network : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Network is shared by the whole application; use the Network singleton.")
+    QML_SINGLETON
     /// Requests sent and not yet answered.
     Q_PROPERTY(int pending READ pending NOTIFY pendingChanged)
     /// A request without a complete answer after this many milliseconds fails (30 s).
@@ -43,10 +45,11 @@ public:
     /// "key=value&..." with blanks as "+" and everything else that is reserved percent-encoded.
     static QByteArray formEncode(const FormBody& body);
 
+    static Network* create(QQmlEngine* engine, QJSEngine*);
     Network(Settings* settings, LocalStore* store, QObject* parent = nullptr);
 
-    /// GET baseUrl + path. `loading` runs exactly once, before `handler`; neither runs once
-    /// `context` is gone.
+    /// GET baseUrl + path. `loading` runs exactly once, before `handler`. `context` (required)
+    /// is the asking object: once it is destroyed, neither callback runs.
     void getNetworkData(const QString& path, QObject* context, Loading loading, Handler handler);
     /// POST baseUrl + path with `body` form-encoded; otherwise as getNetworkData.
     void postNetworkData(const QString& path, const FormBody& body, QObject* context,

@@ -1,19 +1,21 @@
 #include "notices.h"
 
+#include "connection/appcontext.h"
+
 #include <QTimer>
 
-Notices::Notices(QObject* parent)
-    : QAbstractListModel(parent)
-{
+Notices* Notices::create(QQmlEngine* engine, QJSEngine*) {
+    return AppContext::sharedFor(AppContext::forEngine(engine)->notices());
 }
 
-int Notices::rowCount(const QModelIndex& parent) const
-{
+Notices::Notices(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+int Notices::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }
 
-QVariant Notices::data(const QModelIndex& index, int role) const
-{
+QVariant Notices::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count())
         return {};
     const Item& item = m_items.at(index.row());
@@ -30,21 +32,18 @@ QVariant Notices::data(const QModelIndex& index, int role) const
     }
 }
 
-QHash<int, QByteArray> Notices::roleNames() const
-{
+QHash<int, QByteArray> Notices::roleNames() const {
     return {{NoticeIdRole, "noticeId"}, {TextRole, "text"}, {KindRole, "kind"}};
 }
 
-void Notices::setLifetime(int milliseconds)
-{
+void Notices::setLifetime(int milliseconds) {
     if (m_lifetime == milliseconds)
         return;
     m_lifetime = milliseconds;
     Q_EMIT lifetimeChanged();
 }
 
-void Notices::show(const QString& text, const QString& kind)
-{
+void Notices::show(const QString& text, const QString& kind) {
     static const QStringList kinds{QStringLiteral("success"), QStringLiteral("warning"),
                                    QStringLiteral("error")};
     const QString checkedKind = kinds.contains(kind) ? kind : QStringLiteral("error");
@@ -57,8 +56,7 @@ void Notices::show(const QString& text, const QString& kind)
     QTimer::singleShot(m_lifetime, this, [this, id] { dismiss(id); });
 }
 
-void Notices::dismiss(int noticeId)
-{
+void Notices::dismiss(int noticeId) {
     for (qsizetype row = 0; row < m_items.size(); ++row) {
         if (m_items.at(row).id != noticeId)
             continue;

@@ -6,12 +6,13 @@
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
-class QTimer;
+class QQmlEngine;
+class QJSEngine;
 
 class Notices : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Notices is shared by the whole application; use the Notices singleton.")
+    QML_SINGLETON
     /// Number of notices on screen.
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     /// How long a notice stays before it is removed, in milliseconds (8 s in the product).
@@ -21,6 +22,7 @@ public:
     enum Roles { NoticeIdRole = Qt::UserRole + 1, TextRole, KindRole };
     Q_ENUM(Roles)
 
+    static Notices* create(QQmlEngine* engine, QJSEngine*);
     explicit Notices(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
