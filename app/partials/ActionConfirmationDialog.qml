@@ -1,0 +1,12 @@
+import QtQuick
+import Tesmor
+
+// Asks before an ordinary action with consequences (a check-out).
+ConfirmationDialog {
+    title: "Confirmation."
+    iconColor: Theme.orange
+    closeLabelColor: Theme.darkGrey
+    confirmText: "Confirm"
+    confirmLabelColor: "#FFFFFF"
+    confirmFillColor: Theme.orange
+}
