@@ -22,3 +22,12 @@ QString EmployeeData::facilityIdText(const QJsonObject& employee) {
     return format::valueText(
         employee.value(QStringLiteral("facility")).toObject().value(QStringLiteral("id")));
 }
+
+QJsonObject EmployeeData::keepingToken(const QJsonObject& answer, const QJsonObject& stored) {
+    const QString key = QStringLiteral("token");
+    if (answer.contains(key) || !stored.contains(key))
+        return answer;
+    QJsonObject record = answer;
+    record.insert(key, stored.value(key));
+    return record;
+}

@@ -26,6 +26,9 @@ public:
     static QString idText(const QJsonObject& employee);
     /// The "id" of the employee's "facility" object as text.
     static QString facilityIdText(const QJsonObject& employee);
+    /// A record the server sent back (check, password change) with the stored session token
+    /// kept when the answer carries none, so the session survives the replacement.
+    static QJsonObject keepingToken(const QJsonObject& answer, const QJsonObject& stored);
 
 Q_SIGNALS:
     void employeeChanged();
