@@ -1,0 +1,234 @@
+#include "cli.h"
+
+#include "config/serverconfig.h"
+#include "domain/clock.h"
+#include "domain/facilities.h"
+#include "domain/passwords.h"
+#include "http/endpoints.h"
+#include "http/httpserver.h"
+#include "seed/demoseed.h"
+#include "sms/smsgateway.h"
+#include "store/database.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+int fail(const QString& line) {
+    QTextStream(stderr) << "tesmor-server: " << line << Qt::endl;
+    return 1;
+}
+
+bool isLoopback(const QHostAddress& address) {
+    return address.isLoopback();
+}
+
+int serve(const ServerConfig& config) {
+    if (!isLoopback(config.listenAddress) && !config.tlsEnabled())
+        return fail(
+            QStringLiteral("Refusing to listen on %1 without TLS: set [tls] cert and key, or "
+                           "listen on 127.0.0.1.")
+                .arg(config.listenAddress.toString()));
+    QString error;
+    auto db = Database::open(config, &error);
+    if (!db)
+        return fail(error);
+    auto sms = SmsGateway::create(config);
+    ServerContext context(config, *db, *sms);
+    HttpServer server;
+    registerEndpoints(server, context);
+    const quint16 port = server.start(config.listenAddress, config.listenPort, config.tlsCert,
+                                      config.tlsKey, &error);
+    if (port == 0)
+        return fail(error);
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return fail(QStringLiteral("Cannot set up signal handling."));
+    QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
+    bool stopping = false;
+    QObject::connect(&notifier, &QSocketNotifier::activated, &server, [&] {
+        char byte;
+        [[maybe_unused]] const auto got = ::read(g_signalPipe[0], &byte, 1);
+        if (stopping)
+            return;
+        stopping = true;
+        QTextStream(stderr) << "tesmor-server: stopping after the requests under way" << Qt::endl;
+        server.stop([] { QCoreApplication::exit(0); });
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    const QString host = config.listenAddress.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QStringLiteral("[%1]").arg(config.listenAddress.toString())
+                             : config.listenAddress.toString();
+    QTextStream out(stdout);
+    out << "listening on " << (config.tlsEnabled() ? "https" : "http") << "://" << host << ':'
+        << port << Qt::endl;
+    if (config.passwordCost == PasswordCost::TestOnlyMinimal)
+        QTextStream(stderr) << "tesmor-server: WARNING: password_hashing = test-only-minimal; "
+                               "never use this outside tests"
+                            << Qt::endl;
+    const int code = QCoreApplication::exec();
+    context.hashing.waitForDone();
+    return code;
+}
+
+int seed(const ServerConfig& config) {
+    QString error;
+    auto db = Database::open(config, &error);
+    if (!db)
+        return fail(error);
+    const FacilityClock clock(config.timezone);
+    QString report;
+    if (!seedDemo(config, *db, clock, &report, &error))
+        return fail(error);
+    QTextStream(stdout) << report << Qt::endl;
+    return 0;
+}
+
+int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& parser) {
+    NewFacility f;
+    f.name = parser.value(QStringLiteral("name"));
+    f.type = parser.value(QStringLiteral("type"));
+    f.ownerName = parser.value(QStringLiteral("owner-name"));
+    f.ownerPhone = parser.value(QStringLiteral("owner-phone")).trimmed();
+    f.ownerEmail = parser.value(QStringLiteral("owner-email")).trimmed();
+    if (parser.isSet(QStringLiteral("checkout-time")))
+        f.defaultCheckoutTime = parser.value(QStringLiteral("checkout-time"));
+    for (const char* option : {"name", "type", "owner-name", "owner-phone", "owner-email"}) {
+        if (parser.value(QString::fromLatin1(option)).trimmed().isEmpty())
+            return fail(
+                QStringLiteral("create-facility needs --%1.").arg(QString::fromLatin1(option)));
+    }
+    QString error;
+    auto db = Database::open(config, &error);
+    if (!db)
+        return fail(error);
+    const FacilityClock clock(config.timezone);
+    const QString password = passwords::generate();
+    Outcome<CreatedFacility> created = Refusal{};
+    try {
+        created = createFacility(*db, clock, f, passwords::hash(password, config.passwordCost));
+    } catch (const StoreError& e) {
+        return fail(QStringLiteral("The facility could not be created: %1")
+                        .arg(QString::fromStdString(e.what())));
+    }
+    if (const Refusal* refusal = std::get_if<Refusal>(&created))
+        return fail(refusal->message);
+    const CreatedFacility facility = std::get<CreatedFacility>(created);
+    auto sms = SmsGateway::create(config);
+    Accounts accounts(*db, clock, config, *sms);
+    int code = -1;
+    // The SMS result is recorded by deliverPassword; wait for the gateway to finish.
+    accounts.deliverPassword(facility.facilityId, f.ownerPhone, password,
+                             QStringLiteral("new-owner"));
+    Sql status(*db, QStringLiteral("SELECT status FROM outgoing_messages WHERE facility_id = :f "
+                                   "ORDER BY id DESC LIMIT 1"));
+    for (int i = 0; i < 200 && code < 0; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        status.bind(QStringLiteral(":f"), facility.facilityId).exec();
+        if (status.next() && status.value(0).toString() != u"queued")
+            code = status.value(0).toString() == u"sent" ? 0 : 1;
+    }
+    if (code != 0)
+        return fail(
+            QStringLiteral("Facility %1 was created (id %2), but the owner's password could "
+                           "not be delivered by SMS; the owner can ask for a new one with "
+                           "Reset Password.")
+                .arg(f.name)
+                .arg(facility.facilityId));
+    QTextStream(stdout) << QStringLiteral(
+                               "Facility %1 was created (id %2); the owner's password was "
+                               "sent by SMS to %3.")
+                               .arg(f.name)
+                               .arg(facility.facilityId)
+                               .arg(f.ownerPhone)
+                        << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int runServerCli(int argc, char** argv) {
+    // The server never shows a window; QtGui is only used to draw pictures and avatars.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qSetMessagePattern(QStringLiteral("%{time yyyy-MM-ddTHH:mm:ss.zzz} %{category} %{message}"));
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tesmor-server"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESMOR_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The Tesmor facility server.\n\nCommands:\n  serve            answer the staff application "
+        "until SIGINT or SIGTERM\n  seed-demo        create the demo facility (once)\n  "
+        "create-facility  create a facility and its owner; the owner's password goes by SMS"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({QStringLiteral("config"), QStringLiteral("The INI configuration file."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("name"),
+                      QStringLiteral("create-facility: the facility's name."),
+                      QStringLiteral("N")});
+    parser.addOption(
+        {QStringLiteral("type"),
+         QStringLiteral("create-facility: the kind of property (Hotel, Lodge, Guest House)."),
+         QStringLiteral("T")});
+    parser.addOption({QStringLiteral("owner-name"),
+                      QStringLiteral("create-facility: the owner's name."), QStringLiteral("N")});
+    parser.addOption(
+        {QStringLiteral("owner-phone"),
+         QStringLiteral("create-facility: the owner's phone, 12 digits starting with 255."),
+         QStringLiteral("P")});
+    parser.addOption({QStringLiteral("owner-email"),
+                      QStringLiteral("create-facility: the owner's e-mail."), QStringLiteral("E")});
+    parser.addOption({QStringLiteral("checkout-time"),
+                      QStringLiteral("create-facility: default check-out time (default 10:00)."),
+                      QStringLiteral("HH:MM")});
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("serve, seed-demo or create-facility"));
+    if (!parser.parse(QCoreApplication::arguments()))
+        return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1)
+        return fail(QStringLiteral("Give exactly one command: serve, seed-demo or create-facility "
+                                   "(see --help)."));
+    const QString command = positional.first();
+    if (command != u"serve" && command != u"seed-demo" && command != u"create-facility")
+        return fail(QStringLiteral("Unknown command \"%1\" (see --help).").arg(command));
+    if (!parser.isSet(QStringLiteral("config")))
+        return fail(QStringLiteral("--config FILE is required."));
+    QString error;
+    const auto config = ServerConfig::load(parser.value(QStringLiteral("config")), &error);
+    if (!config)
+        return fail(error);
+    if (!passwords::initialize())
+        return fail(QStringLiteral("libsodium cannot be initialised."));
+
+    if (command == u"serve")
+        return serve(*config);
+    if (command == u"seed-demo")
+        return seed(*config);
+    return createFacilityCommand(*config, parser);
+}

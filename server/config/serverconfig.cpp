@@ -1,0 +1,134 @@
+#include "config/serverconfig.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimeZone>
+
+namespace {
+
+QString resolved(const QDir& base, const QString& path) {
+    if (path.isEmpty())
+        return {};
+    return QDir::cleanPath(base.absoluteFilePath(path));
+}
+
+bool parseListen(const QString& text, QHostAddress* address, quint16* port) {
+    const int colon = text.lastIndexOf(u':');
+    if (colon <= 0)
+        return false;
+    QString host = text.left(colon);
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    bool ok = false;
+    const uint value = text.mid(colon + 1).toUInt(&ok);
+    if (!ok || value > 65535)
+        return false;
+    if (host == u"localhost")
+        host = QStringLiteral("127.0.0.1");
+    if (!address->setAddress(host))
+        return false;
+    *port = quint16(value);
+    return true;
+}
+
+} // namespace
+
+std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* error) {
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || !info.isReadable()) {
+        *error = QStringLiteral("The configuration file %1 cannot be read.").arg(path);
+        return std::nullopt;
+    }
+    QSettings ini(info.absoluteFilePath(), QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError) {
+        *error = QStringLiteral("The configuration file %1 is not a valid INI file.").arg(path);
+        return std::nullopt;
+    }
+    const QDir base = info.absoluteDir();
+    ServerConfig config;
+    config.configFile = info.absoluteFilePath();
+
+    const QString listen = ini.value("server/listen", "127.0.0.1:8080").toString().trimmed();
+    if (!parseListen(listen, &config.listenAddress, &config.listenPort)) {
+        *error = QStringLiteral("[server] listen = %1 is not an address:port.").arg(listen);
+        return std::nullopt;
+    }
+
+    config.databaseUrl = ini.value("server/database", "sqlite:tesmor.sqlite").toString().trimmed();
+    if (config.databaseUrl.startsWith(u"sqlite:")) {
+        config.databasePath = resolved(base, config.databaseUrl.mid(7));
+        if (config.databasePath.isEmpty()) {
+            *error = QStringLiteral("[server] database = sqlite: needs a file path.");
+            return std::nullopt;
+        }
+    } else {
+        *error = QStringLiteral("[server] database = %1 is not supported by this build; use "
+                                "sqlite:PATH.")
+                     .arg(config.databaseUrl.section(u':', 0, 0));
+        return std::nullopt;
+    }
+    config.imagesDir = resolved(base, ini.value("server/images", "images").toString().trimmed());
+
+    config.timezone = ini.value("server/timezone", config.timezone).toString().trimmed();
+    if (!QTimeZone(config.timezone.toUtf8()).isValid()) {
+        *error =
+            QStringLiteral("[server] timezone = %1 is not a known time zone.").arg(config.timezone);
+        return std::nullopt;
+    }
+    bool ok = false;
+    config.sessionDays = ini.value("server/session_days", 30).toInt(&ok);
+    if (!ok || config.sessionDays < 1 || config.sessionDays > 365) {
+        *error = QStringLiteral("[server] session_days must be a whole number from 1 to 365.");
+        return std::nullopt;
+    }
+    config.workerThreads = ini.value("server/worker_threads", 0).toInt(&ok);
+    if (!ok || config.workerThreads < 0 || config.workerThreads > 64) {
+        *error = QStringLiteral("[server] worker_threads must be a whole number from 0 to 64.");
+        return std::nullopt;
+    }
+
+    config.tlsCert = resolved(base, ini.value("tls/cert").toString().trimmed());
+    config.tlsKey = resolved(base, ini.value("tls/key").toString().trimmed());
+    if (config.tlsCert.isEmpty() != config.tlsKey.isEmpty()) {
+        *error = QStringLiteral("[tls] needs both cert and key, or neither.");
+        return std::nullopt;
+    }
+
+    config.smsGateway = ini.value("sms/gateway", "spool").toString().trimmed();
+    config.smsSpoolDir = resolved(base, ini.value("sms/spool_dir", "sms").toString().trimmed());
+    config.smsUrl = ini.value("sms/url").toString().trimmed();
+    config.smsToken = ini.value("sms/token").toString().trimmed();
+    if (config.smsGateway != u"spool" && config.smsGateway != u"http") {
+        *error = QStringLiteral("[sms] gateway must be spool or http.");
+        return std::nullopt;
+    }
+    if (config.smsGateway == u"http" && !config.smsUrl.startsWith(u"https://") &&
+        !config.smsUrl.startsWith(u"http://127.0.0.1") &&
+        !config.smsUrl.startsWith(u"http://localhost")) {
+        *error = QStringLiteral("[sms] url must be an https:// address (plain http only on "
+                                "loopback).");
+        return std::nullopt;
+    }
+
+    config.demoOwnerPhone = ini.value("demo/owner_phone").toString().trimmed();
+    config.demoOwnerPassword = ini.value("demo/owner_password").toString();
+    config.demoStaffPassword =
+        ini.value("demo/staff_password", config.demoOwnerPassword).toString();
+
+    const QString cost = ini.value("security/password_hashing", "interactive").toString().trimmed();
+    if (cost == u"interactive")
+        config.passwordCost = PasswordCost::Interactive;
+    else if (cost == u"moderate")
+        config.passwordCost = PasswordCost::Moderate;
+    else if (cost == u"sensitive")
+        config.passwordCost = PasswordCost::Sensitive;
+    else if (cost == u"test-only-minimal")
+        config.passwordCost = PasswordCost::TestOnlyMinimal;
+    else {
+        *error = QStringLiteral("[security] password_hashing must be interactive, moderate or "
+                                "sensitive.");
+        return std::nullopt;
+    }
+    return config;
+}

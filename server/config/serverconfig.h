@@ -1,0 +1,36 @@
+#pragma once
+// The settings of one server installation, read from its INI file; relative paths are taken
+// from the folder of the file.
+
+#include <QHostAddress>
+#include <QString>
+#include <optional>
+
+enum class PasswordCost { Interactive, Moderate, Sensitive, TestOnlyMinimal };
+
+struct ServerConfig {
+    QString configFile;
+    QHostAddress listenAddress = QHostAddress(QHostAddress::LocalHost);
+    quint16 listenPort = 8080;
+    QString databaseUrl;  // as written, e.g. "sqlite:/var/lib/tesmor/tesmor.sqlite"
+    QString databasePath; // resolved path of the SQLite file
+    QString imagesDir;
+    QString timezone = QStringLiteral("Africa/Dar_es_Salaam");
+    int sessionDays = 30;
+    QString tlsCert;
+    QString tlsKey;
+    QString smsGateway = QStringLiteral("spool");
+    QString smsSpoolDir;
+    QString smsUrl;
+    QString smsToken;
+    QString demoOwnerPhone;
+    QString demoOwnerPassword;
+    QString demoStaffPassword;
+    PasswordCost passwordCost = PasswordCost::Interactive;
+    int workerThreads = 0; // 0: one per core
+
+    bool tlsEnabled() const { return !tlsCert.isEmpty() && !tlsKey.isEmpty(); }
+
+    /// Reads and checks the file; on failure returns nothing and sets `error` to one line.
+    static std::optional<ServerConfig> load(const QString& path, QString* error);
+};

@@ -1,0 +1,291 @@
+#include "domain/accounts.h"
+
+#include "domain/clock.h"
+#include "domain/passwords.h"
+#include "domain/records.h"
+#include "sms/smsgateway.h"
+#include "store/database.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcAccounts, "tesmor.accounts")
+
+namespace {
+constexpr qint64 kTouchEveryMs = 60 * 1000;
+constexpr qint64 kHourMs = 60 * 60 * 1000;
+
+Refusal wrongCredentials() {
+    return {401, QStringLiteral("The phone number or password is not correct.")};
+}
+Refusal blocked() {
+    return {403, QStringLiteral("Your account is blocked. Please ask your manager to unblock it.")};
+}
+} // namespace
+
+Accounts::Accounts(Database& db, const FacilityClock& clock, const ServerConfig& config,
+                   SmsGateway& sms)
+    : m_db(db)
+    , m_clock(clock)
+    , m_config(config)
+    , m_sms(sms) {}
+
+QString Accounts::resetAnswerText() {
+    return QStringLiteral("If this phone number belongs to an employee, a new password has been "
+                          "sent to it by SMS.");
+}
+
+Outcome<Actor> Accounts::authenticate(const QString& token) {
+    if (token.isEmpty())
+        return Refusal{401, QStringLiteral("Please sign in first.")};
+    const qint64 now = m_clock.nowMs();
+    Sql q(m_db,
+          QStringLiteral("SELECT s.id, s.last_used_at, e.id, e.facility_id, e.level, e.status, "
+                         "e.phone, f.owners_phone FROM sessions s JOIN employees e ON e.id = "
+                         "s.employee_id JOIN facilities f ON f.id = e.facility_id WHERE "
+                         "s.token_hash = :h AND e.deleted_at IS NULL"));
+    q.bind(QStringLiteral(":h"), passwords::tokenHash(token)).exec();
+    if (!q.next())
+        return Refusal{401,
+                       QStringLiteral("Your session is not valid any more. Please sign in again.")};
+    const qint64 sessionId = q.value(0).toLongLong();
+    const qint64 lastUsed = q.value(1).toLongLong();
+    const qint64 idleLimit = qint64(m_config.sessionDays) * 24 * kHourMs;
+    if (now - lastUsed > idleLimit) {
+        m_db.write([&] {
+            Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE id = :id"))
+                .bind(QStringLiteral(":id"), sessionId)
+                .exec();
+        });
+        return Refusal{401, QStringLiteral("Your session has expired. Please sign in again.")};
+    }
+    if (q.value(5).toString() != u"active")
+        return blocked();
+    Actor actor;
+    actor.employeeId = q.value(2).toLongLong();
+    actor.facilityId = q.value(3).toLongLong();
+    actor.role = roleOf(q.value(6).toString() == q.value(7).toString(), q.value(4).toString());
+    actor.token = token;
+    if (now - lastUsed > kTouchEveryMs) {
+        m_db.write([&] {
+            Sql(m_db, QStringLiteral("UPDATE sessions SET last_used_at = :now WHERE id = :id"))
+                .bind(QStringLiteral(":now"), now)
+                .bind(QStringLiteral(":id"), sessionId)
+                .exec();
+        });
+    }
+    return actor;
+}
+
+Outcome<Accounts::SignIn> Accounts::beginSignIn(const QString& phone) {
+    const qint64 now = m_clock.nowMs();
+    // The newest five failures: when they all fall within the window, the phone is locked
+    // for the window after the newest of them. Attempts still being hashed count as failures
+    // so that parallel requests cannot slip past the limit.
+    Sql q(m_db, QStringLiteral("SELECT failed_at FROM sign_in_failures WHERE phone = :p ORDER BY "
+                               "failed_at DESC LIMIT :n"));
+    q.bind(QStringLiteral(":p"), phone).bind(QStringLiteral(":n"), kMaxFailures).exec();
+    QList<qint64> failures;
+    while (q.next())
+        failures << q.value(0).toLongLong();
+    const int underWay = m_signInsUnderWay.value(phone);
+    int recent = 0;
+    for (qint64 at : failures) {
+        if (now - at < kLockoutMs)
+            ++recent;
+    }
+    if (recent + underWay >= kMaxFailures) {
+        return Refusal{429,
+                       QStringLiteral("Too many failed sign-in attempts for this phone number. "
+                                      "Please wait 15 minutes and try again.")};
+    }
+    SignIn attempt;
+    attempt.phone = phone;
+    Sql e(m_db, QStringLiteral("SELECT id, password_hash FROM employees WHERE phone = :p AND "
+                               "deleted_at IS NULL"));
+    e.bind(QStringLiteral(":p"), phone).exec();
+    if (e.next()) {
+        attempt.employeeId = e.value(0).toLongLong();
+        attempt.storedHash = e.value(1).toString();
+    } else {
+        attempt.storedHash = passwords::decoyHash(m_config.passwordCost);
+    }
+    ++m_signInsUnderWay[phone];
+    return attempt;
+}
+
+Outcome<QJsonObject> Accounts::finishSignIn(const SignIn& attempt, bool passwordMatches,
+                                            const QString& deviceInfo) {
+    if (--m_signInsUnderWay[attempt.phone] <= 0)
+        m_signInsUnderWay.remove(attempt.phone);
+    const qint64 now = m_clock.nowMs();
+    if (!passwordMatches || attempt.employeeId == 0) {
+        m_db.write([&] {
+            Sql(m_db, QStringLiteral("INSERT INTO sign_in_failures (phone, failed_at) VALUES (:p, "
+                                     ":at)"))
+                .bind(QStringLiteral(":p"), attempt.phone)
+                .bind(QStringLiteral(":at"), now)
+                .exec();
+            Sql(m_db, QStringLiteral("DELETE FROM sign_in_failures WHERE failed_at < :old"))
+                .bind(QStringLiteral(":old"), now - 24 * kHourMs)
+                .exec();
+        });
+        return wrongCredentials();
+    }
+    Sql q(m_db,
+          QStringLiteral("SELECT status FROM employees WHERE id = :id AND deleted_at IS NULL"));
+    q.bind(QStringLiteral(":id"), attempt.employeeId).exec();
+    if (!q.next())
+        return wrongCredentials();
+    if (q.value(0).toString() != u"active")
+        return blocked();
+    return m_db.write([&] {
+        Sql(m_db, QStringLiteral("DELETE FROM sign_in_failures WHERE phone = :p"))
+            .bind(QStringLiteral(":p"), attempt.phone)
+            .exec();
+        const QString token = openSession(attempt.employeeId, deviceInfo);
+        return Outcome<QJsonObject>(records::employee(m_db, attempt.employeeId, token));
+    });
+}
+
+QString Accounts::openSession(qint64 employeeId, const QString& deviceInfo) {
+    const QString token = passwords::newToken();
+    const qint64 now = m_clock.nowMs();
+    Sql(m_db, QStringLiteral("INSERT INTO sessions (employee_id, token_hash, created_at, "
+                             "last_used_at, device_info) VALUES (:e, :h, :now, :now, :d)"))
+        .bind(QStringLiteral(":e"), employeeId)
+        .bind(QStringLiteral(":h"), passwords::tokenHash(token))
+        .bind(QStringLiteral(":now"), now)
+        .bind(QStringLiteral(":d"), deviceInfo.left(200))
+        .exec();
+    Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE last_used_at < :old"))
+        .bind(QStringLiteral(":old"), now - qint64(m_config.sessionDays) * 24 * kHourMs)
+        .exec();
+    return token;
+}
+
+Outcome<QJsonObject> Accounts::check(const Actor& actor, const QString& employeeIdText) {
+    bool ok = false;
+    const qint64 id = employeeIdText.toLongLong(&ok);
+    if (!ok || id != actor.employeeId)
+        return Refusal{403, QStringLiteral("This sign-in belongs to another employee. Please sign "
+                                           "in again.")};
+    return records::employee(m_db, actor.employeeId, actor.token);
+}
+
+Outcome<Accounts::Change> Accounts::beginChange(const Actor& actor, const QString& employeeIdText,
+                                                const QString& newPassword) {
+    bool ok = false;
+    const qint64 id = employeeIdText.toLongLong(&ok);
+    if (!ok || id != actor.employeeId)
+        return Refusal{403, QStringLiteral("You can only change your own password.")};
+    if (newPassword.size() < kMinPasswordLength)
+        return Refusal{400, QStringLiteral("The new password is too short. Please use at least 8 "
+                                           "characters.")};
+    Sql q(m_db, QStringLiteral("SELECT password_hash FROM employees WHERE id = :id"));
+    q.bind(QStringLiteral(":id"), actor.employeeId).exec();
+    if (!q.next())
+        return Refusal{401, QStringLiteral("Please sign in first.")};
+    return Change{actor.employeeId, q.value(0).toString()};
+}
+
+Outcome<QJsonObject> Accounts::finishChange(const Actor& actor, const Change& attempt,
+                                            bool currentMatches, const QString& newHash) {
+    if (!currentMatches)
+        return Refusal{400, QStringLiteral("The current password is not correct.")};
+    if (newHash.isEmpty())
+        return Refusal{500, QStringLiteral("The password could not be changed. Please try again.")};
+    return m_db.write([&] {
+        Sql(m_db, QStringLiteral("UPDATE employees SET password_hash = :h WHERE id = :id"))
+            .bind(QStringLiteral(":h"), newHash)
+            .bind(QStringLiteral(":id"), attempt.employeeId)
+            .exec();
+        Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE employee_id = :id"))
+            .bind(QStringLiteral(":id"), attempt.employeeId)
+            .exec();
+        const QString token = openSession(actor.employeeId, QStringLiteral("password change"));
+        return Outcome<QJsonObject>(records::employee(m_db, actor.employeeId, token));
+    });
+}
+
+Outcome<Accounts::Reset> Accounts::beginReset(const QString& phone) {
+    const qint64 now = m_clock.nowMs();
+    // Counted for every phone, registered or not, so the limit tells nothing about the number.
+    return m_db.write([&]() -> Outcome<Reset> {
+        Sql q(m_db, QStringLiteral("SELECT COUNT(*) FROM password_resets WHERE phone = :p AND "
+                                   "requested_at > :since"));
+        q.bind(QStringLiteral(":p"), phone).bind(QStringLiteral(":since"), now - kHourMs).exec();
+        if (q.next() && q.value(0).toInt() >= kMaxResetsPerHour)
+            return Refusal{429, QStringLiteral("Too many password resets for this phone number. "
+                                               "Please try again in an hour.")};
+        Sql(m_db,
+            QStringLiteral("INSERT INTO password_resets (phone, requested_at) VALUES (:p, :at)"))
+            .bind(QStringLiteral(":p"), phone)
+            .bind(QStringLiteral(":at"), now)
+            .exec();
+        Sql(m_db, QStringLiteral("DELETE FROM password_resets WHERE requested_at < :old"))
+            .bind(QStringLiteral(":old"), now - 24 * kHourMs)
+            .exec();
+        Reset reset;
+        reset.phone = phone;
+        Sql e(m_db, QStringLiteral("SELECT id, facility_id FROM employees WHERE phone = :p AND "
+                                   "deleted_at IS NULL"));
+        e.bind(QStringLiteral(":p"), phone).exec();
+        if (e.next()) {
+            reset.employeeId = e.value(0).toLongLong();
+            reset.facilityId = e.value(1).toLongLong();
+        }
+        return reset;
+    });
+}
+
+QJsonObject Accounts::finishReset(const Reset& attempt, const QString& password,
+                                  const QString& hash) {
+    const QJsonObject answer{{QStringLiteral("message"), resetAnswerText()}};
+    if (attempt.employeeId == 0 || hash.isEmpty())
+        return answer;
+    m_db.write([&] {
+        Sql(m_db, QStringLiteral("UPDATE employees SET password_hash = :h WHERE id = :id"))
+            .bind(QStringLiteral(":h"), hash)
+            .bind(QStringLiteral(":id"), attempt.employeeId)
+            .exec();
+        Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE employee_id = :id"))
+            .bind(QStringLiteral(":id"), attempt.employeeId)
+            .exec();
+    });
+    deliverPassword(attempt.facilityId, attempt.phone, password, QStringLiteral("password-reset"));
+    return answer;
+}
+
+void Accounts::deliverPassword(qint64 facilityId, const QString& phone, const QString& password,
+                               const QString& kind) {
+    const qint64 messageId = m_db.write([&] {
+        Sql insert(m_db, QStringLiteral("INSERT INTO outgoing_messages (facility_id, phone, kind, "
+                                        "status, created_at) VALUES (:f, :p, :k, 'queued', :at)"));
+        insert.bind(QStringLiteral(":f"), facilityId == 0 ? QVariant() : QVariant(facilityId))
+            .bind(QStringLiteral(":p"), phone)
+            .bind(QStringLiteral(":k"), kind)
+            .bind(QStringLiteral(":at"), m_clock.nowMs())
+            .exec();
+        return insert.lastInsertId();
+    });
+    const QString text = QStringLiteral("Tesmor: your new password is %1 . Sign in with it and "
+                                        "change it from your account page. Do not share it.")
+                             .arg(password);
+    Database* db = &m_db;
+    const FacilityClock* clock = &m_clock;
+    m_sms.send(phone, text, [db, clock, messageId](bool delivered) {
+        try {
+            db->write([&] {
+                Sql(*db, QStringLiteral("UPDATE outgoing_messages SET status = :s, sent_at = :at "
+                                        "WHERE id = :id"))
+                    .bind(QStringLiteral(":s"),
+                          delivered ? QStringLiteral("sent") : QStringLiteral("failed"))
+                    .bind(QStringLiteral(":at"), clock->nowMs())
+                    .bind(QStringLiteral(":id"), messageId)
+                    .exec();
+            });
+        } catch (const StoreError& e) {
+            qCWarning(lcAccounts) << "a message status was not recorded:" << e.what();
+        }
+    });
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Time as the facility sees it: instants are stored as UTC milliseconds; every date-time text
+// that a client sends is wall time in the facility's zone.
+
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+#include <optional>
+
+class FacilityClock {
+public:
+    explicit FacilityClock(const QString& zoneId);
+
+    const QTimeZone& zone() const { return m_zone; }
+    qint64 nowMs() const;
+    QDate today() const;
+    /// Milliseconds of the first instant of `day` in the facility's zone.
+    qint64 startOfDayMs(const QDate& day) const;
+    qint64 msAt(const QDate& day, const QTime& time) const;
+    /// "yyyy-MM-ddTHH:mm:ss.zzz", wall time of the facility without an offset.
+    QString formatLocal(qint64 ms) const;
+    QDateTime toLocal(qint64 ms) const;
+
+    /// The day meant by a client's "date": "Today", a local "yyyy-MM-dd HH:mm:ss.zzz" with
+    /// optional microseconds, or the UTC form ending in "Z" (taken as that instant's local day).
+    std::optional<QDate> parseClientDay(const QString& text) const;
+    /// A local date-time text of the client (same forms as above) as an instant.
+    std::optional<qint64> parseClientDateTime(const QString& text) const;
+
+private:
+    QTimeZone m_zone;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The JSON records that the server sends. Each record is written here once; every endpoint
+// that answers with one of them uses these functions.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+
+class Database;
+class FacilityClock;
+
+namespace records {
+/// The facility's own record (also the "facility" member of an employee record).
+QJsonObject facility(Database& db, qint64 facilityId);
+/// The signed-in employee with the facility and the session `token`.
+QJsonObject employee(Database& db, qint64 employeeId, const QString& token);
+/// An entry of the facility's staff list (no token, no facility).
+QJsonObject employeeEntry(Database& db, qint64 employeeId);
+/// Full ticket records in the order of `bookingIds`; ids that do not exist are skipped.
+QJsonArray tickets(Database& db, const FacilityClock& clock, const QList<qint64>& bookingIds);
+QJsonObject ticket(Database& db, const FacilityClock& clock, qint64 bookingId);
+/// A rate with its "images" (and its rooms when `withRooms`).
+QJsonObject rate(Database& db, const FacilityClock& clock, qint64 rateId, bool withRooms = false);
+QJsonObject expense(Database& db, const FacilityClock& clock, qint64 expenseId);
+/// The pictures of a rate, or of the facility when `rateId` is 0.
+QJsonArray pictures(Database& db, qint64 facilityId, qint64 rateId);
+} // namespace records

@@ -1,0 +1,32 @@
+#include "domain/reports.h"
+
+#include "domain/clock.h"
+#include "domain/records.h"
+#include "store/database.h"
+
+Reports::Reports(Database& db, const FacilityClock& clock)
+    : m_db(db)
+    , m_clock(clock) {}
+
+Outcome<QJsonArray> Reports::bookingsOfDay(const Actor& actor, const QString& dateText) {
+    const auto day = m_clock.parseClientDay(dateText);
+    if (!day)
+        return Refusal{400, QStringLiteral("The date \"%1\" is not a date this server understands. "
+                                           "Send Today or a date like 2025-03-07 00:00:00.000.")
+                                .arg(dateText.left(40))};
+    const qint64 from = m_clock.startOfDayMs(*day);
+    const qint64 to = m_clock.startOfDayMs(day->addDays(1));
+    // A stay covers the day when it overlaps it; a stay without length covers the day it is on.
+    Sql q(m_db,
+          QStringLiteral("SELECT id FROM bookings WHERE facility_id = :f AND stay_start < :to "
+                         "AND (stay_end > :from OR stay_start >= :from) ORDER BY stay_start, "
+                         "id"));
+    q.bind(QStringLiteral(":f"), actor.facilityId)
+        .bind(QStringLiteral(":from"), from)
+        .bind(QStringLiteral(":to"), to)
+        .exec();
+    QList<qint64> ids;
+    while (q.next())
+        ids << q.value(0).toLongLong();
+    return records::tickets(m_db, m_clock, ids);
+}

@@ -1,0 +1,246 @@
+#include "http/endpoints.h"
+
+#include "domain/facilities.h"
+#include "domain/passwords.h"
+#include "domain/records.h"
+#include "http/files.h"
+#include "http/httpserver.h"
+#include "store/database.h"
+
+#include <QFuture>
+#include <QtConcurrent>
+
+namespace {
+
+constexpr int kMaxHashingQueue = 64;
+
+ServerContext* ctxOf(ServerContext& c) {
+    return &c;
+}
+
+Refusal missingField(const QString& key) {
+    return {400, QStringLiteral("The request is missing \"%1\".").arg(key)};
+}
+
+/// The first required key that is absent or blank, as a refusal.
+std::optional<Refusal> requireFields(const Request& r, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        const QString k = QString::fromLatin1(key);
+        if (!r.form.contains(k) || r.form.value(k).trimmed().isEmpty())
+            return missingField(k);
+    }
+    return std::nullopt;
+}
+
+bool sameId(const QString& text, qint64 id) {
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok && value == id;
+}
+
+/// Ids that a request may name, with the table that says which facility owns them.
+struct OwnedKey {
+    const char* key;
+    const char* query;
+};
+constexpr OwnedKey kOwnedKeys[] = {
+    {"booking_id", "SELECT facility_id FROM bookings WHERE id = :id"},
+    {"rate_id", "SELECT facility_id FROM rates WHERE id = :id"},
+    {"room_id", "SELECT facility_id FROM rooms WHERE id = :id"},
+    {"ticket_id", "SELECT facility_id FROM payments WHERE id = :id"},
+    {"expense_id", "SELECT facility_id FROM expenses WHERE id = :id"},
+};
+
+/// Refuses ids of another facility (or of nobody) and an "employee_id" that is not the
+/// signed-in employee's.
+std::optional<Refusal> checkIds(ServerContext& c, const Actor& actor, const Request& r) {
+    if (r.form.contains(QStringLiteral("facility_id")) &&
+        !sameId(r.field(QStringLiteral("facility_id")), actor.facilityId))
+        return Refusal{403,
+                       QStringLiteral("You can only work with the records of your own facility.")};
+    if (r.form.contains(QStringLiteral("employee_id")) &&
+        !sameId(r.field(QStringLiteral("employee_id")), actor.employeeId))
+        return Refusal{403, QStringLiteral("Requests can only be made in your own name.")};
+    for (const OwnedKey& owned : kOwnedKeys) {
+        const QString key = QString::fromLatin1(owned.key);
+        if (!r.form.contains(key))
+            continue;
+        bool ok = false;
+        const qint64 id = r.field(key).trimmed().toLongLong(&ok);
+        bool ours = false;
+        if (ok) {
+            Sql q(c.db, QString::fromLatin1(owned.query));
+            q.bind(QStringLiteral(":id"), id).exec();
+            ours = q.next() && q.value(0).toLongLong() == actor.facilityId;
+        }
+        if (!ours)
+            return Refusal{
+                404, QStringLiteral("No such record was found in your facility (%1).").arg(key)};
+    }
+    return std::nullopt;
+}
+
+using AuthedHandler = std::function<void(const Request&, const Actor&, Respond)>;
+
+/// Wraps a handler that needs a signed-in employee allowed to do `work`.
+Handler authed(ServerContext& c, Work work, AuthedHandler handler) {
+    return [&c, work, handler = std::move(handler)](const Request& r, Respond respond) {
+        const Outcome<Actor> actor = c.accounts.authenticate(r.bearerToken);
+        if (const Refusal* refusal = std::get_if<Refusal>(&actor))
+            return respond(Reply::refused(*refusal));
+        const Actor& a = std::get<Actor>(actor);
+        if (!mayDo(a.role, work))
+            return respond(
+                Reply::failed(403, QStringLiteral("Your position (%1) does not allow this.")
+                                       .arg(describeRole(a.role))));
+        if (const auto refusal = checkIds(c, a, r))
+            return respond(Reply::refused(*refusal));
+        handler(r, a, std::move(respond));
+    };
+}
+
+/// Runs `work` on the hashing pool and `then` with its result back on the server's thread.
+template <typename Work, typename Then>
+void offThread(ServerContext& c, const Respond& respond, Work work, Then then) {
+    if (c.hashingQueued >= kMaxHashingQueue) {
+        respond(Reply::failed(503,
+                              QStringLiteral("The server is busy. Please try again in a moment.")));
+        return;
+    }
+    using Result = std::invoke_result_t<Work>;
+    ++c.hashingQueued;
+    QtConcurrent::run(&c.hashing, std::move(work))
+        .then(&c.receiver, [cp = ctxOf(c), respond, then = std::move(then)](Result result) {
+            --cp->hashingQueued;
+            try {
+                then(std::move(result));
+            } catch (const std::exception&) {
+                respond(Reply::failed(500, QStringLiteral("The server could not complete this "
+                                                          "request. Nothing was changed; please "
+                                                          "try again.")));
+            }
+        });
+}
+
+void login(ServerContext& c, const Request& r, Respond respond) {
+    if (const auto refusal = requireFields(r, {"phoneNumber", "password"}))
+        return respond(Reply::refused(*refusal));
+    const QString phone = r.field(QStringLiteral("phoneNumber")).trimmed();
+    if (!isTanzanianPhone(phone))
+        return respond(Reply::failed(400, QStringLiteral("The phone number must have 12 digits and "
+                                                         "start with 255.")));
+    const auto begun = c.accounts.beginSignIn(phone);
+    if (const Refusal* refusal = std::get_if<Refusal>(&begun))
+        return respond(Reply::refused(*refusal));
+    const Accounts::SignIn attempt = std::get<Accounts::SignIn>(begun);
+    const QString password = r.field(QStringLiteral("password"));
+    const QString device = r.field(QStringLiteral("deviceInfo"));
+    offThread(
+        c, respond,
+        [hash = attempt.storedHash, password] { return passwords::verify(hash, password); },
+        [&c, respond, attempt, device](bool matches) {
+            respond(toReply(c.accounts.finishSignIn(attempt, matches, device),
+                            QStringLiteral("Welcome back.")));
+        });
+}
+
+void changePassword(ServerContext& c, const Request& r, const Actor& actor, Respond respond) {
+    if (const auto refusal = requireFields(r, {"currentPassword", "newPassword", "employee_id"}))
+        return respond(Reply::refused(*refusal));
+    const QString current = r.field(QStringLiteral("currentPassword"));
+    const QString next = r.field(QStringLiteral("newPassword"));
+    const auto begun = c.accounts.beginChange(actor, r.field(QStringLiteral("employee_id")), next);
+    if (const Refusal* refusal = std::get_if<Refusal>(&begun))
+        return respond(Reply::refused(*refusal));
+    const Accounts::Change attempt = std::get<Accounts::Change>(begun);
+    const PasswordCost cost = c.accounts.passwordCost();
+    offThread(
+        c, respond,
+        [stored = attempt.storedHash, current, next, cost] {
+            const bool matches = passwords::verify(stored, current);
+            return std::make_pair(matches, matches ? passwords::hash(next, cost) : QString());
+        },
+        [&c, respond, actor, attempt](std::pair<bool, QString> result) {
+            respond(toReply(c.accounts.finishChange(actor, attempt, result.first, result.second),
+                            QStringLiteral("Your password was changed.")));
+        });
+}
+
+void resetPassword(ServerContext& c, const Request& r, Respond respond) {
+    if (const auto refusal = requireFields(r, {"phoneNumber"}))
+        return respond(Reply::refused(*refusal));
+    const QString phone = r.field(QStringLiteral("phoneNumber")).trimmed();
+    if (!isTanzanianPhone(phone))
+        return respond(Reply::failed(400, QStringLiteral("The phone number must have 12 digits and "
+                                                         "start with 255.")));
+    const auto begun = c.accounts.beginReset(phone);
+    if (const Refusal* refusal = std::get_if<Refusal>(&begun))
+        return respond(Reply::refused(*refusal));
+    const Accounts::Reset attempt = std::get<Accounts::Reset>(begun);
+    const PasswordCost cost = c.accounts.passwordCost();
+    // Unknown phones are hashed too, so both answers take the same time.
+    offThread(
+        c, respond,
+        [cost] {
+            const QString password = passwords::generate();
+            return std::make_pair(password, passwords::hash(password, cost));
+        },
+        [&c, respond, attempt](std::pair<QString, QString> generated) {
+            respond(
+                Reply::success(QStringLiteral("Password reset requested."),
+                               c.accounts.finishReset(attempt, generated.first, generated.second)));
+        });
+}
+
+} // namespace
+
+ServerContext::ServerContext(const ServerConfig& config_, Database& db_, SmsGateway& sms_)
+    : config(config_)
+    , db(db_)
+    , clock(config_.timezone)
+    , sms(sms_)
+    , accounts(db_, clock, config_, sms_)
+    , reports(db_, clock) {
+    hashing.setMaxThreadCount(config.workerThreads > 0 ? config.workerThreads
+                                                       : QThread::idealThreadCount());
+}
+
+void registerEndpoints(HttpServer& server, ServerContext& c) {
+    const QString api = kApiPrefix;
+    server.addRoute("POST", api + "authentication/login",
+                    [&c](const Request& r, Respond respond) { login(c, r, std::move(respond)); });
+    server.addRoute("POST", api + "authentication/reset", [&c](const Request& r, Respond respond) {
+        resetPassword(c, r, std::move(respond));
+    });
+    server.addRoute(
+        "GET", api + "authentication/check/",
+        authed(c, Work::OwnAccount,
+               [&c](const Request& r, const Actor& a, Respond respond) {
+                   respond(toReply(c.accounts.check(a, r.argument), QStringLiteral("Signed in.")));
+               }),
+        true);
+    server.addRoute(
+        "POST", api + "account/change/password",
+        authed(c, Work::OwnAccount, [&c](const Request& r, const Actor& a, Respond respond) {
+            changePassword(c, r, a, std::move(respond));
+        }));
+    server.addRoute("GET", api + "account/facility/",
+                    authed(c, Work::ViewFacility,
+                           [&c](const Request& r, const Actor& a, Respond respond) {
+                               if (!sameId(r.argument, a.facilityId))
+                                   return respond(Reply::failed(
+                                       403, QStringLiteral("You can only see your own facility.")));
+                               respond(Reply::success(QStringLiteral("Facility."),
+                                                      records::facility(c.db, a.facilityId)));
+                           }),
+                    true);
+    server.addRoute(
+        "POST", api + "reports/get/bookings",
+        authed(c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"facility_id", "date"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(c.reports.bookingsOfDay(a, r.field(QStringLiteral("date"))),
+                            QStringLiteral("Bookings of the day.")));
+        }));
+    registerFileRoutes(server, c.config.imagesDir);
+}

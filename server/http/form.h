@@ -1,0 +1,11 @@
+#pragma once
+// Decoding of application/x-www-form-urlencoded bodies and query strings: "+" is a blank,
+// percent escapes are bytes of UTF-8 text.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+/// False (with a message for the user) when the text is not UTF-8. A key given twice keeps its
+/// last value.
+bool decodeForm(const QByteArray& encoded, QHash<QString, QString>* fields, QString* error);

@@ -1,0 +1,293 @@
+#include "http/httpserver.h"
+
+#include "http/form.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QLoggingCategory>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpSocket>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcHttp, "tesmor.http")
+
+namespace {
+const char* kReceivedProperty = "tesmorReceived";
+const char* kOverflowProperty = "tesmorOverflow";
+
+QByteArray methodName(QHttpServerRequest::Method method) {
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    case QHttpServerRequest::Method::Patch:
+        return "PATCH";
+    case QHttpServerRequest::Method::Connect:
+        return "CONNECT";
+    case QHttpServerRequest::Method::Trace:
+        return "TRACE";
+    default:
+        return "OTHER";
+    }
+}
+
+bool wantsClose(const QHttpServerRequest& request) {
+    return request.value("connection").trimmed().toLower() == "close";
+}
+} // namespace
+
+GuardedTcpServer::GuardedTcpServer(qint64 maxRequestBytes, QObject* parent)
+    : QTcpServer(parent)
+    , m_maxRequestBytes(maxRequestBytes) {}
+
+void GuardedTcpServer::incomingConnection(qintptr handle) {
+    QTcpSocket* socket = nullptr;
+    if (m_useTls) {
+        auto* ssl = new QSslSocket(this);
+        ssl->setSslConfiguration(m_tls);
+        socket = ssl;
+    } else {
+        socket = new QTcpSocket(this);
+    }
+    if (!socket->setSocketDescriptor(handle)) {
+        delete socket;
+        return;
+    }
+    // Connected before the HTTP server connects its own reader, so this runs first.
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { guard(socket); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    if (m_useTls)
+        static_cast<QSslSocket*>(socket)->startServerEncryption();
+    addPendingConnection(socket);
+}
+
+void GuardedTcpServer::requestAnswered(QTcpSocket* socket) {
+    socket->setProperty(kReceivedProperty, qint64(0));
+}
+
+void GuardedTcpServer::guard(QTcpSocket* socket) {
+    if (socket->property(kOverflowProperty).toBool()) {
+        socket->readAll(); // discarded: the answer has been given and the connection closes
+        return;
+    }
+    const qint64 received =
+        socket->property(kReceivedProperty).toLongLong() + socket->bytesAvailable();
+    socket->setProperty(kReceivedProperty, received);
+    if (received <= m_maxRequestBytes)
+        return;
+    socket->setProperty(kOverflowProperty, true);
+    socket->readAll();
+    const Reply reply = Reply::failed(413, QStringLiteral("The request is too large. The server "
+                                                          "accepts at most 1 MiB."));
+    socket->write(reply.serialize(false, true));
+    socket->disconnectFromHost();
+    qCInfo(lcHttp).noquote() << "? (request too large) 413";
+}
+
+HttpServer::HttpServer(QObject* parent)
+    : QAbstractHttpServer(parent) {}
+
+void HttpServer::addRoute(const QByteArray& method, const QString& path, Handler handler,
+                          bool prefix) {
+    m_routes.append({method, path, prefix, std::move(handler)});
+}
+
+quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QString& certFile,
+                          const QString& keyFile, QString* error) {
+    auto* listener = new GuardedTcpServer(kMaxBodyBytes + kMaxHeaderBytes, this);
+    if (!certFile.isEmpty()) {
+        QFile cert(certFile);
+        QFile key(keyFile);
+        if (!cert.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("The TLS certificate or key cannot be read.");
+            delete listener;
+            return 0;
+        }
+        const QSslCertificate certificate(&cert, QSsl::Pem);
+        QSslKey privateKey(&key, QSsl::Rsa, QSsl::Pem);
+        if (privateKey.isNull()) {
+            key.seek(0);
+            privateKey = QSslKey(&key, QSsl::Ec, QSsl::Pem);
+        }
+        if (certificate.isNull() || privateKey.isNull()) {
+            *error = QStringLiteral("The TLS certificate or key is not valid PEM.");
+            delete listener;
+            return 0;
+        }
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(certificate);
+        tls.setPrivateKey(privateKey);
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        tls.setProtocol(QSsl::TlsV1_2OrLater);
+        listener->setTls(tls);
+    }
+    if (!listener->listen(address, port)) {
+        *error = QStringLiteral("Cannot listen on %1:%2: %3")
+                     .arg(address.toString())
+                     .arg(port)
+                     .arg(listener->errorString());
+        delete listener;
+        return 0;
+    }
+    bind(listener);
+    m_listeners.append(listener);
+    return listener->serverPort();
+}
+
+void HttpServer::stop(std::function<void()> done) {
+    for (const auto& listener : std::as_const(m_listeners)) {
+        if (listener)
+            listener->close();
+    }
+    m_onStopped = std::move(done);
+    finishOne();
+}
+
+void HttpServer::finishOne() {
+    if (!m_onStopped || m_underWay > 0)
+        return;
+    // Every answer has been handed to its socket; give the sockets a moment to send it.
+    auto poll = std::make_shared<std::function<void(int)>>();
+    *poll = [this, poll](int rounds) {
+        bool pending = false;
+        for (const auto& listener : std::as_const(m_listeners)) {
+            if (!listener)
+                continue;
+            for (QTcpSocket* socket : listener->findChildren<QTcpSocket*>()) {
+                if (socket->bytesToWrite() > 0)
+                    pending = true;
+            }
+        }
+        if (pending && rounds < 250) {
+            QTimer::singleShot(20, this, [poll, rounds] { (*poll)(rounds + 1); });
+            return;
+        }
+        auto done = std::move(m_onStopped);
+        m_onStopped = nullptr;
+        if (done)
+            done();
+    };
+    QTimer::singleShot(0, this, [poll] { (*poll)(0); });
+}
+
+Respond HttpServer::responderFor(const QHttpServerRequest& request, QTcpSocket* socket) {
+    ++m_underWay;
+    QElapsedTimer timer;
+    timer.start();
+    const bool head = request.method() == QHttpServerRequest::Method::Head;
+    const bool close = wantsClose(request);
+    const QByteArray line = methodName(request.method()) + ' ' +
+                            request.url().path(QUrl::FullyEncoded).toUtf8().left(300);
+    auto answered = std::make_shared<bool>(false);
+    return [this, socket = QPointer<QTcpSocket>(socket), timer, head, close, line,
+            answered](Reply reply) {
+        if (*answered)
+            return;
+        *answered = true;
+        if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+            socket->write(reply.serialize(head, close));
+            GuardedTcpServer::requestAnswered(socket);
+            if (close)
+                socket->disconnectFromHost();
+        }
+        qCInfo(lcHttp).noquote() << line << reply.status
+                                 << QStringLiteral("%1 ms").arg(timer.nsecsElapsed() / 1e6, 0, 'f',
+                                                                1);
+        --m_underWay;
+        finishOne();
+    };
+}
+
+bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    Respond respond = responderFor(request, socket);
+    if (m_onStopped) {
+        respond(Reply::failed(503, QStringLiteral("The server is stopping. Please try again in a "
+                                                  "moment.")));
+        return true;
+    }
+    if (request.body().size() > kMaxBodyBytes) {
+        respond(Reply::failed(413, QStringLiteral("The request is too large. The server accepts "
+                                                  "at most 1 MiB.")));
+        return true;
+    }
+    Request r;
+    r.method = methodName(request.method());
+    r.path = request.url().path();
+    r.query = request.query();
+    r.peer = request.remoteAddress();
+    r.contentType = request.value("content-type").trimmed().toLower();
+    const QByteArray authorization = request.value("authorization").trimmed();
+    if (authorization.size() > 7 && authorization.left(7).toLower() == "bearer ")
+        r.bearerToken = QString::fromLatin1(authorization.mid(7).trimmed());
+
+    const Route* match = nullptr;
+    bool pathKnown = false;
+    QList<QByteArray> allowed;
+    const QByteArray method = r.method == "HEAD" ? QByteArrayLiteral("GET") : r.method;
+    for (const Route& route : std::as_const(m_routes)) {
+        const bool pathMatches =
+            route.prefix ? (r.path.startsWith(route.path) && r.path.size() > route.path.size() &&
+                            !r.path.mid(route.path.size()).contains(u'/'))
+                         : r.path == route.path;
+        if (!pathMatches)
+            continue;
+        pathKnown = true;
+        allowed << route.method;
+        if (route.method == method) {
+            match = &route;
+            break;
+        }
+    }
+    if (!match) {
+        if (!pathKnown) {
+            respond(Reply::failed(404, QStringLiteral("This address is not part of the Tesmor "
+                                                      "server.")));
+            return true;
+        }
+        Reply reply = Reply::failed(405, QStringLiteral("This address does not accept %1 requests; "
+                                                        "use %2.")
+                                             .arg(QString::fromLatin1(r.method),
+                                                  QString::fromLatin1(allowed.join(" or "))));
+        reply.headers.append({"Allow", allowed.join(", ")});
+        respond(reply);
+        return true;
+    }
+    if (match->prefix)
+        r.argument = r.path.mid(match->path.size());
+    if (r.method == "POST") {
+        const QByteArray type = r.contentType.split(';').first().trimmed();
+        if (!request.body().isEmpty() && type != "application/x-www-form-urlencoded") {
+            respond(Reply::failed(415, QStringLiteral("The request must be a form "
+                                                      "(application/x-www-form-urlencoded).")));
+            return true;
+        }
+        QString error;
+        if (!decodeForm(request.body(), &r.form, &error)) {
+            respond(Reply::failed(400, error));
+            return true;
+        }
+    }
+    try {
+        match->handler(r, respond);
+    } catch (const std::exception& e) {
+        qCWarning(lcHttp) << "a request failed inside the server:" << e.what();
+        respond(Reply::failed(500, QStringLiteral("The server could not complete this request. "
+                                                  "Nothing was changed; please try again.")));
+    }
+    return true;
+}
+
+void HttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    responderFor(request, socket)(Reply::failed(404, QStringLiteral("This address is not part of "
+                                                                    "the Tesmor server.")));
+}

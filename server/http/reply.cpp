@@ -1,0 +1,75 @@
+#include "http/reply.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+QByteArray reasonPhrase(int status) {
+    switch (status) {
+    case 200:
+        return "OK";
+    case 304:
+        return "Not Modified";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 409:
+        return "Conflict";
+    case 413:
+        return "Payload Too Large";
+    case 415:
+        return "Unsupported Media Type";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
+    }
+}
+} // namespace
+
+Reply Reply::success(const QString& message, const QJsonValue& data) {
+    Reply reply;
+    reply.body = QJsonDocument(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")},
+                                           {QStringLiteral("message"), message},
+                                           {QStringLiteral("data"), data}})
+                     .toJson(QJsonDocument::Compact);
+    return reply;
+}
+
+Reply Reply::failed(int status, const QString& message) {
+    Reply reply;
+    reply.status = status;
+    reply.body = QJsonDocument(QJsonObject{{QStringLiteral("status"), QStringLiteral("failed")},
+                                           {QStringLiteral("message"), message},
+                                           {QStringLiteral("data"), QJsonValue::Null}})
+                     .toJson(QJsonDocument::Compact);
+    return reply;
+}
+
+QByteArray Reply::serialize(bool headOnly, bool closeAfter) const {
+    QByteArray out;
+    out.reserve(body.size() + 256);
+    out += "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    out += "Content-Type: " + contentType + "\r\n";
+    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    out += "X-Content-Type-Options: nosniff\r\n";
+    for (const auto& header : headers)
+        out += header.first + ": " + header.second + "\r\n";
+    if (closeAfter)
+        out += "Connection: close\r\n";
+    out += "\r\n";
+    if (!headOnly)
+        out += body;
+    return out;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// One HTTP answer, and the envelope {"status","message","data"} that every API answer uses.
+
+#include "domain/result.h"
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
+
+struct Reply {
+    int status = 200;
+    QByteArray contentType = QByteArrayLiteral("application/json; charset=utf-8");
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+
+    static Reply success(const QString& message, const QJsonValue& data);
+    static Reply failed(int status, const QString& message);
+    static Reply refused(const Refusal& refusal) {
+        return failed(refusal.httpStatus, refusal.message);
+    }
+
+    /// The whole response as bytes on the wire.
+    QByteArray serialize(bool headOnly, bool closeAfter) const;
+};
+
+/// Turns an outcome into an answer: its value as "data", or its refusal.
+template <typename T>
+Reply toReply(const Outcome<T>& outcome, const QString& successMessage) {
+    if (const Refusal* refusal = std::get_if<Refusal>(&outcome))
+        return Reply::refused(*refusal);
+    return Reply::success(successMessage, QJsonValue(std::get<T>(outcome)));
+}
