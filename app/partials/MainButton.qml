@@ -8,7 +8,7 @@ Rectangle {
     property string text
     property string iconName: "arrow_forward"
     /// Colour of the label and icon.
-    property color contentColor: Theme.onPrimary
+    property color contentColor: Theme.primaryContent
 
     signal clicked()
 

@@ -28,11 +28,11 @@ Item {
         model: layer.model
 
         delegate: NoticeBanner {
-            required property int noticeId
-            required property string text
-            required property string kind
+            required property var model
             width: ListView.view.width
-            onDismissRequested: if (layer.model && layer.model.dismiss) layer.model.dismiss(noticeId)
+            text: model.text
+            kind: model.kind
+            onDismissRequested: if (layer.model && layer.model.dismiss) layer.model.dismiss(model.noticeId)
         }
 
         add: Transition {

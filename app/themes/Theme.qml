@@ -9,6 +9,8 @@ import Tesmor
 //     Material.primary: Theme.primary; Material.accent: Theme.primary
 //     Material.background: Theme.background; Material.foreground: Theme.tertiary
 //     onHeightChanged / Component.onCompleted: Theme.viewHeight = height
+// The colour "on" a role (text and icons drawn over it) is named <role>Content, because QML
+// reads a property called onPrimary as a signal handler.
 // Every colour role blends between the light and dark sets, so a change of the system
 // setting fades the whole window over 200 ms instead of flashing.
 QtObject {
@@ -28,45 +30,45 @@ QtObject {
 
     readonly property QtObject lightColors: QtObject {
         readonly property color primary: "#2196F3"
-        readonly property color onPrimary: "#FFFFFF"
+        readonly property color primaryContent: "#FFFFFF"
         readonly property color secondary: "#D5D4D4"
-        readonly property color onSecondary: "#000000"
+        readonly property color secondaryContent: "#000000"
         readonly property color tertiary: "#262626"
         readonly property color error: "#B00020"
-        readonly property color onError: "#FFFFFF"
+        readonly property color errorContent: "#FFFFFF"
         readonly property color surface: "#FFFFFF"
-        readonly property color onSurface: "#000000"
+        readonly property color surfaceContent: "#000000"
         readonly property color background: "#F3F3F3"
-        readonly property color onBackground: "#000000"
+        readonly property color backgroundContent: "#000000"
     }
     readonly property QtObject darkColors: QtObject {
         readonly property color primary: "#2196F3"
-        readonly property color onPrimary: "#000000"
+        readonly property color primaryContent: "#000000"
         readonly property color secondary: "#262626"
-        readonly property color onSecondary: "#000000"
+        readonly property color secondaryContent: "#000000"
         readonly property color tertiary: "#DFDFDF"
         readonly property color error: "#CF6679"
-        readonly property color onError: "#000000"
+        readonly property color errorContent: "#000000"
         readonly property color surface: "#DFDFDF"
-        readonly property color onSurface: "#FFFFFF"
+        readonly property color surfaceContent: "#FFFFFF"
         readonly property color background: "#454545"
-        readonly property color onBackground: "#FFFFFF"
+        readonly property color backgroundContent: "#FFFFFF"
     }
 
     /// 0 for the light set, 1 for the dark set; animated on a change of `dark`.
     property real darkness: 0
 
     readonly property color primary: blend(lightColors.primary, darkColors.primary, darkness)
-    readonly property color onPrimary: blend(lightColors.onPrimary, darkColors.onPrimary, darkness)
+    readonly property color primaryContent: blend(lightColors.primaryContent, darkColors.primaryContent, darkness)
     readonly property color secondary: blend(lightColors.secondary, darkColors.secondary, darkness)
-    readonly property color onSecondary: blend(lightColors.onSecondary, darkColors.onSecondary, darkness)
+    readonly property color secondaryContent: blend(lightColors.secondaryContent, darkColors.secondaryContent, darkness)
     readonly property color tertiary: blend(lightColors.tertiary, darkColors.tertiary, darkness)
     readonly property color error: blend(lightColors.error, darkColors.error, darkness)
-    readonly property color onError: blend(lightColors.onError, darkColors.onError, darkness)
+    readonly property color errorContent: blend(lightColors.errorContent, darkColors.errorContent, darkness)
     readonly property color surface: blend(lightColors.surface, darkColors.surface, darkness)
-    readonly property color onSurface: blend(lightColors.onSurface, darkColors.onSurface, darkness)
+    readonly property color surfaceContent: blend(lightColors.surfaceContent, darkColors.surfaceContent, darkness)
     readonly property color background: blend(lightColors.background, darkColors.background, darkness)
-    readonly property color onBackground: blend(lightColors.onBackground, darkColors.onBackground, darkness)
+    readonly property color backgroundContent: blend(lightColors.backgroundContent, darkColors.backgroundContent, darkness)
 
     // Fixed colours with a meaning of their own.
     readonly property color red: "#FF0000"
