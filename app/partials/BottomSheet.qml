@@ -14,7 +14,8 @@ Popup {
     /// Space kept free above the sheet.
     property real topGap: Theme.unit * 3
     /// Height of the on-screen keyboard (its rectangle is in window coordinates).
-    readonly property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    readonly property real keyboardHeight: inputMethod.keyboardRectangle.height
+    readonly property var inputMethod: Qt.inputMethod
     readonly property real windowHeight: parent ? parent.height : 0
 
     parent: Overlay.overlay

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -78,7 +79,6 @@ Item {
 
         DayOfWeekRow {
             Layout.fillWidth: true
-            locale: grid.locale
             delegate: Text {
                 required property string shortName
                 text: shortName
@@ -97,7 +97,6 @@ Item {
             Layout.preferredHeight: card.unit * 2.2 * 6
             month: card.shownMonth
             year: card.shownYear
-            locale: Qt.locale("en_US")
             spacing: 0
 
             delegate: Item {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tesmor
 
@@ -19,7 +20,9 @@ Item {
     Accessible.role: Accessible.Animation
     Accessible.name: "Loading"
 
-    NumberAnimation on phase {
+    NumberAnimation {
+        target: spinner
+        property: "phase"
         from: 0
         to: 1
         duration: 1200

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tesmor
 
@@ -6,7 +7,7 @@ import Tesmor
 // Notices model, which removes each row after its lifetime); banners slide in and out over
 // 400 ms. Only the banners take input; the rest of the window stays usable beneath.
 Item {
-    id: layer
+    id: noticeLayer
 
     /// The notices to show (the Notices model).
     property var model
@@ -19,20 +20,20 @@ Item {
     ListView {
         id: list
         objectName: "noticeList"
-        x: (layer.width - width) / 2
-        y: layer.mobile ? 8 : Theme.unit * 0.8
-        width: layer.mobile ? layer.width - 16 : Math.min(layer.width - 2 * Theme.unit, Theme.unit * 32)
+        x: (noticeLayer.width - width) / 2
+        y: noticeLayer.mobile ? 8 : Theme.unit * 0.8
+        width: noticeLayer.mobile ? noticeLayer.width - 16 : Math.min(noticeLayer.width - 2 * Theme.unit, Theme.unit * 32)
         height: contentHeight
         spacing: 8
         interactive: false
-        model: layer.model
+        model: noticeLayer.model
 
         delegate: NoticeBanner {
             required property var model
             width: ListView.view.width
             text: model.text
             kind: model.kind
-            onDismissRequested: if (layer.model && layer.model.dismiss) layer.model.dismiss(model.noticeId)
+            onDismissRequested: if (noticeLayer.model && noticeLayer.model.dismiss) noticeLayer.model.dismiss(model.noticeId)
         }
 
         add: Transition {

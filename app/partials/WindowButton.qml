@@ -7,7 +7,7 @@ Rectangle {
 
     property string iconName
     /// One of Theme.sizeButtonColors / Theme.closeButtonColors.
-    property QtObject colors: Theme.sizeButtonColors
+    property var colors: Theme.sizeButtonColors
 
     signal clicked()
 

@@ -28,31 +28,51 @@ QtObject {
     readonly property real smallSize: unit / 1.2
     readonly property real tinySize: unit / 1.5
 
-    readonly property QtObject lightColors: QtObject {
-        readonly property color primary: "#2196F3"
-        readonly property color primaryContent: "#FFFFFF"
-        readonly property color secondary: "#D5D4D4"
-        readonly property color secondaryContent: "#000000"
-        readonly property color tertiary: "#262626"
-        readonly property color error: "#B00020"
-        readonly property color errorContent: "#FFFFFF"
-        readonly property color surface: "#FFFFFF"
-        readonly property color surfaceContent: "#000000"
-        readonly property color background: "#F3F3F3"
-        readonly property color backgroundContent: "#000000"
+    component Palette: QtObject {
+        property color primary
+        property color primaryContent
+        property color secondary
+        property color secondaryContent
+        property color tertiary
+        property color error
+        property color errorContent
+        property color surface
+        property color surfaceContent
+        property color background
+        property color backgroundContent
     }
-    readonly property QtObject darkColors: QtObject {
-        readonly property color primary: "#2196F3"
-        readonly property color primaryContent: "#000000"
-        readonly property color secondary: "#262626"
-        readonly property color secondaryContent: "#000000"
-        readonly property color tertiary: "#DFDFDF"
-        readonly property color error: "#CF6679"
-        readonly property color errorContent: "#000000"
-        readonly property color surface: "#DFDFDF"
-        readonly property color surfaceContent: "#FFFFFF"
-        readonly property color background: "#454545"
-        readonly property color backgroundContent: "#FFFFFF"
+    component ButtonColors: QtObject {
+        property color icon
+        property color iconHover
+        property color backgroundHover
+        property color background
+    }
+
+    readonly property Palette lightColors: Palette {
+        primary: "#2196F3"
+        primaryContent: "#FFFFFF"
+        secondary: "#D5D4D4"
+        secondaryContent: "#000000"
+        tertiary: "#262626"
+        error: "#B00020"
+        errorContent: "#FFFFFF"
+        surface: "#FFFFFF"
+        surfaceContent: "#000000"
+        background: "#F3F3F3"
+        backgroundContent: "#000000"
+    }
+    readonly property Palette darkColors: Palette {
+        primary: "#2196F3"
+        primaryContent: "#000000"
+        secondary: "#262626"
+        secondaryContent: "#000000"
+        tertiary: "#DFDFDF"
+        error: "#CF6679"
+        errorContent: "#000000"
+        surface: "#DFDFDF"
+        surfaceContent: "#FFFFFF"
+        background: "#454545"
+        backgroundContent: "#FFFFFF"
     }
 
     /// 0 for the light set, 1 for the dark set; animated on a change of `dark`.
@@ -81,18 +101,18 @@ QtObject {
     readonly property color imageError: "#FFCDD2"
 
     /// Title-bar buttons: minimize and maximize.
-    readonly property QtObject sizeButtonColors: QtObject {
-        readonly property color icon: "#2196F3"
-        readonly property color iconHover: "#FFFFFF"
-        readonly property color backgroundHover: "#2196F3"
-        readonly property color background: "transparent"
+    readonly property ButtonColors sizeButtonColors: ButtonColors {
+        icon: "#2196F3"
+        iconHover: "#FFFFFF"
+        backgroundHover: "#2196F3"
+        background: "transparent"
     }
     /// Title-bar buttons: close.
-    readonly property QtObject closeButtonColors: QtObject {
-        readonly property color icon: "#F44336"
-        readonly property color iconHover: "#FFFFFF"
-        readonly property color backgroundHover: "#F44336"
-        readonly property color background: "transparent"
+    readonly property ButtonColors closeButtonColors: ButtonColors {
+        icon: "#F44336"
+        iconHover: "#FFFFFF"
+        backgroundHover: "#F44336"
+        background: "transparent"
     }
 
     /// Family of the bundled Material Icons font; icons are drawn by ligature name.

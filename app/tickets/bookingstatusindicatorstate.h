@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QJsonObject>
 #include <QObject>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class BookingStatusIndicatorState : public QObject {
@@ -12,7 +13,7 @@ class BookingStatusIndicatorState : public QObject {
     QML_ELEMENT
 
     /// The ticket record whose "status" the dot shows.
-    Q_PROPERTY(QJsonObject ticket READ ticket WRITE setTicket NOTIFY ticketChanged)
+    Q_PROPERTY(QVariantMap ticket READ ticketMap WRITE setTicketMap NOTIFY ticketChanged)
     /// Fill colour of the dot.
     Q_PROPERTY(QColor color READ color NOTIFY ticketChanged)
 
@@ -21,6 +22,8 @@ public:
 
     QJsonObject ticket() const { return m_ticket; }
     void setTicket(const QJsonObject& ticket);
+    QVariantMap ticketMap() const { return m_ticket.toVariantMap(); }
+    void setTicketMap(const QVariantMap& ticket) { setTicket(QJsonObject::fromVariantMap(ticket)); }
     QColor color() const;
 
     /// pending green, held orange, checked-in blue, canceled red, anything else grey.

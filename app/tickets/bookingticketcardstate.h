@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QJsonObject>
 #include <QObject>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class BookingTicketCardState : public QObject {
@@ -13,7 +14,7 @@ class BookingTicketCardState : public QObject {
     QML_ELEMENT
 
     /// The ticket record as the server sent it.
-    Q_PROPERTY(QJsonObject ticket READ ticket WRITE setTicket NOTIFY ticketChanged)
+    Q_PROPERTY(QVariantMap ticket READ ticketMap WRITE setTicketMap NOTIFY ticketChanged)
     /// Where server images live: the server address followed by "/public/images/".
     Q_PROPERTY(QString imageBase READ imageBase WRITE setImageBase NOTIFY imageBaseChanged)
     /// The booking code, the card's title.
@@ -40,6 +41,8 @@ public:
 
     QJsonObject ticket() const { return m_ticket; }
     void setTicket(const QJsonObject& ticket);
+    QVariantMap ticketMap() const { return m_ticket.toVariantMap(); }
+    void setTicketMap(const QVariantMap& ticket) { setTicket(QJsonObject::fromVariantMap(ticket)); }
     QString imageBase() const { return m_imageBase; }
     void setImageBase(const QString& base);
 

@@ -3,6 +3,7 @@
 #include "partials/imagecache.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ public Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));
         QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager-tests"));
         QQuickStyle::setStyle(QStringLiteral("Material"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
