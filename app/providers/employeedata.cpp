@@ -7,6 +7,9 @@ EmployeeData* EmployeeData::create(QQmlEngine* engine, QJSEngine*) {
     return AppContext::sharedFor(AppContext::forEngine(engine)->employeeData());
 }
 
+EmployeeData::EmployeeData(QObject* parent)
+    : QObject(parent) {}
+
 void EmployeeData::updateEmployeeData(const QJsonObject& record) {
     if (record == m_employee)
         return;

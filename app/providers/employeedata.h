@@ -17,7 +17,8 @@ class EmployeeData : public QObject {
 
 public:
     static EmployeeData* create(QQmlEngine* engine, QJSEngine*);
-    using QObject::QObject;
+    // No default constructor: Qt 6.4 would prefer it to create() and make a second instance.
+    explicit EmployeeData(QObject* parent);
 
     QJsonObject employee() const { return m_employee; }
     Q_INVOKABLE void updateEmployeeData(const QJsonObject& record);

@@ -6,6 +6,9 @@ Navigator* Navigator::create(QQmlEngine* engine, QJSEngine*) {
     return AppContext::sharedFor(AppContext::forEngine(engine)->navigator());
 }
 
+Navigator::Navigator(QObject* parent)
+    : QObject(parent) {}
+
 void Navigator::replaceAll(const QString& screen) {
     // Emitted even when the name is unchanged: sign-out replaces a live splash-less stack by a
     // new splash, which must start its timer again.

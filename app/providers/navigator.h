@@ -19,7 +19,8 @@ class Navigator : public QObject {
 
 public:
     static Navigator* create(QQmlEngine* engine, QJSEngine*);
-    using QObject::QObject;
+    // No default constructor: Qt 6.4 would prefer it to create() and make a second instance.
+    explicit Navigator(QObject* parent);
 
     QString screen() const { return m_screen; }
 

@@ -23,7 +23,8 @@ public:
     Q_ENUM(Roles)
 
     static Notices* create(QQmlEngine* engine, QJSEngine*);
-    explicit Notices(QObject* parent = nullptr);
+    // No default constructor: Qt 6.4 would prefer it to create() and make a second instance.
+    explicit Notices(QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -6,6 +6,9 @@ TicketData* TicketData::create(QQmlEngine* engine, QJSEngine*) {
     return AppContext::sharedFor(AppContext::forEngine(engine)->ticketData());
 }
 
+TicketData::TicketData(QObject* parent)
+    : QObject(parent) {}
+
 void TicketData::updateTicketData(const QJsonObject& ticket) {
     if (ticket == m_ticket)
         return;

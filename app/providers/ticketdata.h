@@ -17,7 +17,8 @@ class TicketData : public QObject {
 
 public:
     static TicketData* create(QQmlEngine* engine, QJSEngine*);
-    using QObject::QObject;
+    // No default constructor: Qt 6.4 would prefer it to create() and make a second instance.
+    explicit TicketData(QObject* parent);
 
     QJsonObject ticket() const { return m_ticket; }
     Q_INVOKABLE void updateTicketData(const QJsonObject& ticket);

@@ -17,7 +17,8 @@ class TicketsData : public QObject {
 
 public:
     static TicketsData* create(QQmlEngine* engine, QJSEngine*);
-    using QObject::QObject;
+    // No default constructor: Qt 6.4 would prefer it to create() and make a second instance.
+    explicit TicketsData(QObject* parent);
 
     QJsonArray tickets() const { return m_tickets; }
     Q_INVOKABLE void updateTicketsData(const QJsonArray& tickets);

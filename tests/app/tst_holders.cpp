@@ -73,7 +73,7 @@ private Q_SLOTS:
     }
 
     void holdersSignalOnlyOnChange() {
-        EmployeeData employee;
+        EmployeeData employee(nullptr);
         QSignalSpy spy(&employee, &EmployeeData::employeeChanged);
         employee.updateEmployeeData({{"id", 1}});
         employee.updateEmployeeData({{"id", 1}});
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 2);
         QCOMPARE(employee.employee(), QJsonObject());
 
-        TicketData focus;
+        TicketData focus(nullptr);
         QSignalSpy focusSpy(&focus, &TicketData::ticketChanged);
         focus.updateTicketData(ticket(1, "pending"));
         focus.updateTicketData(ticket(1, "checked-in"));
@@ -111,7 +111,7 @@ private Q_SLOTS:
     }
 
     void noticesLeaveByThemselves() {
-        Notices notices;
+        Notices notices(nullptr);
         notices.setLifetime(100);
         QSignalSpy shown(&notices, &Notices::noticeShown);
         notices.success("Saved");

@@ -1,0 +1,21 @@
+import QtQuick
+import Tesmor
+
+// The start screen: the logo and a spinner for three seconds, then the sign-in check.
+Item {
+    id: root
+
+    SplashState {
+        id: splashState
+        app: App
+    }
+
+    Component.onCompleted: splashState.startTime()
+
+    ResponsiveLayout {
+        anchors.fill: parent
+        mobile: Component { MobileSplash { splash: splashState } }
+        tablet: Component { TabletSplash { splash: splashState } }
+        desktop: Component { DesktopSplash { splash: splashState } }
+    }
+}
