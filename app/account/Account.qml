@@ -7,24 +7,24 @@ Item {
     id: root
 
     AccountState {
-        id: account
+        id: accountState
         app: App
     }
 
-    Component.onCompleted: account.getData()
+    Component.onCompleted: accountState.getData()
 
     FadingLoader {
         anchors.centerIn: parent
-        visible: account.loading
+        visible: accountState.loading
     }
 
     ResponsiveLayout {
         anchors.fill: parent
-        visible: !account.loading
-        mobile: Component { MobileAccount { account: account; onChangePasswordRequested: changeSheet.open() } }
+        visible: !accountState.loading
+        mobile: Component { MobileAccount { account: accountState; onChangePasswordRequested: changeSheet.open() } }
         // The tablet has no arrangement of its own: the phone's single column fits it.
-        tablet: Component { TabletAccount { account: account; onChangePasswordRequested: changeSheet.open() } }
-        desktop: Component { DesktopAccount { account: account; onChangePasswordRequested: changeSheet.open() } }
+        tablet: Component { TabletAccount { account: accountState; onChangePasswordRequested: changeSheet.open() } }
+        desktop: Component { DesktopAccount { account: accountState; onChangePasswordRequested: changeSheet.open() } }
     }
 
     BottomSheet {
@@ -35,7 +35,7 @@ Item {
             width: changeSheet.width
             active: changeSheet.visible
             sourceComponent: ChangePassword {
-                employee: account.employee
+                employee: accountState.employee
                 onCloseRequested: changeSheet.close()
             }
         }

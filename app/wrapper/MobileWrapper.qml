@@ -11,45 +11,67 @@ Rectangle {
 
     color: Theme.background
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.preferredHeight: Theme.unit * 4
-            Layout.leftMargin: Theme.unit
-            Layout.rightMargin: Theme.unit
-            Image {
-                Layout.preferredWidth: Math.max(Theme.unit * 6, root.height / 15)
-                Layout.fillHeight: true
-                fillMode: Image.PreserveAspectFit
-                horizontalAlignment: Image.AlignLeft
-                source: "qrc:/assets/logo.png"
-            }
-            Item { Layout.fillWidth: true }
-            NotificationBell {
-                objectName: "notificationBell"
-                count: root.shell.notificationCount
-            }
+    RowLayout {
+        id: topBar
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
         }
-
-        Loader {
-            objectName: "mobilePage"
-            Layout.fillWidth: true
+        height: Theme.unit * 4
+        anchors.leftMargin: Theme.unit
+        anchors.rightMargin: Theme.unit
+        Image {
+            Layout.preferredWidth: Math.max(Theme.unit * 6, root.height / 15)
             Layout.fillHeight: true
-            sourceComponent: root.shell.page === "Report" ? reportPage
-                           : root.shell.page === "Account" ? accountPage : homePage
+            fillMode: Image.PreserveAspectFit
+            horizontalAlignment: Image.AlignLeft
+            source: "qrc:/assets/logo.png"
         }
-
-        BottomNavigation {
+        Item {
             Layout.fillWidth: true
-            currentIndex: root.shell.pageIndex
-            onSelected: index => root.shell.changePage(index)
+        }
+        NotificationBell {
+            objectName: "notificationBell"
+            count: root.shell.notificationCount
         }
     }
 
-    Component { id: homePage; Home {} }
-    Component { id: reportPage; Report {} }
-    Component { id: accountPage; Account {} }
+    Loader {
+        objectName: "mobilePage"
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: topBar.bottom
+            bottom: navigation.top
+        }
+        sourceComponent: root.shell.page === "Report" ? reportPage : root.shell.page === "Account" ? accountPage : homePage
+    }
+
+    BottomNavigation {
+        id: navigation
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+        }
+        currentIndex: root.shell.pageIndex
+        onSelected: index => root.shell.changePage(index)
+    }
+
+    Component {
+        id: homePage
+        Home {
+        }
+    }
+    Component {
+        id: reportPage
+        Report {
+        }
+    }
+    Component {
+        id: accountPage
+        Account {
+        }
+    }
 }

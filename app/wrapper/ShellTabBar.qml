@@ -1,16 +1,16 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tesmor
 
-// The shell's three tabs: no indicator line, the selected label in the primary colour.
-// Desktop tabs put the icon beside the label, tablet tabs above it.
-TabBar {
+// The shell's three tabs: no indicator line and no divider, the selected label in the primary
+// colour. Desktop tabs put the icon beside the label, tablet tabs above it.
+RowLayout {
     id: root
 
+    property int currentIndex: 0
     property bool iconAbove: false
 
-    background: Item {}
+    spacing: 0
 
     Repeater {
         model: [
@@ -18,15 +18,21 @@ TabBar {
             { label: "Reports", icon: "receipt" },
             { label: "Account", icon: "account_circle" }
         ]
-        TabButton {
+        Item {
             id: tab
             required property var modelData
             required property int index
             readonly property color tint: root.currentIndex === index ? Theme.primary : Theme.tertiary
             objectName: "tab" + modelData.label
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            implicitHeight: content.implicitHeight + Theme.unit * 0.6
+            Accessible.role: Accessible.PageTab
             Accessible.name: modelData.label
-            background: Item {}
-            contentItem: GridLayout {
+
+            GridLayout {
+                id: content
+                anchors.centerIn: parent
                 columns: root.iconAbove ? 1 : 2
                 columnSpacing: Theme.unit * 0.4
                 rowSpacing: 0
@@ -42,6 +48,11 @@ TabBar {
                     color: tab.tint
                     font.pixelSize: Theme.smallSize
                 }
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.currentIndex = tab.index
             }
         }
     }

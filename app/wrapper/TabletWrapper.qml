@@ -10,39 +10,47 @@ Rectangle {
 
     color: Theme.background
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.preferredHeight: Theme.unit * 4
-            Layout.leftMargin: Theme.unit
-            Layout.rightMargin: Theme.unit
-            Image {
-                Layout.preferredWidth: Math.min(Theme.unit * 10, root.height / 3)
-                Layout.fillHeight: true
-                fillMode: Image.PreserveAspectFit
-                source: "qrc:/assets/logo.png"
-            }
-            Item { Layout.fillWidth: true }
-            ShellTabBar {
-                id: tabs
-                objectName: "shellTabs"
-                iconAbove: true
-                Layout.preferredWidth: Theme.unit * 30
-            }
-            Item { Layout.fillWidth: true }
-            NotificationBell {
-                objectName: "notificationBell"
-                count: root.shell.notificationCount
-            }
+    RowLayout {
+        id: topBar
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
         }
-
-        ShellPages {
-            Layout.fillWidth: true
+        height: Theme.unit * 4
+        anchors.leftMargin: Theme.unit
+        anchors.rightMargin: Theme.unit
+        Image {
+            Layout.preferredWidth: Math.min(Theme.unit * 10, root.height / 3)
             Layout.fillHeight: true
-            currentIndex: tabs.currentIndex
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/assets/logo.png"
         }
+        Item {
+            Layout.fillWidth: true
+        }
+        ShellTabBar {
+            id: tabs
+            objectName: "shellTabs"
+            iconAbove: true
+            Layout.preferredWidth: Theme.unit * 30
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        NotificationBell {
+            objectName: "notificationBell"
+            count: root.shell.notificationCount
+        }
+    }
+
+    ShellPages {
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: topBar.bottom
+            bottom: parent.bottom
+        }
+        currentIndex: tabs.currentIndex
     }
 }

@@ -7,13 +7,13 @@ Item {
     id: root
 
     WrapperState {
-        id: shell
+        id: shellState
     }
 
     ResponsiveLayout {
         anchors.fill: parent
-        mobile: Component { MobileWrapper { shell: shell } }
-        tablet: Component { TabletWrapper { shell: shell } }
-        desktop: Component { DesktopWrapper { shell: shell } }
+        mobile: Component { MobileWrapper { shell: shellState } }
+        tablet: Component { TabletWrapper { shell: shellState } }
+        desktop: Component { DesktopWrapper { shell: shellState } }
     }
 }
