@@ -5,7 +5,8 @@ import Tesmor
 ConfirmationDialog {
     title: "Confirmation."
     iconColor: Theme.orange
-    closeLabelColor: Theme.darkGrey
+    // The grey of the light theme would vanish on a dark dialog.
+    closeLabelColor: Theme.dark ? "#A8A8A8" : Theme.darkGrey
     confirmText: "Confirm"
     confirmLabelColor: "#FFFFFF"
     confirmFillColor: Theme.orange

@@ -38,13 +38,18 @@ Item {
         opacity: status === Image.Ready ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
 
-        layer.enabled: root.radius > 0
+        // The software renderer has no shader effects: square corners beat no picture.
+        layer.enabled: root.radius > 0 && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: image.width
-                height: image.height
-                radius: root.radius
-            }
+            maskSource: mask
         }
+    }
+
+    // The rounded shape the picture is cut to; drawn only into the mask.
+    Rectangle {
+        id: mask
+        anchors.fill: parent
+        radius: root.radius
+        visible: false
     }
 }

@@ -17,13 +17,17 @@ Item {
 
     BackgroundPainter {
         anchors.fill: parent
-        layer.enabled: root.circular
+        // The software renderer has no shader effects: a square beats no picture.
+        layer.enabled: root.circular && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: root.width
-                height: root.height
-                radius: width / 2
-            }
+            maskSource: circle
         }
+    }
+
+    Rectangle {
+        id: circle
+        anchors.fill: parent
+        radius: width / 2
+        visible: false
     }
 }
