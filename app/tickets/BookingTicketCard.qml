@@ -81,9 +81,8 @@ Item {
                     text: state.nightsText
                     color: Theme.tertiary
                     font.pixelSize: card.unit / 1.2
-                    elide: Text.ElideRight
                     Layout.fillWidth: true
-                    Layout.minimumWidth: implicitWidth * 0.5
+                    Layout.minimumWidth: implicitWidth
                 }
                 Text {
                     objectName: "rate"
@@ -91,9 +90,11 @@ Item {
                     color: Theme.tertiary
                     opacity: 0.85
                     font.pixelSize: card.unit / 1.2
-                    font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignRight
-                    elide: Text.ElideLeft
+                    // On a narrow card the amount stays whole in a slightly smaller size.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(card.unit / 1.5)
+                    elide: Text.ElideRight
                     Layout.maximumWidth: implicitWidth
                     Layout.fillWidth: true
                 }
