@@ -17,7 +17,7 @@ QVariantMap record(const QString& name, const QString& icon) {
 
 } // namespace
 
-QVariantList MiniAppLauncherState::apps() {
+QVariantList MiniAppLauncherState::allApps() {
     return {
         record(QStringLiteral("expenses"), QStringLiteral("budget.png")),
         record(QStringLiteral("payments"), QStringLiteral("bill.png")),
@@ -26,7 +26,7 @@ QVariantList MiniAppLauncherState::apps() {
     };
 }
 
-QVariantMap MiniAppLauncherState::defaultApp() {
+QVariantMap MiniAppLauncherState::defaultRecord() {
     return record(QStringLiteral("None"), QStringLiteral("none.png"));
 }
 

@@ -1,4 +1,5 @@
 // The mini-app launcher's state: the four mini-apps in their order and the screen each opens.
+// Stateless, so one instance serves every view.
 #pragma once
 
 #include <QObject>
@@ -9,6 +10,7 @@
 class MiniAppLauncherState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_SINGLETON
     /// Records with "appName", "appVersion", "author", "icon", plus "label" (capitalized name)
     /// and "picture" (the tile picture's resource address).
     Q_PROPERTY(QVariantList apps READ apps CONSTANT)
@@ -18,8 +20,10 @@ class MiniAppLauncherState : public QObject {
 public:
     using QObject::QObject;
 
-    static QVariantList apps();
-    static QVariantMap defaultApp();
+    static QVariantList allApps();
+    static QVariantMap defaultRecord();
+    QVariantList apps() const { return allApps(); }
+    QVariantMap defaultApp() const { return defaultRecord(); }
     /// The panel of the desktop account page for a record: the mini-app, or "MainAccount".
     Q_INVOKABLE static QString callApp(const QVariantMap& record);
     /// The screen pushed on mobile for a record; empty for an unknown name (nothing opens).
