@@ -4,10 +4,12 @@
 #include "themes/systemappearance.h"
 #include "wrapper/backgroundpainter.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 
 class LookRulesTest : public QObject {
@@ -99,6 +101,30 @@ private Q_SLOTS:
         else
             qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", saved);
         QCOMPARE(result.has_value() ? int(*result) : -1, forced);
+    }
+
+    // A palette change of the running application flips the answer once, both ways.
+    void followsPaletteChanges() {
+        const QByteArray saved = qgetenv("QT_QUICK_CONTROLS_MATERIAL_THEME");
+        qunsetenv("QT_QUICK_CONTROLS_MATERIAL_THEME");
+        QPalette light;
+        light.setColor(QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
+        QGuiApplication::setPalette(light);
+        SystemAppearance appearance;
+        QVERIFY(!appearance.dark());
+        QSignalSpy changed(&appearance, &SystemAppearance::darkChanged);
+
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        QGuiApplication::setPalette(dark);
+        QTRY_VERIFY(appearance.dark());
+        QCOMPARE(changed.size(), 1);
+
+        QGuiApplication::setPalette(light);
+        QTRY_VERIFY(!appearance.dark());
+        QCOMPARE(changed.size(), 2);
+        if (!saved.isNull())
+            qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", saved);
     }
 
     // Two colours in bands, then circles: a small square is covered completely, every pixel
