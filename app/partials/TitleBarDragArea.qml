@@ -4,7 +4,7 @@ import QtQuick
 MouseArea {
     id: area
 
-    property var window: Window.window
+    property Window window: Window.window
 
     acceptedButtons: Qt.LeftButton
     onPressed: if (area.window) area.window.startSystemMove()
