@@ -4,7 +4,7 @@ import QtQuick
 MouseArea {
     id: area
 
-    property Window window: Window.window
+    property var window: Window.window
 
     acceptedButtons: Qt.LeftButton
     onPressed: if (area.window) area.window.startSystemMove()

@@ -6,7 +6,7 @@ Row {
     id: buttons
 
     /// The window they act on; the window this row is shown in unless set.
-    property Window window: Window.window
+    property var window: Window.window
     readonly property bool maximized: window ? window.visibility === Window.Maximized : false
 
     WindowButton {
