@@ -9,6 +9,7 @@ Item {
     AccountState {
         id: accountState
         app: App
+        onChangePasswordRequested: changeSheet.open()
     }
 
     Component.onCompleted: accountState.getData()
@@ -21,23 +22,15 @@ Item {
     ResponsiveLayout {
         anchors.fill: parent
         visible: !accountState.loading
-        mobile: Component { MobileAccount { account: accountState; onChangePasswordRequested: changeSheet.open() } }
+        formProperties: ({ account: accountState })
+        mobile: Component { MobileAccount {} }
         // The tablet has no arrangement of its own: the phone's single column fits it.
-        tablet: Component { TabletAccount { account: accountState; onChangePasswordRequested: changeSheet.open() } }
-        desktop: Component { DesktopAccount { account: accountState; onChangePasswordRequested: changeSheet.open() } }
+        tablet: Component { TabletAccount {} }
+        desktop: Component { DesktopAccount {} }
     }
 
-    BottomSheet {
+    ChangePasswordSheet {
         id: changeSheet
-        implicitHeight: changeLoader.implicitHeight
-        Loader {
-            id: changeLoader
-            width: changeSheet.width
-            active: changeSheet.visible
-            sourceComponent: ChangePassword {
-                employee: accountState.employee
-                onCloseRequested: changeSheet.close()
-            }
-        }
+        employee: accountState.employee
     }
 }

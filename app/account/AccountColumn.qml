@@ -8,7 +8,6 @@ Flickable {
 
     required property AccountState account
     property int divisor: 2
-    signal changePasswordRequested()
     signal appSelected(var record)
 
     clip: true
@@ -25,7 +24,6 @@ Flickable {
         UserInformation {
             Layout.fillWidth: true
             account: root.account
-            onChangePasswordRequested: root.changePasswordRequested()
         }
         PropertyInformationCard {
             Layout.fillWidth: true

@@ -9,7 +9,6 @@ RowLayout {
 
     required property AccountState account
     property var selected: MiniAppLauncherState.defaultApp
-    signal changePasswordRequested()
 
     spacing: 0
 
@@ -17,7 +16,6 @@ RowLayout {
         Layout.preferredWidth: root.width / 4
         Layout.fillHeight: true
         account: root.account
-        onChangePasswordRequested: root.changePasswordRequested()
         onAppSelected: record => root.selected = record
     }
 

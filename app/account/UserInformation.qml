@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -9,7 +10,6 @@ RowLayout {
     id: root
 
     required property AccountState account
-    signal changePasswordRequested()
 
     spacing: Theme.unit
 
@@ -61,7 +61,7 @@ RowLayout {
                 objectName: "changePasswordItem"
                 text: "Change Password"
                 iconName: "password"
-                onTriggered: root.changePasswordRequested()
+                onTriggered: root.account.changePassword()
             }
             AccountMenuItem {
                 objectName: "logoutItem"

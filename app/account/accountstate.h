@@ -5,14 +5,15 @@
 #include "connection/screenstate.h"
 
 #include <QJsonObject>
+#include <QVariantMap>
 
 class AccountState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
     /// The stored employee record.
-    Q_PROPERTY(QJsonObject employee READ employee NOTIFY employeeChanged)
+    Q_PROPERTY(QVariantMap employee READ employeeMap NOTIFY employeeChanged)
     /// The facility record of the account request; empty until it arrives or when refused.
-    Q_PROPERTY(QJsonObject facility READ facility NOTIFY facilityChanged)
+    Q_PROPERTY(QVariantMap facility READ facilityMap NOTIFY facilityChanged)
 
     /// User card: name, phone number, e-mail and level, as stored.
     Q_PROPERTY(QString name READ name NOTIFY employeeChanged)
@@ -36,6 +37,8 @@ public:
 
     QJsonObject employee() const { return m_employee; }
     QJsonObject facility() const { return m_facility; }
+    QVariantMap employeeMap() const { return m_employee.toVariantMap(); }
+    QVariantMap facilityMap() const { return m_facility.toVariantMap(); }
     QString name() const;
     QString phoneNumber() const;
     QString email() const;
@@ -54,10 +57,13 @@ public:
     Q_INVOKABLE void getFacility();
     /// Forgets the signed-in employee (the ticket list stays) and goes back to the splash.
     Q_INVOKABLE void logout();
+    /// Asks the page to open the change-password sheet.
+    Q_INVOKABLE void changePassword() { Q_EMIT changePasswordRequested(); }
 
 Q_SIGNALS:
     void employeeChanged();
     void facilityChanged();
+    void changePasswordRequested();
 
 private:
     QString imageAddress(int index) const;

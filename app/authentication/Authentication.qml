@@ -8,30 +8,18 @@ Item {
     AuthenticationState {
         id: loginState
         app: App
-    }
-
-    function resetPassword() {
-        resetSheet.open()
+        onResetPasswordRequested: resetSheet.open()
     }
 
     ResponsiveLayout {
         anchors.fill: parent
-        mobile: Component { MobileAuthentication { login: loginState; onResetRequested: root.resetPassword() } }
-        tablet: Component { TabletAuthentication { login: loginState; onResetRequested: root.resetPassword() } }
-        desktop: Component { DesktopAuthentication { login: loginState; onResetRequested: root.resetPassword() } }
+        formProperties: ({ login: loginState })
+        mobile: Component { MobileAuthentication {} }
+        tablet: Component { TabletAuthentication {} }
+        desktop: Component { DesktopAuthentication {} }
     }
 
-    BottomSheet {
+    ResetPasswordSheet {
         id: resetSheet
-        implicitHeight: resetLoader.implicitHeight
-        // Built while open only: closing the sheet discards what was typed.
-        Loader {
-            id: resetLoader
-            width: resetSheet.width
-            active: resetSheet.visible
-            sourceComponent: ResetPassword {
-                onCloseRequested: resetSheet.close()
-            }
-        }
     }
 }

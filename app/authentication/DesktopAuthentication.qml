@@ -7,7 +7,6 @@ Rectangle {
     id: root
 
     required property AuthenticationState login
-    signal resetRequested()
 
     color: Theme.background
 
@@ -23,7 +22,6 @@ Rectangle {
     LoginForm {
         login: root.login
         logoWidth: root.width / 5 / 1.8
-        onResetRequested: root.resetRequested()
         anchors {
             top: titleBar.bottom; bottom: parent.bottom; right: parent.right
             margins: Theme.unit * 5

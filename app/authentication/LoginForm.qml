@@ -9,7 +9,6 @@ ColumnLayout {
 
     required property AuthenticationState login
     property real logoWidth: 200
-    signal resetRequested()
 
     spacing: Theme.unit
 
@@ -85,7 +84,7 @@ ColumnLayout {
         TextLink {
             objectName: "resetPasswordButton"
             text: "Reset Password"
-            onClicked: root.resetRequested()
+            onClicked: root.login.resetPassword()
         }
     }
 

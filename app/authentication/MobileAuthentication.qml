@@ -6,7 +6,6 @@ Rectangle {
     id: root
 
     required property AuthenticationState login
-    signal resetRequested()
 
     color: Theme.background
 
@@ -18,6 +17,5 @@ Rectangle {
         width: Math.min(Theme.unit * 30, root.width - 2 * Theme.unit)
         login: root.login
         logoWidth: root.width / 1.5 / 1.8
-        onResetRequested: root.resetRequested()
     }
 }

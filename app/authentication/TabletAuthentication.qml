@@ -6,7 +6,6 @@ Rectangle {
     id: root
 
     required property AuthenticationState login
-    signal resetRequested()
 
     color: Theme.background
 
@@ -30,7 +29,6 @@ Rectangle {
             anchors.margins: Theme.unit * 5
             login: root.login
             logoWidth: root.width / 5 / 1.8
-            onResetRequested: root.resetRequested()
-        }
+            }
     }
 }

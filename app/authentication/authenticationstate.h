@@ -51,6 +51,8 @@ public:
     /// Checks the fields; when they pass, sends the sign-in.
     Q_INVOKABLE void login();
     Q_INVOKABLE void togglePasswordHidden() { setPasswordHidden(!m_passwordHidden); }
+    /// Asks the screen to open the password-reset sheet.
+    Q_INVOKABLE void resetPassword() { Q_EMIT resetPasswordRequested(); }
 
 Q_SIGNALS:
     void phoneNumberChanged();
@@ -60,6 +62,7 @@ Q_SIGNALS:
     void answerChanged();
     /// The sign-in succeeded; the shell replaces the screen.
     void signedIn();
+    void resetPasswordRequested();
 
 private:
     bool validate();

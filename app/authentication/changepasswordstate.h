@@ -5,12 +5,13 @@
 #include "connection/screenstate.h"
 
 #include <QJsonObject>
+#include <QVariantMap>
 
 class ChangePasswordState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
     /// The signed-in employee record (its "id" is sent).
-    Q_PROPERTY(QJsonObject employee READ employee WRITE setEmployee NOTIFY employeeChanged)
+    Q_PROPERTY(QVariantMap employee READ employeeMap WRITE setEmployeeMap NOTIFY employeeChanged)
     /// "Current Password" field.
     Q_PROPERTY(
         QString currentPassword READ currentPassword WRITE setCurrentPassword NOTIFY fieldsChanged)
@@ -34,6 +35,10 @@ public:
 
     QJsonObject employee() const { return m_employee; }
     void setEmployee(const QJsonObject& employee);
+    QVariantMap employeeMap() const { return m_employee.toVariantMap(); }
+    void setEmployeeMap(const QVariantMap& employee) {
+        setEmployee(QJsonObject::fromVariantMap(employee));
+    }
     QString currentPassword() const { return m_currentPassword; }
     void setCurrentPassword(const QString& text);
     QString newPassword() const { return m_newPassword; }

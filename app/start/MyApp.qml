@@ -87,8 +87,8 @@ ApplicationWindow {
     Connections {
         target: Network
         function onAlertRequested(kind, title, message) {
-            const dialog = alertComponent.createObject(window.contentItem, { kind: kind, message: message })
-            dialog.open()
+            // Created open: one dialog per failure, destroyed when closed.
+            alertComponent.createObject(window.contentItem, { kind: kind, message: message, visible: true })
         }
     }
 

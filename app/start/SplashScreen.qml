@@ -14,8 +14,9 @@ Item {
 
     ResponsiveLayout {
         anchors.fill: parent
-        mobile: Component { MobileSplash { splash: splashState } }
-        tablet: Component { TabletSplash { splash: splashState } }
-        desktop: Component { DesktopSplash { splash: splashState } }
+        formProperties: ({ splash: splashState })
+        mobile: Component { MobileSplash {} }
+        tablet: Component { TabletSplash {} }
+        desktop: Component { DesktopSplash {} }
     }
 }

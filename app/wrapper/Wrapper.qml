@@ -12,8 +12,9 @@ Item {
 
     ResponsiveLayout {
         anchors.fill: parent
-        mobile: Component { MobileWrapper { shell: shellState } }
-        tablet: Component { TabletWrapper { shell: shellState } }
-        desktop: Component { DesktopWrapper { shell: shellState } }
+        formProperties: ({ shell: shellState })
+        mobile: Component { MobileWrapper {} }
+        tablet: Component { TabletWrapper {} }
+        desktop: Component { DesktopWrapper {} }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QJsonArray>
+#include <QVariantList>
 
 class CalendarAreaState : public ScreenState {
     Q_OBJECT
@@ -14,7 +15,7 @@ class CalendarAreaState : public ScreenState {
     /// The day shown in the header bar (" 7/3/2025" for today, "7/3/2025" for a tapped day).
     Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY dateChanged)
     /// The ticket records of the chosen day.
-    Q_PROPERTY(QJsonArray bookings READ bookings NOTIFY bookingsChanged)
+    Q_PROPERTY(QVariantList bookings READ bookingList NOTIFY bookingsChanged)
     /// "0 Bookings", "1 Booking", "2 Bookings".
     Q_PROPERTY(QString countText READ countText NOTIFY bookingsChanged)
 
@@ -24,6 +25,7 @@ public:
     QString dateSent() const { return m_dateSent; }
     QString dateLabel() const { return m_dateLabel; }
     QJsonArray bookings() const { return m_bookings; }
+    QVariantList bookingList() const { return m_bookings.toVariantList(); }
     QString countText() const;
 
     /// First showing: today's label, then the bookings of "Today".
