@@ -169,6 +169,9 @@ int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& 
 int runServerCli(int argc, char** argv) {
     // The server never shows a window; QtGui is only used to draw pictures and avatars.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a login session Qt would pick this same folder itself, with a warning on stderr.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QStringLiteral("/tmp/runtime-%1").arg(::getuid()).toLocal8Bit());
     qSetMessagePattern(QStringLiteral("%{time yyyy-MM-ddTHH:mm:ss.zzz} %{category} %{message}"));
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tesmor-server"));

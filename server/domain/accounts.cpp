@@ -93,10 +93,16 @@ Outcome<Accounts::SignIn> Accounts::beginSignIn(const QString& phone) {
         if (now - at < kLockoutMs)
             ++recent;
     }
-    if (recent + underWay >= kMaxFailures) {
+    // Locked for the window after the fifth failure when the five fell within one window.
+    if (failures.size() == kMaxFailures && failures.first() - failures.last() <= kLockoutMs &&
+        now - failures.first() < kLockoutMs) {
         return Refusal{429,
                        QStringLiteral("Too many failed sign-in attempts for this phone number. "
                                       "Please wait 15 minutes and try again.")};
+    }
+    if (recent + underWay >= kMaxFailures) {
+        return Refusal{429, QStringLiteral("Another sign-in for this phone number is under way. "
+                                           "Please try again in a moment.")};
     }
     SignIn attempt;
     attempt.phone = phone;

@@ -115,7 +115,12 @@ Sql::Sql(Database& db, const QString& statement)
 }
 
 Sql& Sql::bind(const QString& placeholder, const QVariant& value) {
-    m_query.bindValue(placeholder, value);
+    // A QString that happens to be null means "no text", not SQL NULL; NULL is bound as an
+    // empty QVariant on purpose.
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        m_query.bindValue(placeholder, QStringLiteral(""));
+    else
+        m_query.bindValue(placeholder, value);
     return *this;
 }
 

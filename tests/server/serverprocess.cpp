@@ -1,0 +1,202 @@
+#include "serverprocess.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace {
+int g_connections = 0;
+}
+
+QByteArray encodeForm(const QList<QPair<QString, QString>>& form) {
+    QByteArray body;
+    for (const auto& pair : form) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(pair.first) + '=' + QUrl::toPercentEncoding(pair.second);
+    }
+    return body;
+}
+
+ServerProcess::ServerProcess()
+    : m_connection(QStringLiteral("test-%1").arg(++g_connections)) {}
+
+ServerProcess::~ServerProcess() {
+    stop();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool ServerProcess::prepare(const QString& extraIni) {
+    QFile ini(configFile());
+    if (!ini.open(QIODevice::WriteOnly))
+        return false;
+    // Relative paths: the server takes them from the folder of this file.
+    ini.write(
+        QStringLiteral("[server]\nlisten = 127.0.0.1:0\ndatabase = sqlite:data/tesmor.sqlite\n"
+                       "images = images\n\n[sms]\ngateway = spool\nspool_dir = sms\n\n"
+                       "[demo]\nowner_phone = %1\nowner_password = %2\n\n"
+                       "[security]\npassword_hashing = test-only-minimal\n%3\n")
+            .arg(QString::fromLatin1(kOwnerPhone), QString::fromLatin1(kPassword), extraIni)
+            .toUtf8());
+    ini.close();
+    return run({QStringLiteral("seed-demo")}) == 0;
+}
+
+int ServerProcess::run(const QStringList& arguments, QByteArray* out, QByteArray* err) {
+    QProcess p;
+    p.start(QStringLiteral(TESMOR_SERVER_BINARY),
+            QStringList{QStringLiteral("--config"), configFile()} + arguments);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    const QByteArray o = p.readAllStandardOutput();
+    const QByteArray e = p.readAllStandardError();
+    m_log += o + e;
+    if (out)
+        *out = o;
+    if (err)
+        *err = e;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+bool ServerProcess::start() {
+    m_process = std::make_unique<QProcess>();
+    m_process->start(QStringLiteral(TESMOR_SERVER_BINARY),
+                     {QStringLiteral("--config"), configFile(), QStringLiteral("serve")});
+    if (!m_process->waitForStarted(10000))
+        return false;
+    static const QRegularExpression line(
+        QStringLiteral("^listening on (http://127\\.0\\.0\\.1:\\d+)\\s*$"));
+    QByteArray seen;
+    while (m_process->waitForReadyRead(20000)) {
+        seen += m_process->readAllStandardOutput();
+        const auto m = line.match(QString::fromUtf8(seen));
+        if (m.hasMatch()) {
+            m_base = m.captured(1);
+            return true;
+        }
+    }
+    m_log += seen + m_process->readAllStandardError();
+    return false;
+}
+
+int ServerProcess::stop() {
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        return m_process ? m_process->exitCode() : -1;
+    m_process->terminate();
+    if (!m_process->waitForFinished(20000)) {
+        m_process->kill();
+        m_process->waitForFinished();
+        return -1;
+    }
+    m_log += m_process->readAllStandardError();
+    return m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
+}
+
+QString ServerProcess::api(const QString& path) const {
+    return m_base + QStringLiteral("/app/facility/api/v1/") + path;
+}
+
+HttpResult ServerProcess::finish(QNetworkReply* reply) {
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    HttpResult r;
+    r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    r.body = reply->readAll();
+    r.envelope = QJsonDocument::fromJson(r.body).object();
+    reply->deleteLater();
+    return r;
+}
+
+HttpResult ServerProcess::get(const QString& path, const QString& token) {
+    QNetworkRequest request{QUrl(api(path))};
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    return finish(m_network.get(request));
+}
+
+HttpResult ServerProcess::getUrl(const QString& url) {
+    return finish(m_network.get(QNetworkRequest{QUrl(url)}));
+}
+
+HttpResult ServerProcess::post(const QString& path, const QList<QPair<QString, QString>>& form,
+                               const QString& token) {
+    QNetworkRequest request{QUrl(api(path))};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    return finish(m_network.post(request, encodeForm(form)));
+}
+
+QString ServerProcess::signIn(const QString& phone, const QString& password, QJsonObject* record) {
+    const HttpResult r =
+        post(QStringLiteral("authentication/login"),
+             {{QStringLiteral("phoneNumber"), phone},
+              {QStringLiteral("password"), password},
+              {QStringLiteral("deviceToken"), QStringLiteral("Unsupported")},
+              {QStringLiteral("deviceInfo"), QStringLiteral("{platform: Platform Information}")}});
+    if (!r.isSuccess())
+        return {};
+    if (record)
+        *record = r.data().toObject();
+    return r.data().toObject().value(QStringLiteral("token")).toString();
+}
+
+QSqlDatabase ServerProcess::database() {
+    if (!QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(m_dir.filePath(QStringLiteral("data/tesmor.sqlite")));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.open();
+    }
+    return QSqlDatabase::database(m_connection);
+}
+
+bool ServerProcess::execSql(const QString& statement, const QVariantMap& values) {
+    QSqlQuery q(database());
+    q.prepare(statement);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!q.exec()) {
+        qWarning() << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QVariant ServerProcess::scalar(const QString& statement, const QVariantMap& values) {
+    QSqlQuery q(database());
+    q.prepare(statement);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q.bindValue(it.key(), it.value());
+    if (!q.exec() || !q.next())
+        return {};
+    return q.value(0);
+}
+
+QString ServerProcess::lastSmsTo(const QString& phone) const {
+    QDir spool(m_dir.filePath(QStringLiteral("sms")));
+    const QStringList files =
+        spool.entryList({QStringLiteral("*.sms")}, QDir::Files, QDir::Name | QDir::Reversed);
+    for (const QString& name : files) {
+        QFile f(spool.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        if (text.startsWith(QStringLiteral("To: ") + phone + u'\n'))
+            return text;
+    }
+    return {};
+}

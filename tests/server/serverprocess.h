@@ -1,0 +1,81 @@
+#pragma once
+// Runs the real tesmor-server for a test: a fresh data folder, seed-demo, serve on a free
+// loopback port, and small blocking HTTP helpers.
+
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <memory>
+
+struct HttpResult {
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+    QJsonObject envelope; // empty when the body is not a JSON object
+    bool isSuccess() const {
+        return envelope.value(QStringLiteral("status")).toString() == u"success";
+    }
+    bool isFailed() const {
+        return envelope.value(QStringLiteral("status")).toString() == u"failed";
+    }
+    QJsonValue data() const { return envelope.value(QStringLiteral("data")); }
+    QString message() const { return envelope.value(QStringLiteral("message")).toString(); }
+};
+
+class ServerProcess {
+public:
+    static constexpr const char* kOwnerPhone = "255754100200";
+    static constexpr const char* kPassword = "Karibu-Tesmor-2026";
+    static constexpr const char* kManagerPhone = "255754100211";
+    static constexpr const char* kReceptionistPhone = "255754100212";
+    static constexpr const char* kBlockedPhone = "255754100213";
+
+    ServerProcess();
+    ~ServerProcess();
+
+    /// Writes the config and seeds the demo facility; false on failure (see `log()`).
+    bool prepare(const QString& extraIni = QString());
+    bool start();
+    /// SIGTERM and wait; returns the exit code (-1 when it did not exit).
+    int stop();
+    /// Runs a command of the program to its end; returns the exit code.
+    int run(const QStringList& arguments, QByteArray* out = nullptr, QByteArray* err = nullptr);
+
+    QString dataDir() const { return m_dir.path(); }
+    QString configFile() const { return m_dir.filePath(QStringLiteral("server.ini")); }
+    QString base() const { return m_base; }
+    QString api(const QString& path) const;
+    QByteArray log() const { return m_log; }
+
+    HttpResult get(const QString& path, const QString& token = QString());
+    HttpResult post(const QString& path, const QList<QPair<QString, QString>>& form,
+                    const QString& token = QString());
+    HttpResult getUrl(const QString& url);
+    /// Signs in; returns the token or an empty text.
+    QString signIn(const QString& phone, const QString& password = QString::fromLatin1(kPassword),
+                   QJsonObject* record = nullptr);
+
+    /// A direct connection to the server's SQLite file, for arranging what no endpoint sets yet.
+    QSqlDatabase database();
+    bool execSql(const QString& statement, const QVariantMap& values = {});
+    QVariant scalar(const QString& statement, const QVariantMap& values = {});
+
+    /// The newest spooled SMS for `phone`, or empty.
+    QString lastSmsTo(const QString& phone) const;
+
+private:
+    HttpResult finish(class QNetworkReply* reply);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QProcess> m_process;
+    QNetworkAccessManager m_network;
+    QString m_base;
+    QByteArray m_log;
+    QString m_connection;
+};
+
+/// Encodes a form the way the staff application does.
+QByteArray encodeForm(const QList<QPair<QString, QString>>& form);

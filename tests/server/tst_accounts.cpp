@@ -1,0 +1,307 @@
+// Sign-in, session check, password change and reset against the real server.
+
+#include "serverprocess.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using Form = QList<QPair<QString, QString>>;
+
+class Accounts : public QObject {
+    Q_OBJECT
+    ServerProcess server;
+    QStringList secrets; // every password and token used; none may reach the log
+
+    QString owner() const { return QString::fromLatin1(ServerProcess::kOwnerPhone); }
+    QString manager() const { return QString::fromLatin1(ServerProcess::kManagerPhone); }
+    QString receptionist() const { return QString::fromLatin1(ServerProcess::kReceptionistPhone); }
+    QString password() const { return QString::fromLatin1(ServerProcess::kPassword); }
+
+    QString signIn(const QString& phone, const QString& pw, QJsonObject* record = nullptr) {
+        const QString token = server.signIn(phone, pw, record);
+        secrets << pw;
+        if (!token.isEmpty())
+            secrets << token;
+        return token;
+    }
+    qint64 idOf(const QString& phone) {
+        return server
+            .scalar(QStringLiteral("SELECT id FROM employees WHERE phone = :p"),
+                    {{QStringLiteral(":p"), phone}})
+            .toLongLong();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY2(server.prepare(), server.log().constData());
+        QVERIFY2(server.start(), server.log().constData());
+    }
+
+    void signInAnswersTheEmployeeRecordWithAToken() {
+        QJsonObject record;
+        const QString token = signIn(owner(), password(), &record);
+        QVERIFY(!token.isEmpty());
+        for (const char* key : {"id", "facility_id", "facility", "name", "phoneNumber", "email",
+                                "level", "status", "token"})
+            QVERIFY2(record.contains(QLatin1String(key)), key);
+        const QJsonObject facility = record.value(QStringLiteral("facility")).toObject();
+        for (const char* key : {"id", "name", "defaultCheckoutTime", "ownersPhoneNumber"})
+            QVERIFY2(facility.contains(QLatin1String(key)), key);
+        QCOMPARE(facility.value(QStringLiteral("ownersPhoneNumber")).toString(), owner());
+        QCOMPARE(record.value(QStringLiteral("phoneNumber")).toString(), owner());
+        QCOMPARE(token.size(), 43); // 256 bits in URL-safe base64
+        // Only a hash of the token is stored, and passwords only as argon2id hashes.
+        QCOMPARE(server
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM sessions WHERE token_hash = :t"),
+                             {{QStringLiteral(":t"), token}})
+                     .toInt(),
+                 0);
+        QCOMPARE(
+            server
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM employees WHERE password_hash NOT "
+                                       "LIKE '$argon2id$%'"))
+                .toInt(),
+            0);
+    }
+
+    void wrongPhoneOrPasswordGetOneMessage() {
+        const HttpResult unknown =
+            server.post(QStringLiteral("authentication/login"),
+                        {{"phoneNumber", "255700000001"}, {"password", "whatever-1"}});
+        const HttpResult wrong =
+            server.post(QStringLiteral("authentication/login"),
+                        {{"phoneNumber", receptionist()}, {"password", "not-the-password"}});
+        QVERIFY(unknown.isFailed());
+        QVERIFY(wrong.isFailed());
+        QCOMPARE(unknown.message(), wrong.message());
+        QCOMPARE(unknown.status, wrong.status);
+        secrets << QStringLiteral("not-the-password");
+    }
+
+    void refusesIncompleteSignIns_data() {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no phone") << Form{{"password", "x"}} << "phoneNumber";
+        QTest::newRow("no password") << Form{{"phoneNumber", owner()}} << "password";
+        QTest::newRow("blank password")
+            << Form{{"phoneNumber", owner()}, {"password", "  "}} << "password";
+        QTest::newRow("short phone")
+            << Form{{"phoneNumber", "2557541002"}, {"password", "x"}} << "12 digits";
+        QTest::newRow("plus sign")
+            << Form{{"phoneNumber", "+255754100200"}, {"password", "x"}} << "12 digits";
+    }
+    void refusesIncompleteSignIns() {
+        QFETCH(Form, form);
+        QFETCH(QString, says);
+        const HttpResult r = server.post(QStringLiteral("authentication/login"), form);
+        QVERIFY(r.isFailed());
+        QCOMPARE(r.status, 400);
+        QVERIFY2(r.message().contains(says), qPrintable(r.message()));
+    }
+
+    void blockedEmployeeIsRefusedAndLosesSessions() {
+        const HttpResult blocked =
+            server.post(QStringLiteral("authentication/login"),
+                        {{"phoneNumber", QString::fromLatin1(ServerProcess::kBlockedPhone)},
+                         {"password", password()}});
+        QVERIFY(blocked.isFailed());
+        QVERIFY2(blocked.message().contains(QLatin1String("blocked")),
+                 qPrintable(blocked.message()));
+
+        const QString token = signIn(receptionist(), password());
+        QVERIFY(!token.isEmpty());
+        const qint64 id = idOf(receptionist());
+        QVERIFY(server.execSql(
+            QStringLiteral("UPDATE employees SET status = 'inactive' WHERE id = :id"),
+            {{":id", id}}));
+        const HttpResult check =
+            server.get(QStringLiteral("authentication/check/%1").arg(id), token);
+        QVERIFY(check.isFailed());
+        QVERIFY(check.message().contains(QLatin1String("blocked")));
+        QVERIFY(
+            server.execSql(QStringLiteral("UPDATE employees SET status = 'active' WHERE id = :id"),
+                           {{":id", id}}));
+        QVERIFY(server.get(QStringLiteral("authentication/check/%1").arg(id), token).isSuccess());
+    }
+
+    void fiveFailuresLockThePhoneForAWhile() {
+        for (int i = 0; i < 5; ++i) {
+            const HttpResult r =
+                server.post(QStringLiteral("authentication/login"),
+                            {{"phoneNumber", manager()}, {"password", "wrong-guess"}});
+            QCOMPARE(r.status, 401);
+        }
+        const HttpResult locked =
+            server.post(QStringLiteral("authentication/login"),
+                        {{"phoneNumber", manager()}, {"password", password()}});
+        QVERIFY(locked.isFailed());
+        QCOMPARE(locked.status, 429);
+        QVERIFY(locked.message().contains(QLatin1String("15 minutes")));
+        // Other phones are not affected.
+        QVERIFY(!signIn(owner(), password()).isEmpty());
+        // Sixteen minutes later the phone may try again.
+        QVERIFY(server.execSql(
+            QStringLiteral("UPDATE sign_in_failures SET failed_at = failed_at - 960000")));
+        QVERIFY(!signIn(manager(), password()).isEmpty());
+        QCOMPARE(
+            server
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM sign_in_failures WHERE phone = :p"),
+                        {{":p", manager()}})
+                .toInt(),
+            0);
+    }
+
+    void checkAnswersTheSameRecordAndToken() {
+        QJsonObject signedIn;
+        const QString token = signIn(owner(), password(), &signedIn);
+        const HttpResult r = server.get(
+            QStringLiteral("authentication/check/%1").arg(signedIn.value("id").toInteger()), token);
+        QVERIFY(r.isSuccess());
+        QCOMPARE(r.data().toObject(), signedIn);
+    }
+
+    void checkRefusals_data() {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("ownId");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no token") << QString() << true << 401;
+        QTest::newRow("unknown token")
+            << QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA") << true << 401;
+        QTest::newRow("another employee's id") << QStringLiteral("valid") << false << 403;
+    }
+    void checkRefusals() {
+        QFETCH(QString, token);
+        QFETCH(bool, ownId);
+        QFETCH(int, status);
+        if (token == u"valid")
+            token = signIn(receptionist(), password());
+        const qint64 id = ownId ? idOf(receptionist()) : idOf(owner());
+        const HttpResult r = server.get(QStringLiteral("authentication/check/%1").arg(id), token);
+        QVERIFY(r.isFailed());
+        QCOMPARE(r.status, status);
+        QVERIFY(r.data().isNull());
+    }
+
+    void idleSessionsExpire() {
+        const QString token = signIn(receptionist(), password());
+        const qint64 id = idOf(receptionist());
+        QVERIFY(
+            server.execSql(QStringLiteral("UPDATE sessions SET last_used_at = last_used_at - :age"),
+                           {{":age", qint64(31) * 24 * 3600 * 1000}}));
+        const HttpResult r = server.get(QStringLiteral("authentication/check/%1").arg(id), token);
+        QVERIFY(r.isFailed());
+        QCOMPARE(r.status, 401);
+        QVERIFY(r.message().contains(QLatin1String("expired")));
+    }
+
+    void changeRefusals_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("ownId");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("too short") << password() << "short7!" << true << "8 characters";
+        QTest::newRow("wrong current") << "not-it-at-all"
+                                       << "long enough new" << true << "current password";
+        QTest::newRow("someone else's id") << password() << "long enough new" << false << "own";
+    }
+    void changeRefusals() {
+        QFETCH(QString, current);
+        QFETCH(QString, next);
+        QFETCH(bool, ownId);
+        QFETCH(QString, says);
+        const QString token = signIn(receptionist(), password());
+        const qint64 id = ownId ? idOf(receptionist()) : idOf(owner());
+        const HttpResult r = server.post(QStringLiteral("account/change/password"),
+                                         {{"newPassword", next},
+                                          {"currentPassword", current},
+                                          {"employee_id", QString::number(id)}},
+                                         token);
+        secrets << current << next;
+        QVERIFY(r.isFailed());
+        QVERIFY2(r.message().contains(says), qPrintable(r.message()));
+        QVERIFY(!signIn(receptionist(), password()).isEmpty()); // nothing changed
+    }
+
+    void changeEndsOtherSessionsAndKeepsTheWholeValue() {
+        // A blank, an ampersand, a plus and a letter outside ASCII must all arrive whole.
+        const QString next = QStringLiteral("new pass & more+é");
+        secrets << next;
+        QJsonObject before;
+        const QString other = signIn(receptionist(), password(), &before);
+        const QString token = signIn(receptionist(), password());
+        const QString id = QString::number(before.value("id").toInteger());
+        const HttpResult r = server.post(
+            QStringLiteral("account/change/password"),
+            {{"newPassword", next}, {"currentPassword", password()}, {"employee_id", id}}, token);
+        QVERIFY2(r.isSuccess(), r.body.constData());
+        const QString fresh = r.data().toObject().value("token").toString();
+        secrets << fresh;
+        QVERIFY(!fresh.isEmpty() && fresh != token);
+        QVERIFY(server.get(QStringLiteral("authentication/check/") + id, fresh).isSuccess());
+        QVERIFY(server.get(QStringLiteral("authentication/check/") + id, other).isFailed());
+        QVERIFY(server.get(QStringLiteral("authentication/check/") + id, token).isFailed());
+        QVERIFY(signIn(receptionist(), password()).isEmpty());
+        QVERIFY(!signIn(receptionist(), next).isEmpty());
+    }
+
+    void resetGivesOneAnswerForEveryPhone() {
+        const QString registered = owner();
+        const QString unknown = QStringLiteral("255700000002");
+        const QString oldToken = signIn(registered, password());
+        const HttpResult a =
+            server.post(QStringLiteral("authentication/reset"), {{"phoneNumber", registered}});
+        const HttpResult b =
+            server.post(QStringLiteral("authentication/reset"), {{"phoneNumber", unknown}});
+        QVERIFY(a.isSuccess());
+        QCOMPARE(a.body, b.body);
+        QVERIFY(a.data().toObject().value("message").toString().contains(QLatin1String("SMS")));
+        QVERIFY(server.lastSmsTo(unknown).isEmpty());
+
+        const QString sms = server.lastSmsTo(registered);
+        QVERIFY(!sms.isEmpty());
+        const QString generated =
+            sms.section(QStringLiteral("password is "), 1).section(u' ', 0, 0);
+        secrets << generated;
+        QCOMPARE(generated.size(), 10);
+        QVERIFY(signIn(registered, password()).isEmpty());
+        QVERIFY(!signIn(registered, generated).isEmpty());
+        QVERIFY(
+            server.get(QStringLiteral("authentication/check/%1").arg(idOf(registered)), oldToken)
+                .isFailed());
+        // The text of the message (it holds the password) is not kept in the database.
+        QCOMPARE(server
+                     .scalar(QStringLiteral(
+                         "SELECT status FROM outgoing_messages ORDER BY id DESC LIMIT 1"))
+                     .toString(),
+                 QStringLiteral("sent"));
+    }
+
+    void resetsAreLimitedPerPhone_data() {
+        QTest::addColumn<QString>("phone");
+        QTest::newRow("registered") << manager();
+        QTest::newRow("not registered") << QStringLiteral("255700000003");
+    }
+    void resetsAreLimitedPerPhone() {
+        QFETCH(QString, phone);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(server.post(QStringLiteral("authentication/reset"), {{"phoneNumber", phone}})
+                        .isSuccess());
+        const HttpResult fourth =
+            server.post(QStringLiteral("authentication/reset"), {{"phoneNumber", phone}});
+        QVERIFY(fourth.isFailed());
+        QCOMPARE(fourth.status, 429);
+    }
+
+    void noSecretInTheLog() {
+        QCOMPARE(server.stop(), 0);
+        const QByteArray log = server.log();
+        QVERIFY(log.contains("authentication/login")); // the request lines are there
+        for (const QString& secret : std::as_const(secrets)) {
+            QVERIFY2(!log.contains(secret.toUtf8()), qPrintable(secret));
+            QVERIFY(!log.contains(QUrl::toPercentEncoding(secret)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(Accounts)
+#include "tst_accounts.moc"
