@@ -11,6 +11,11 @@ Flow {
     signal appSelected(var record)
 
     spacing: Theme.unit
+    // A tile is meant to be the window's width / divisor; as many of those as fit the column
+    // share its width exactly, so the intended number sits on each row.
+    readonly property real share: (Window.width > 0 ? Window.width : width) / divisor
+    readonly property int perRow: Math.max(1, Math.round(width / share))
+    readonly property real tileWidth: (width - (perRow - 1) * spacing) / perRow
 
     Repeater {
         model: MiniAppLauncherState.apps
@@ -19,8 +24,7 @@ Flow {
             required property int index
             record: modelData
             position: index
-            // The window's share, less the gap, so the intended number fits on a row.
-            width: Math.min(root.width, (root.Window.width > 0 ? root.Window.width : root.width) / root.divisor) - root.spacing
+            width: root.tileWidth
             onTapped: record => root.appSelected(record)
         }
     }
