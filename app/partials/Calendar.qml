@@ -31,6 +31,14 @@ Item {
         card.dateSelected(CalendarDays.focusedMidnight(year, month0, day, shownYear, shownMonth))
     }
 
+    // Week rows and names follow en_US (weeks start on Sunday) whatever the system locale.
+    // Set here rather than bound: qmllint of Qt 6.4 cannot type a locale binding.
+    Component.onCompleted: {
+        const usLocale = Qt.locale("en_US")
+        grid.locale = usLocale
+        weekDays.locale = usLocale
+    }
+
     SoftShadow {
         anchors.fill: background
         boxRadius: background.radius
@@ -78,6 +86,7 @@ Item {
         }
 
         DayOfWeekRow {
+            id: weekDays
             Layout.fillWidth: true
             delegate: Text {
                 required property string shortName

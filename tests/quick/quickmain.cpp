@@ -3,7 +3,6 @@
 #include "partials/imagecache.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
@@ -25,7 +24,6 @@ public Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));
         QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager-tests"));
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {

@@ -138,6 +138,12 @@ Item {
             compare(days[2], [2025, 2, 31, 0])
         }
 
+        function test_weeks_start_on_sunday() {
+            const card = createTemporaryObject(calendar, root, { shownYear: 2025, shownMonth: 2 })
+            const grid = findChild(card, "monthGrid")
+            compare(grid.locale.firstDayOfWeek, 0) // QML counts Sunday as 0
+        }
+
         function test_month_stops_at_the_offered_range() {
             const card = createTemporaryObject(calendar, root, { shownYear: 1972, shownMonth: 0 })
             card.showMonth(-1)
