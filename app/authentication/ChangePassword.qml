@@ -7,7 +7,11 @@ SheetCard {
     id: root
 
     property var employee: ({})
+    /// The sheet this form sits in; closed by the form's own buttons and by its success.
+    property var sheet: null
     signal closeRequested()
+
+    onCloseRequested: if (sheet) sheet.close()
 
     implicitHeight: column.implicitHeight + 2 * padding
 

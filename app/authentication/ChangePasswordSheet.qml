@@ -1,9 +1,8 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tesmor
 
-// The bottom sheet holding ChangePassword for `employee`; made while open only, so closing it
-// discards what was typed.
+// The bottom sheet holding ChangePassword for `employee`; its content is made when the sheet
+// opens and dropped when it closes, so closing discards what was typed.
 BottomSheet {
     id: sheet
 
@@ -11,13 +10,12 @@ BottomSheet {
 
     implicitHeight: content.implicitHeight
 
+    onAboutToShow: content.setSource(Qt.resolvedUrl("ChangePassword.qml"),
+                                     { sheet: sheet, employee: sheet.employee })
+    onClosed: content.source = ""
+
     Loader {
         id: content
         width: sheet.width
-        active: sheet.visible
-        sourceComponent: ChangePassword {
-            employee: sheet.employee
-            onCloseRequested: sheet.close()
-        }
     }
 }

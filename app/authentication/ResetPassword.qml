@@ -6,7 +6,11 @@ import Tesmor
 SheetCard {
     id: root
 
+    /// The sheet this form sits in; closed by the form's own buttons and by its success.
+    property var sheet: null
     signal closeRequested()
+
+    onCloseRequested: if (sheet) sheet.close()
 
     implicitHeight: column.implicitHeight + 2 * padding
 

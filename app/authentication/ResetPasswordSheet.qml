@@ -1,20 +1,18 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tesmor
 
-// The bottom sheet holding ResetPassword; its content is made while it is open only, so
-// closing it discards what was typed.
+// The bottom sheet holding ResetPassword; its content is made when the sheet opens and dropped
+// when it closes, so closing discards what was typed.
 BottomSheet {
     id: sheet
 
     implicitHeight: content.implicitHeight
 
+    onAboutToShow: content.setSource(Qt.resolvedUrl("ResetPassword.qml"), { sheet: sheet })
+    onClosed: content.source = ""
+
     Loader {
         id: content
         width: sheet.width
-        active: sheet.visible
-        sourceComponent: ResetPassword {
-            onCloseRequested: sheet.close()
-        }
     }
 }

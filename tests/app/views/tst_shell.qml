@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tesmor
 
@@ -70,6 +71,30 @@ TestCase {
         verify(findChild(shell, "tabHome") === null)
         mouseClick(child(shell, "navAccount"))
         tryVerify(() => findChild(shell, "tile_expenses") !== null, 20000)
+    }
+
+    function test_changePasswordSheet() {
+        const shell = createTemporaryObject(shellComponent, test, { width: test.width, height: test.height })
+        mouseClick(child(shell, "tabAccount"))
+        tryVerify(() => findChild(shell, "accountMenuButton") !== null && findChild(shell, "accountMenuButton").visible, 20000)
+        mouseClick(child(shell, "accountMenuButton"))
+        const item = child(shell, "changePasswordItem")
+        tryVerify(() => item.visible)
+        mouseClick(item)
+        const overlay = shell.Overlay.overlay
+        tryVerify(() => findChild(overlay, "confirmPasswordField") !== null)
+        const fields = ["currentPasswordField", "newPasswordField", "confirmPasswordField"].map(n => findChild(overlay, n))
+        for (const f of fields)
+            verify(!f.revealed)
+        // The eye of one field shows all three.
+        mouseClick(findChild(fields[1], "revealButton"))
+        for (const f of fields)
+            tryVerify(() => f.revealed)
+        fields[0].text = "x"
+        fields[1].text = "Secret-1"
+        fields[2].text = "secret-1"
+        mouseClick(findChild(overlay, "changePasswordButton"))
+        compare(fields[2].errorText, "Password miss match!")
     }
 
     function test_zz_signOut() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tesmor
 
@@ -38,6 +39,18 @@ TestCase {
         compare(Navigator.screen, "")
 
         verify(field(view, "footerText").text.indexOf(String(new Date().getFullYear())) >= 0)
+
+        // "Reset Password" opens its sheet; the phone rule applies there too; closing discards.
+        mouseClick(field(view, "resetPasswordButton"))
+        const overlay = view.Overlay.overlay
+        tryVerify(() => findChild(overlay, "resetPhoneField") !== null)
+        const resetPhone = findChild(overlay, "resetPhoneField")
+        compare(resetPhone.text, "255")
+        resetPhone.text = "2557"
+        mouseClick(findChild(overlay, "resetButton"))
+        compare(resetPhone.errorText, "Something is not right with this phone number, Make sure it has 12 digits!")
+        mouseClick(findChild(overlay, "sheetCloseButton"))
+        tryVerify(() => findChild(overlay, "resetPhoneField") === null)
 
         phone.text = demoOwner.phone
         password.text = demoOwner.password
