@@ -110,6 +110,27 @@ private Q_SLOTS:
         QCOMPARE(EmployeeData::facilityIdText(employee), facilityId);
     }
 
+    void keepingToken_data() {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QJsonObject>("stored");
+        QTest::addColumn<QJsonObject>("expected");
+        const QJsonObject stored{{"id", 1}, {"name", "Old"}, {"token", "kept"}};
+        QTest::newRow("answer without token keeps the session")
+            << QJsonObject{{"id", 1}, {"name", "New"}} << stored
+            << QJsonObject{{"id", 1}, {"name", "New"}, {"token", "kept"}};
+        QTest::newRow("answer with its own token wins")
+            << QJsonObject{{"id", 1}, {"token", "fresh"}} << stored
+            << QJsonObject{{"id", 1}, {"token", "fresh"}};
+        QTest::newRow("nothing stored")
+            << QJsonObject{{"id", 1}} << QJsonObject() << QJsonObject{{"id", 1}};
+    }
+    void keepingToken() {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QJsonObject, stored);
+        QFETCH(QJsonObject, expected);
+        QCOMPARE(EmployeeData::keepingToken(answer, stored), expected);
+    }
+
     void noticesLeaveByThemselves() {
         Notices notices(nullptr);
         notices.setLifetime(100);
