@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTextStream>
 #include <QThread>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace testsupport {
 
@@ -103,6 +105,8 @@ bool TestServer::start() {
         return false;
 
     m_process = std::make_unique<QProcess>();
+    // A test that crashes must not leave its server running.
+    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process->start(binary(), configArgs + QStringList{QStringLiteral("serve")});
     if (!m_process->waitForStarted(10000)) {
         m_error = m_process->errorString();
