@@ -1,0 +1,7 @@
+import QtQuick
+import Tesmor
+
+// The left column of the desktop account page.
+AccountColumn {
+    divisor: 8
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tesmor
+
+// One entry of the account menu: an icon and a label, 48 pixels high.
+MenuItem {
+    id: root
+
+    property string iconName
+
+    implicitHeight: 48
+    contentItem: RowLayout {
+        spacing: Theme.unit
+        MaterialIcon { name: root.iconName; color: Theme.tertiary }
+        Text {
+            Layout.fillWidth: true
+            text: root.text
+            color: Theme.tertiary
+            font.pixelSize: Theme.bodySize
+        }
+    }
+}

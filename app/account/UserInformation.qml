@@ -1,0 +1,74 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tesmor
+
+// The signed-in employee: a painted round picture, name, phone, e-mail and level, and the menu
+// with "Change Password" and "Logout".
+RowLayout {
+    id: root
+
+    required property AccountState account
+
+    spacing: Theme.unit
+
+    CustomBackground {
+        // 7 units across; the painting is drawn on a 5-unit square.
+        unit: Theme.unit * 7 / 5
+        Layout.alignment: Qt.AlignTop
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: Theme.unit * 0.2
+        Text {
+            objectName: "employeeName"
+            Layout.fillWidth: true
+            text: root.account.name
+            font.bold: true
+            font.pixelSize: Theme.headingSize
+            color: Theme.tertiary
+            elide: Text.ElideRight
+        }
+        Repeater {
+            model: [root.account.phoneNumber, root.account.email, root.account.level]
+            Text {
+                required property string modelData
+                Layout.fillWidth: true
+                text: modelData
+                font.pixelSize: Theme.bodySize
+                color: Theme.tertiary
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    IconButton {
+        objectName: "accountMenuButton"
+        Layout.alignment: Qt.AlignTop
+        iconName: "more_vert"
+        onClicked: menu.popup()
+
+        Menu {
+            id: menu
+            background: Rectangle {
+                implicitWidth: Theme.unit * 14
+                color: Theme.background
+                radius: Theme.unit * 0.4
+            }
+            AccountMenuItem {
+                objectName: "changePasswordItem"
+                text: "Change Password"
+                iconName: "password"
+                onTriggered: root.account.changePassword()
+            }
+            AccountMenuItem {
+                objectName: "logoutItem"
+                text: "Logout"
+                iconName: "logout"
+                onTriggered: root.account.logout()
+            }
+        }
+    }
+}

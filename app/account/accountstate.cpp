@@ -1,0 +1,102 @@
+#include "accountstate.h"
+
+#include "logging.h"
+#include "partials/format.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+QString member(const QJsonObject& record, const char* key) {
+    return format::valueText(record.value(QLatin1String(key)));
+}
+
+} // namespace
+
+QString AccountState::name() const {
+    return member(m_employee, "name");
+}
+
+QString AccountState::phoneNumber() const {
+    return member(m_employee, "phoneNumber");
+}
+
+QString AccountState::email() const {
+    return member(m_employee, "email");
+}
+
+QString AccountState::level() const {
+    return member(m_employee, "level");
+}
+
+QString AccountState::facilityName() const {
+    return member(m_facility, "name");
+}
+
+QString AccountState::facilityType() const {
+    return member(m_facility, "type");
+}
+
+QString AccountState::facilityStatus() const {
+    return format::toCapitalized(member(m_facility, "status"));
+}
+
+QString AccountState::checkoutTime() const {
+    return member(m_facility, "defaultCheckoutTime");
+}
+
+QString AccountState::onlineAvailability() const {
+    return format::toCapitalized(member(m_facility, "onlineAvailability"));
+}
+
+int AccountState::imageCount() const {
+    return int(m_facility.value(QStringLiteral("images")).toArray().size());
+}
+
+QString AccountState::imageAddress(int index) const {
+    const QJsonArray images = m_facility.value(QStringLiteral("images")).toArray();
+    if (index >= images.size() || !app())
+        return {};
+    return app()->settings()->imageFor(
+        format::valueText(images.at(index).toObject().value(QStringLiteral("optimizedImage"))));
+}
+
+void AccountState::getData() {
+    if (!ready())
+        return;
+    const QJsonObject employee = app()->store()->getLocalData(QStringLiteral("employee"));
+    if (employee != m_employee) {
+        m_employee = employee;
+        Q_EMIT employeeChanged();
+    }
+    getFacility();
+}
+
+void AccountState::getFacility() {
+    if (!ready())
+        return;
+    setLoading(true);
+    app()->network()->getNetworkData(
+        QStringLiteral("account/facility/") + member(m_employee, "facility_id"), this,
+        loadingStatus(), [this](const NetworkResult& result) {
+            const QJsonObject facility = result.object();
+            qCInfo(lcApp).noquote()
+                << "Facility images:"
+                << QString::fromUtf8(
+                       QJsonDocument(facility.value(QStringLiteral("images")).toArray())
+                           .toJson(QJsonDocument::Compact));
+            if (facility == m_facility)
+                return;
+            m_facility = facility;
+            Q_EMIT facilityChanged();
+        });
+}
+
+void AccountState::logout() {
+    if (!ready())
+        return;
+    app()->store()->removeLocalData();
+    app()->employeeData()->updateEmployeeData({});
+    app()->navigator()->replaceAll(QStringLiteral("SplashScreen"));
+}

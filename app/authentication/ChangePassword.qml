@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import Tesmor
+
+// The change-password sheet: current, new and confirmed password; one eye for all three.
+SheetCard {
+    id: root
+
+    property var employee: ({})
+    /// The sheet this form sits in; closed by the form's own buttons and by its success.
+    property var sheet: null
+    signal closeRequested()
+
+    onCloseRequested: if (sheet) sheet.close()
+
+    implicitHeight: column.implicitHeight + 2 * padding
+
+    ChangePasswordState {
+        id: changeState
+        app: App
+        employee: root.employee
+        onCloseRequested: root.closeRequested()
+    }
+
+    ColumnLayout {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: root.padding }
+        spacing: Theme.unit
+
+        RowLayout {
+            Layout.fillWidth: true
+            IconButton {
+                iconName: "arrow_back"
+                iconColor: Theme.primary
+                onClicked: root.closeRequested()
+            }
+            Text {
+                Layout.fillWidth: true
+                text: "Change Password"
+                font.bold: true
+                font.pixelSize: Theme.headingSize
+                color: Theme.darkGrey
+            }
+            IconButton {
+                iconName: "cancel"
+                iconColor: Theme.red
+                onClicked: root.closeRequested()
+            }
+        }
+
+        InputField {
+            objectName: "currentPasswordField"
+            Layout.fillWidth: true
+            label: "Current Password"
+            iconName: "lock"
+            password: true
+            revealed: !changeState.passwordsHidden
+            onRevealedChanged: changeState.passwordsHidden = !revealed
+            onTextChanged: changeState.currentPassword = text
+            errorText: changeState.currentPasswordError
+        }
+        InputField {
+            objectName: "newPasswordField"
+            Layout.fillWidth: true
+            label: "New Password"
+            iconName: "lock"
+            password: true
+            revealed: !changeState.passwordsHidden
+            onRevealedChanged: changeState.passwordsHidden = !revealed
+            onTextChanged: changeState.newPassword = text
+            errorText: changeState.newPasswordError
+        }
+        InputField {
+            objectName: "confirmPasswordField"
+            Layout.fillWidth: true
+            label: "Confirm New Password"
+            iconName: "lock"
+            password: true
+            revealed: !changeState.passwordsHidden
+            onRevealedChanged: changeState.passwordsHidden = !revealed
+            onTextChanged: changeState.confirmPassword = text
+            errorText: changeState.confirmPasswordError
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: changeButton.implicitHeight
+            FadingLoader { anchors.centerIn: parent; visible: changeState.loading }
+            MainButton {
+                id: changeButton
+                objectName: "changePasswordButton"
+                width: parent.width
+                visible: !changeState.loading
+                text: "Change Password"
+                iconName: "change_circle"
+                onClicked: changeState.changePassword()
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Tesmor
+
+// The password-reset sheet: the phone number and the reset request.
+SheetCard {
+    id: root
+
+    /// The sheet this form sits in; closed by the form's own buttons and by its success.
+    property var sheet: null
+    signal closeRequested()
+
+    onCloseRequested: if (sheet) sheet.close()
+
+    implicitHeight: column.implicitHeight + 2 * padding
+
+    ResetPasswordState {
+        id: resetState
+        app: App
+        onCloseRequested: root.closeRequested()
+    }
+
+    ColumnLayout {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: root.padding }
+        spacing: Theme.unit
+
+        SheetBar {
+            Layout.fillWidth: true
+            title: "Reset Password"
+            onCloseRequested: root.closeRequested()
+        }
+
+        InputField {
+            objectName: "resetPhoneField"
+            Layout.fillWidth: true
+            label: "Phone Number"
+            iconName: "phone"
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            text: resetState.phoneNumber
+            onTextChanged: resetState.phoneNumber = text
+            errorText: resetState.phoneError
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: resetButton.implicitHeight
+            FadingLoader { anchors.centerIn: parent; visible: resetState.loading }
+            MainButton {
+                id: resetButton
+                objectName: "resetButton"
+                width: parent.width
+                visible: !resetState.loading
+                text: "Reset Password"
+                iconName: "lock_reset"
+                onClicked: resetState.resetPassword()
+            }
+        }
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Tesmor
+
+// The bottom sheet holding ResetPassword; its content is made when the sheet opens and dropped
+// when it closes, so closing discards what was typed.
+BottomSheet {
+    id: sheet
+
+    implicitHeight: content.implicitHeight
+
+    onAboutToShow: content.setSource(Qt.resolvedUrl("ResetPassword.qml"), { sheet: sheet })
+    onClosed: content.source = ""
+
+    Loader {
+        id: content
+        width: sheet.width
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Tesmor
+
+// A flat text button in the primary colour.
+Text {
+    id: root
+
+    signal clicked()
+
+    color: Theme.primary
+    font.pixelSize: Theme.bodySize
+    padding: Theme.unit * 0.4
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,86 @@
+#include "changepasswordstate.h"
+
+#include "providers/employeedata.h"
+#include "validation.h"
+
+void ChangePasswordState::setEmployee(const QJsonObject& employee) {
+    if (m_employee == employee)
+        return;
+    m_employee = employee;
+    Q_EMIT employeeChanged();
+}
+
+void ChangePasswordState::setCurrentPassword(const QString& text) {
+    if (m_currentPassword == text)
+        return;
+    m_currentPassword = text;
+    Q_EMIT fieldsChanged();
+}
+
+void ChangePasswordState::setNewPassword(const QString& text) {
+    if (m_newPassword == text)
+        return;
+    m_newPassword = text;
+    Q_EMIT fieldsChanged();
+}
+
+void ChangePasswordState::setConfirmPassword(const QString& text) {
+    if (m_confirmPassword == text)
+        return;
+    m_confirmPassword = text;
+    Q_EMIT fieldsChanged();
+}
+
+void ChangePasswordState::setPasswordsHidden(bool hidden) {
+    if (m_passwordsHidden == hidden)
+        return;
+    m_passwordsHidden = hidden;
+    Q_EMIT passwordsHiddenChanged();
+}
+
+QString ChangePasswordState::successText() {
+    return QStringLiteral("Your password was updated successfully. Do not share your tesmor "
+                          "password with any one.");
+}
+
+QString ChangePasswordState::validateConfirmPassword(const QString& text) const {
+    return validation::confirmPasswordError(text, m_newPassword);
+}
+
+bool ChangePasswordState::validate() {
+    m_currentPasswordError = validation::requiredError(m_currentPassword);
+    m_newPasswordError = validation::requiredError(m_newPassword);
+    m_confirmPasswordError = validateConfirmPassword(m_confirmPassword);
+    Q_EMIT errorsChanged();
+    return m_currentPasswordError.isEmpty() && m_newPasswordError.isEmpty() &&
+           m_confirmPasswordError.isEmpty();
+}
+
+void ChangePasswordState::changePassword() {
+    if (!ready() || loading() || !validate())
+        return;
+    setLoading(true);
+    const FormBody body{
+        {QStringLiteral("newPassword"), m_newPassword},
+        {QStringLiteral("currentPassword"), m_currentPassword},
+        {QStringLiteral("employee_id"), EmployeeData::idText(m_employee)},
+    };
+    AppContext* services = app();
+    services->network()->postNetworkData(
+        QStringLiteral("account/change/password"), body, this, loadingStatus(),
+        [this, services](const NetworkResult& result) {
+            const QJsonObject record = result.object();
+            if (record != m_answer) {
+                m_answer = record;
+                Q_EMIT answerChanged();
+            }
+            if (!result.hasRecord())
+                return;
+            const QJsonObject current = EmployeeData::keepingToken(
+                record, services->store()->getLocalData(QStringLiteral("employee")));
+            services->employeeData()->updateEmployeeData(current);
+            services->store()->setLocalData(QStringLiteral("employee"), current);
+            services->notices()->success(successText());
+            Q_EMIT closeRequested();
+        });
+}

@@ -1,0 +1,42 @@
+#include "resetpasswordstate.h"
+
+#include "logging.h"
+#include "partials/format.h"
+#include "validation.h"
+
+void ResetPasswordState::setPhoneNumber(const QString& phoneNumber) {
+    if (m_phoneNumber == phoneNumber)
+        return;
+    m_phoneNumber = phoneNumber;
+    Q_EMIT phoneNumberChanged();
+}
+
+void ResetPasswordState::resetPassword() {
+    if (!ready() || loading())
+        return;
+    const QString error = validation::phoneNumberError(m_phoneNumber);
+    if (error != m_phoneError) {
+        m_phoneError = error;
+        Q_EMIT phoneErrorChanged();
+    }
+    if (!error.isEmpty())
+        return;
+    setLoading(true);
+    AppContext* services = app();
+    services->network()->postNetworkData(
+        QStringLiteral("authentication/reset"), {{QStringLiteral("phoneNumber"), m_phoneNumber}},
+        this, loadingStatus(), [this, services](const NetworkResult& result) {
+            const QJsonObject record = result.object();
+            if (record != m_answer) {
+                m_answer = record;
+                Q_EMIT answerChanged();
+            }
+            // Only the message is logged: an answer could carry more than is safe to keep.
+            const QString message = format::valueText(record.value(QStringLiteral("message")));
+            qCInfo(lcApp).noquote() << "Password reset answer:" << message;
+            if (!result.hasRecord())
+                return;
+            services->notices()->success(message);
+            Q_EMIT closeRequested();
+        });
+}

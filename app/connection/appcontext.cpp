@@ -1,0 +1,57 @@
+#include "appcontext.h"
+
+#include "localstore.h"
+#include "network.h"
+#include "providers/employeedata.h"
+#include "providers/navigator.h"
+#include "providers/notices.h"
+#include "providers/ticketdata.h"
+#include "providers/ticketsdata.h"
+#include "providers/updatetickets.h"
+#include "settings.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+
+void setCppOwnership(QObject* object) {
+    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+}
+
+AppContext::AppContext(Settings* settings, LocalStore* store, QObject* parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_store(store)
+    , m_network(new Network(settings, store, this))
+    , m_notices(new Notices(this))
+    , m_navigator(new Navigator(this))
+    , m_employeeData(new EmployeeData(this))
+    , m_ticketData(new TicketData(this))
+    , m_ticketsData(new TicketsData(this)) {
+    m_settings->setParent(this);
+    m_store->setParent(this);
+}
+
+AppContext* AppContext::createDefault(QObject* parent) {
+    auto* settings = new Settings;
+    settings->loadFile(Settings::userConfigPath());
+    return new AppContext(settings, new LocalStore(LocalStore::defaultPath()), parent);
+}
+
+AppContext* AppContext::forEngine(QQmlEngine* engine) {
+    auto* context = engine->findChild<AppContext*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!context)
+        context = createDefault(engine);
+    return context;
+}
+
+void AppContext::install(QQmlEngine* engine, AppContext* context) {
+    context->setParent(engine);
+}
+
+AppContext* AppContext::create(QQmlEngine* engine, QJSEngine*) {
+    return sharedFor(forEngine(engine));
+}
+
+void AppContext::updateTickets(const QJsonObject& ticket) {
+    ::updateTickets(*m_store, *m_ticketsData, ticket);
+}

@@ -1,0 +1,79 @@
+// The application's services in one object: settings, local store, network, notices,
+// navigation and the shared state holders. One per QML engine; every state object gets it
+// through its `app` property, so a test hands in its own.
+#pragma once
+
+#include "connection/localstore.h"
+#include "connection/network.h"
+#include "connection/settings.h"
+#include "providers/employeedata.h"
+#include "providers/navigator.h"
+#include "providers/notices.h"
+#include "providers/ticketdata.h"
+#include "providers/ticketsdata.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+class AppContext : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
+    /// Server address, support e-mail, avatar service.
+    Q_PROPERTY(Settings* settings READ settings CONSTANT)
+    Q_PROPERTY(Network* network READ network CONSTANT)
+    Q_PROPERTY(Notices* notices READ notices CONSTANT)
+    Q_PROPERTY(Navigator* navigator READ navigator CONSTANT)
+    Q_PROPERTY(EmployeeData* employeeData READ employeeData CONSTANT)
+    Q_PROPERTY(TicketData* ticketData READ ticketData CONSTANT)
+    Q_PROPERTY(TicketsData* ticketsData READ ticketsData CONSTANT)
+
+public:
+    /// Takes ownership of `settings` and `store`.
+    AppContext(Settings* settings, LocalStore* store, QObject* parent = nullptr);
+    /// The product's context: build defaults + the user's config file, the user's store file.
+    static AppContext* createDefault(QObject* parent = nullptr);
+
+    /// The engine's context, made on first use (the engine owns it).
+    static AppContext* forEngine(QQmlEngine* engine);
+    /// Hands an object to QML without giving QML its ownership.
+    template <typename T>
+    static T* sharedFor(T* object);
+    static AppContext* create(QQmlEngine* engine, QJSEngine*);
+    /// Makes `context` the one that QML singletons of `engine` use (before any QML is loaded).
+    static void install(QQmlEngine* engine, AppContext* context);
+
+    Settings* settings() const { return m_settings; }
+    LocalStore* store() const { return m_store; }
+    Network* network() const { return m_network; }
+    Notices* notices() const { return m_notices; }
+    Navigator* navigator() const { return m_navigator; }
+    EmployeeData* employeeData() const { return m_employeeData; }
+    TicketData* ticketData() const { return m_ticketData; }
+    TicketsData* ticketsData() const { return m_ticketsData; }
+
+    /// Puts one changed ticket into the shared list (see updatetickets.h).
+    Q_INVOKABLE void updateTickets(const QJsonObject& ticket);
+
+private:
+    Settings* m_settings;
+    LocalStore* m_store;
+    Network* m_network;
+    Notices* m_notices;
+    Navigator* m_navigator;
+    EmployeeData* m_employeeData;
+    TicketData* m_ticketData;
+    TicketsData* m_ticketsData;
+};
+
+void setCppOwnership(QObject* object);
+
+template <typename T>
+T* AppContext::sharedFor(T* object) {
+    setCppOwnership(object);
+    return object;
+}

@@ -1,0 +1,88 @@
+#include "settings.h"
+
+#include "logging.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+QString withoutTrailingSlash(QString address) {
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    return address;
+}
+
+} // namespace
+
+Settings::Settings(QObject* parent)
+    : QObject(parent)
+    , m_serverAddress(withoutTrailingSlash(QStringLiteral(TESMOR_SERVER_ADDRESS)))
+    , m_supportEmail(QStringLiteral(TESMOR_SUPPORT_EMAIL))
+    , m_avatarAddress(QStringLiteral(TESMOR_AVATAR_ADDRESS)) {}
+
+QString Settings::userConfigPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/tesmor-manager.conf");
+}
+
+void Settings::loadFile(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return;
+    QSettings file(path, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError) {
+        qCWarning(lcApp) << "Settings file could not be read:" << path;
+        return;
+    }
+    const auto text = [&file](const char* key) {
+        return file.value(QLatin1String(key)).toString().trimmed();
+    };
+    if (const QString v = text("server/address"); !v.isEmpty())
+        setServerAddress(v);
+    if (const QString v = text("support/email"); !v.isEmpty())
+        setSupportEmail(v);
+    if (const QString v = text("avatar/address"); !v.isEmpty())
+        setAvatarAddress(v);
+}
+
+void Settings::setServerAddress(const QString& address) {
+    const QString cleaned = withoutTrailingSlash(address);
+    if (cleaned == m_serverAddress)
+        return;
+    m_serverAddress = cleaned;
+    Q_EMIT changed();
+}
+
+void Settings::setSupportEmail(const QString& email) {
+    if (email == m_supportEmail)
+        return;
+    m_supportEmail = email;
+    Q_EMIT changed();
+}
+
+QString Settings::avatarAddress() const {
+    return m_avatarAddress.isEmpty() ? m_serverAddress + QStringLiteral("/api/") : m_avatarAddress;
+}
+
+void Settings::setAvatarAddress(const QString& address) {
+    if (address == m_avatarAddress)
+        return;
+    m_avatarAddress = address;
+    Q_EMIT changed();
+}
+
+QString Settings::avatarFor(const QString& name) const {
+    // The name is a query value: encode it so "&" or "#" in a name cannot change the address.
+    return avatarAddress() + QStringLiteral("?name=") +
+           QString::fromUtf8(QUrl::toPercentEncoding(name)) +
+           QStringLiteral("&background=random&size=512&font-size=0.5&length=1&bold=true");
+}
+
+QString Settings::imageFor(const QString& fileName) const {
+    if (fileName.isEmpty())
+        return {};
+    return imageBase() + QString::fromUtf8(QUrl::toPercentEncoding(fileName));
+}

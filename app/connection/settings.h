@@ -1,0 +1,52 @@
+// The three settings of the application: the server address, the support e-mail and the avatar
+// service address. Defaults come from the build; the user's tesmor-manager.conf overrides them.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class Settings : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Settings are read once at start-up; use App.settings.")
+    /// Scheme, host and port of the facility server, without a trailing slash.
+    Q_PROPERTY(QString serverAddress READ serverAddress WRITE setServerAddress NOTIFY changed)
+    /// Shown in the connection-failure message.
+    Q_PROPERTY(QString supportEmail READ supportEmail WRITE setSupportEmail NOTIFY changed)
+    /// Address of the avatar service, ending in "/api/".
+    Q_PROPERTY(QString avatarAddress READ avatarAddress WRITE setAvatarAddress NOTIFY changed)
+    /// Where server images are found: the server address followed by "/public/images/".
+    Q_PROPERTY(QString imageBase READ imageBase NOTIFY changed)
+
+public:
+    /// Build-time defaults only.
+    explicit Settings(QObject* parent = nullptr);
+
+    /// The user's file: QStandardPaths::AppConfigLocation + "/tesmor-manager.conf".
+    static QString userConfigPath();
+    /// Reads [server] address, [support] email, [avatar] address from an INI file; keys that are
+    /// missing or empty keep their current value.
+    void loadFile(const QString& path);
+
+    QString serverAddress() const { return m_serverAddress; }
+    void setServerAddress(const QString& address);
+    QString supportEmail() const { return m_supportEmail; }
+    void setSupportEmail(const QString& email);
+    QString avatarAddress() const;
+    void setAvatarAddress(const QString& address);
+    QString imageBase() const { return m_serverAddress + QStringLiteral("/public/images/"); }
+
+    /// The picture of a person: the avatar service drawing the initial of `name`.
+    Q_INVOKABLE QString avatarFor(const QString& name) const;
+    /// The address of a server image from its file name ("optimizedImage").
+    Q_INVOKABLE QString imageFor(const QString& fileName) const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString m_serverAddress;
+    QString m_supportEmail;
+    QString m_avatarAddress; // empty: derived from the server address
+};

@@ -1,0 +1,6 @@
+import QtQuick
+import Tesmor
+
+MiniAppPanel {
+    title: "Employees"
+}

@@ -1,0 +1,49 @@
+#include "miniapplauncherstate.h"
+
+#include "partials/format.h"
+
+namespace {
+
+QVariantMap record(const QString& name, const QString& icon) {
+    return {
+        {QStringLiteral("appName"), name},
+        {QStringLiteral("appVersion"), QStringLiteral("1.0.0.1-1")},
+        {QStringLiteral("author"), QStringLiteral("Zorvath")},
+        {QStringLiteral("icon"), icon},
+        {QStringLiteral("label"), format::toCapitalized(name)},
+        {QStringLiteral("picture"), QStringLiteral("qrc:/assets/icons/") + icon},
+    };
+}
+
+} // namespace
+
+QVariantList MiniAppLauncherState::allApps() {
+    return {
+        record(QStringLiteral("expenses"), QStringLiteral("budget.png")),
+        record(QStringLiteral("payments"), QStringLiteral("bill.png")),
+        record(QStringLiteral("rates"), QStringLiteral("key-card.png")),
+        record(QStringLiteral("employees"), QStringLiteral("badge.png")),
+    };
+}
+
+QVariantMap MiniAppLauncherState::defaultRecord() {
+    return record(QStringLiteral("None"), QStringLiteral("none.png"));
+}
+
+QString MiniAppLauncherState::screenFor(const QVariantMap& record) {
+    const QString name = record.value(QStringLiteral("appName")).toString();
+    if (name == QLatin1String("expenses"))
+        return QStringLiteral("Expenses");
+    if (name == QLatin1String("payments"))
+        return QStringLiteral("Payments");
+    if (name == QLatin1String("rates"))
+        return QStringLiteral("Rates");
+    if (name == QLatin1String("employees"))
+        return QStringLiteral("Employees");
+    return {};
+}
+
+QString MiniAppLauncherState::callApp(const QVariantMap& record) {
+    const QString screen = screenFor(record);
+    return screen.isEmpty() ? QStringLiteral("MainAccount") : screen;
+}

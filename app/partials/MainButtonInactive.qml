@@ -1,0 +1,43 @@
+import QtQuick
+import Tesmor
+
+// The main button while its action is not allowed yet: grey, always "Continue", inert.
+Rectangle {
+    id: button
+
+    implicitWidth: parent ? parent.width : 200
+    implicitHeight: Math.max(label.implicitHeight, glyph.implicitHeight) + 30
+    radius: 13
+    // A darker grey in the dark theme keeps the light label readable.
+    color: Theme.dark ? "#6B6B6B" : Theme.grey
+    border.width: 1
+    border.color: Theme.tertiary
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+
+    Text {
+        id: label
+        anchors.left: parent.left
+        anchors.leftMargin: 15
+        anchors.verticalCenter: parent.verticalCenter
+        text: "Continue"
+        color: Theme.tertiary
+        font.pixelSize: Theme.bodySize
+        font.weight: Font.DemiBold
+    }
+
+    MaterialIcon {
+        id: glyph
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+        anchors.verticalCenter: parent.verticalCenter
+        name: "arrow_forward"
+        color: Theme.tertiary
+        size: Theme.unit * 1.3
+    }
+
+    // Swallows taps so nothing underneath reacts either.
+    MouseArea {
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,37 @@
+#include "calendardays.h"
+
+#include <algorithm>
+
+QDate CalendarDays::focusedDay(int year, int month0, int day, int shownYear, int shownMonth0) {
+    const QDate shownFirst(shownYear, shownMonth0 + 1, 1);
+    if (!shownFirst.isValid())
+        return {};
+    const QDate shownLast = shownFirst.addDays(shownFirst.daysInMonth() - 1);
+    QDate tapped(year, month0 + 1, day);
+    if (!tapped.isValid())
+        return {};
+    if (tapped < shownFirst)
+        tapped = shownFirst;
+    else if (tapped > shownLast)
+        tapped = shownLast;
+    return std::clamp(tapped, firstDay(), lastDay());
+}
+
+QDateTime CalendarDays::focusedMidnight(int year, int month0, int day, int shownYear,
+                                        int shownMonth0) {
+    return focusedDay(year, month0, day, shownYear, shownMonth0).startOfDay();
+}
+
+bool CalendarDays::offersMonth(int year, int month0) {
+    const QDate first(year, month0 + 1, 1);
+    return first.isValid() && first <= lastDay() && first.addMonths(1) > firstDay();
+}
+
+bool CalendarDays::isWeekend(int year, int month0, int day) {
+    const int weekday = QDate(year, month0 + 1, day).dayOfWeek();
+    return weekday == Qt::Saturday || weekday == Qt::Sunday;
+}
+
+bool CalendarDays::isToday(int year, int month0, int day) {
+    return QDate(year, month0 + 1, day) == QDate::currentDate();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// Day rules of the month calendar card: which day a tap focuses and which days are the
+// weekend. Months are counted from 0, as the calendar grid of Qt Quick Controls counts them.
+
+#include <QDateTime>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class CalendarDays : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    static QDate firstDay() { return QDate(1972, 1, 1); }
+    static QDate lastDay() { return QDate(2072, 1, 1); }
+
+    /// The day focused after a tap on (year, month0, day) while (shownYear, shownMonth0) is
+    /// shown: the tapped day itself inside the shown month; for a greyed day of the month before
+    /// or after, the first or last day of the shown month. Always inside the offered range.
+    static QDate focusedDay(int year, int month0, int day, int shownYear, int shownMonth0);
+    /// focusedDay() at local midnight: a date-time crosses into QML without a time-zone shift.
+    Q_INVOKABLE static QDateTime focusedMidnight(int year, int month0, int day, int shownYear,
+                                                 int shownMonth0);
+    /// Whether any day of the month lies inside the offered range.
+    Q_INVOKABLE static bool offersMonth(int year, int month0);
+    /// Saturday or Sunday.
+    Q_INVOKABLE static bool isWeekend(int year, int month0, int day);
+    /// Today's date on the device clock, as (year, month0, day) for the grid's comparison.
+    Q_INVOKABLE static bool isToday(int year, int month0, int day);
+};

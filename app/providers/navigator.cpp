@@ -1,0 +1,28 @@
+#include "navigator.h"
+
+#include "connection/appcontext.h"
+
+Navigator* Navigator::create(QQmlEngine* engine, QJSEngine*) {
+    return AppContext::sharedFor(AppContext::forEngine(engine)->navigator());
+}
+
+Navigator::Navigator(QObject* parent)
+    : QObject(parent) {}
+
+void Navigator::replaceAll(const QString& screen) {
+    // Emitted even when the name is unchanged: sign-out replaces a live splash-less stack by a
+    // new splash, which must start its timer again.
+    if (m_screen != screen) {
+        m_screen = screen;
+        Q_EMIT screenChanged();
+    }
+    Q_EMIT replaceAllRequested(screen);
+}
+
+void Navigator::push(const QString& screen, const QVariantMap& properties) {
+    Q_EMIT pushRequested(screen, properties);
+}
+
+void Navigator::pop() {
+    Q_EMIT popRequested();
+}

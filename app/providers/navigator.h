@@ -1,0 +1,41 @@
+// Navigation requests of the state objects. The root window owns the one navigation stack and
+// turns these signals into screens; states never create windows themselves.
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+class Navigator : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// The screen that last replaced the whole stack ("SplashScreen", "Authentication",
+    /// "Wrapper"); empty before the first.
+    Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
+
+public:
+    static Navigator* create(QQmlEngine* engine, QJSEngine*);
+    // No default constructor: Qt 6.4 would prefer it to create() and make a second instance.
+    explicit Navigator(QObject* parent);
+
+    QString screen() const { return m_screen; }
+
+    /// Replaces the whole stack by `screen`, so "back" cannot return below it.
+    Q_INVOKABLE void replaceAll(const QString& screen);
+    /// Pushes `screen` (a QML component name) with the given properties.
+    Q_INVOKABLE void push(const QString& screen, const QVariantMap& properties = {});
+    Q_INVOKABLE void pop();
+
+Q_SIGNALS:
+    void screenChanged();
+    void replaceAllRequested(const QString& screen);
+    void pushRequested(const QString& screen, const QVariantMap& properties);
+    void popRequested();
+
+private:
+    QString m_screen;
+};

@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Window
+import Tesmor
+
+// The root window: frameless with a drawn title bar, the one navigation stack, the alert
+// dialogs of failed requests and the notice banners.
+ApplicationWindow {
+    id: window
+
+    // 1575 × 900, but never larger than the screen's free area (front-desk screens of
+    // 1366 × 768 would otherwise cut the page off).
+    readonly property int fittedWidth: Math.min(1575, Screen.desktopAvailableWidth > 0 ? Screen.desktopAvailableWidth : 1575)
+    readonly property int fittedHeight: Math.min(900, Screen.desktopAvailableHeight > 0 ? Screen.desktopAvailableHeight : 900)
+
+    title: "Tesmor Manager"
+    flags: Qt.Window | Qt.FramelessWindowHint
+    width: fittedWidth
+    height: fittedHeight
+    maximumWidth: fittedWidth
+    maximumHeight: fittedHeight
+    x: Screen.virtualX + (Screen.desktopAvailableWidth - width) / 2
+    y: Screen.virtualY + (Screen.desktopAvailableHeight - height) / 2
+    visible: true
+    color: Theme.background
+
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.primary
+    Material.background: Theme.background
+    Material.foreground: Theme.tertiary
+
+    onHeightChanged: logSize()
+    onWidthChanged: logSize()
+    Component.onCompleted: {
+        Theme.viewHeight = height
+        logSize()
+        requestActivate()
+    }
+
+    function logSize() {
+        Theme.viewHeight = height
+        console.log("Height: " + height)
+        console.log("Width: " + width)
+    }
+
+    function screenComponent(name) {
+        switch (name) {
+        case "SplashScreen": return splashComponent
+        case "Authentication": return authenticationComponent
+        case "Wrapper": return wrapperComponent
+        case "Expenses": return expensesComponent
+        case "Payments": return paymentsComponent
+        case "Rates": return ratesComponent
+        case "Employees": return employeesComponent
+        }
+        console.warn("No screen named " + name)
+        return null
+    }
+
+    StackView {
+        id: stack
+        objectName: "navigationStack"
+        anchors.fill: parent
+        initialItem: splashComponent
+    }
+
+    Connections {
+        target: Navigator
+        function onReplaceAllRequested(screen) {
+            const component = window.screenComponent(screen)
+            if (component)
+                stack.replace(null, component)
+        }
+        function onPushRequested(screen, properties) {
+            const component = window.screenComponent(screen)
+            if (component)
+                stack.push(component, properties)
+        }
+        function onPopRequested() {
+            if (stack.depth > 1)
+                stack.pop()
+        }
+    }
+
+    Connections {
+        target: Network
+        function onAlertRequested(kind, title, message) {
+            // Created open: one dialog per failure, destroyed when closed.
+            alertComponent.createObject(window.contentItem, { kind: kind, message: message, visible: true })
+        }
+    }
+
+    Component {
+        id: alertComponent
+        NetworkAlertDialog {
+            onClosed: destroy()
+        }
+    }
+
+    NoticeLayer {
+        anchors.fill: parent
+        z: 10
+        model: Notices
+    }
+
+    Component { id: splashComponent; SplashScreen {} }
+    Component { id: authenticationComponent; Authentication {} }
+    Component { id: wrapperComponent; Wrapper {} }
+    Component { id: expensesComponent; Expenses { pushed: true } }
+    Component { id: paymentsComponent; Payments { pushed: true } }
+    Component { id: ratesComponent; Rates { pushed: true } }
+    Component { id: employeesComponent; Employees { pushed: true } }
+}

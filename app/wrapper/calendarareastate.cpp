@@ -1,0 +1,58 @@
+#include "calendarareastate.h"
+
+#include "logging.h"
+#include "partials/format.h"
+#include "providers/employeedata.h"
+
+CalendarAreaState::CalendarAreaState(QObject* parent)
+    : ScreenState(parent) {}
+
+QString CalendarAreaState::countText() const {
+    const qsizetype count = m_bookings.size();
+    return QString::number(count) +
+           (count == 1 ? QStringLiteral(" Booking") : QStringLiteral(" Bookings"));
+}
+
+void CalendarAreaState::start() {
+    setTimeRightNow();
+    getBookings();
+}
+
+void CalendarAreaState::setTimeRightNow() {
+    m_dateLabel = QLatin1Char(' ') + format::dayMonthYear(QDate::currentDate());
+    Q_EMIT dateChanged();
+}
+
+void CalendarAreaState::getBookings() {
+    if (!ready())
+        return;
+    AppContext* services = app();
+    const QJsonObject employee = services->store()->getLocalData(QStringLiteral("employee"));
+    setLoading(true);
+    const FormBody body{
+        {QStringLiteral("facility_id"), EmployeeData::facilityIdText(employee)},
+        {QStringLiteral("date"), m_dateSent},
+    };
+    services->network()->postNetworkData(QStringLiteral("reports/get/bookings"), body, this,
+                                         loadingStatus(), [this](const NetworkResult& result) {
+                                             // A refusal or a failure keeps the bookings shown.
+                                             if (!result.isData() || !result.data.isArray())
+                                                 return;
+                                             m_bookings = result.list();
+                                             Q_EMIT bookingsChanged();
+                                         });
+}
+
+void CalendarAreaState::selectDate(const QDateTime& dateTime) {
+    selectDay(dateTime.toLocalTime().date());
+}
+
+void CalendarAreaState::selectDay(const QDate& date) {
+    if (!date.isValid())
+        return;
+    qCInfo(lcApp).noquote() << "DATE" << date.toString(Qt::ISODate);
+    m_dateLabel = format::dayMonthYear(date);
+    m_dateSent = format::utcMidnight(date);
+    Q_EMIT dateChanged();
+    getBookings();
+}

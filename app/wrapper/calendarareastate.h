@@ -1,0 +1,47 @@
+// The calendar side panel's state: the chosen day, its label and the bookings of that day.
+#pragma once
+
+#include "connection/screenstate.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QVariantList>
+
+class CalendarAreaState : public ScreenState {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The "date" of the next bookings request: "Today" until a day is tapped.
+    Q_PROPERTY(QString dateSent READ dateSent NOTIFY dateChanged)
+    /// The day shown in the header bar (" 7/3/2025" for today, "7/3/2025" for a tapped day).
+    Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY dateChanged)
+    /// The ticket records of the chosen day.
+    Q_PROPERTY(QVariantList bookings READ bookingList NOTIFY bookingsChanged)
+    /// "0 Bookings", "1 Booking", "2 Bookings".
+    Q_PROPERTY(QString countText READ countText NOTIFY bookingsChanged)
+
+public:
+    explicit CalendarAreaState(QObject* parent = nullptr);
+
+    QString dateSent() const { return m_dateSent; }
+    QString dateLabel() const { return m_dateLabel; }
+    QJsonArray bookings() const { return m_bookings; }
+    QVariantList bookingList() const { return m_bookings.toVariantList(); }
+    QString countText() const;
+
+    /// First showing: today's label, then the bookings of "Today".
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void setTimeRightNow();
+    Q_INVOKABLE void getBookings();
+    /// A tapped day (the local calendar day of `dateTime`).
+    Q_INVOKABLE void selectDate(const QDateTime& dateTime);
+    void selectDay(const QDate& date);
+
+Q_SIGNALS:
+    void dateChanged();
+    void bookingsChanged();
+
+private:
+    QString m_dateSent = QStringLiteral("Today");
+    QString m_dateLabel = QStringLiteral("Today");
+    QJsonArray m_bookings;
+};

@@ -1,0 +1,22 @@
+// main() for the application's QtTest executables: private HOME and XDG folders first, then
+// the application object, then the tests.
+#pragma once
+
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#define TESMOR_TEST_MAIN(TestClass)                                                                \
+    int main(int argc, char* argv[]) {                                                             \
+        QTemporaryDir userRoot;                                                                    \
+        if (!userRoot.isValid() || !testsupport::isolateUserFolders(userRoot.path()))              \
+            return 2;                                                                              \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        QCoreApplication app(argc, argv);                                                          \
+        QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));                           \
+        QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager"));                    \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

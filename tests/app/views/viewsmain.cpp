@@ -1,0 +1,57 @@
+// Qt Quick tests of the real screens (sign-in form, shell, account) against a real
+// tesmor-server: the server's address reaches the application through the user's config file,
+// exactly as a deployment sets it.
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(TesmorPlugin)
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    void applicationAvailable() {
+        testsupport::isolateUserFolders(m_home.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));
+        QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager"));
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        if (!m_server.start())
+            qFatal("The test server did not start: %s", qPrintable(m_server.errorText()));
+        const QString configDir =
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QDir().mkpath(configDir);
+        QFile config(configDir + QStringLiteral("/tesmor-manager.conf"));
+        if (!config.open(QIODevice::WriteOnly))
+            qFatal("The config file could not be written");
+        QTextStream(&config) << "[server]\naddress = " << m_server.address() << "\n";
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(
+            QStringLiteral("demoOwner"),
+            QVariantMap{{QStringLiteral("phone"), QString::fromLatin1(testsupport::ownerPhone)},
+                        {QStringLiteral("password"), m_server.ownerPassword()}});
+    }
+
+    void cleanupTestCase() { m_server.stop(); }
+
+private:
+    QTemporaryDir m_home;
+    testsupport::TestServer m_server;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tesmor_views, Setup)
+
+#include "viewsmain.moc"

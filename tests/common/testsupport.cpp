@@ -1,0 +1,229 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTextStream>
+#include <QThread>
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace testsupport {
+
+bool isolateUserFolders(const QString& root) {
+    const QList<QPair<const char*, QString>> folders{
+        {"HOME", root + QStringLiteral("/home")},
+        {"XDG_CONFIG_HOME", root + QStringLiteral("/home/.config")},
+        {"XDG_DATA_HOME", root + QStringLiteral("/home/.local/share")},
+        {"XDG_CACHE_HOME", root + QStringLiteral("/home/.cache")},
+        {"XDG_STATE_HOME", root + QStringLiteral("/home/.local/state")},
+        {"XDG_RUNTIME_DIR", root + QStringLiteral("/run")},
+    };
+    for (const auto& [name, path] : folders) {
+        if (!QDir().mkpath(path))
+            return false;
+        qputenv(name, path.toLocal8Bit());
+    }
+    QFile::setPermissions(root + QStringLiteral("/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+TestServer::TestServer() = default;
+
+TestServer::~TestServer() {
+    stop();
+}
+
+QString TestServer::binary() {
+    const QByteArray fromEnvironment = qgetenv("TESMOR_SERVER");
+    if (!fromEnvironment.isEmpty())
+        return QString::fromLocal8Bit(fromEnvironment);
+    return QStringLiteral(TESMOR_SERVER_BINARY);
+}
+
+QString TestServer::spoolDir() const {
+    return m_dir.filePath(QStringLiteral("spool"));
+}
+
+QString TestServer::configPath() const {
+    return m_dir.filePath(QStringLiteral("tesmor-server.ini"));
+}
+
+QString TestServer::log() const {
+    return m_process ? QString::fromLocal8Bit(m_process->readAllStandardError()) : QString();
+}
+
+bool TestServer::runToEnd(const QStringList& arguments, int timeoutMs) {
+    QProcess process;
+    process.start(binary(), arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        m_error = QStringLiteral("%1 %2 failed: %3 %4")
+                      .arg(binary(), arguments.join(QLatin1Char(' ')), process.errorString(),
+                           QString::fromLocal8Bit(process.readAllStandardError()));
+        process.kill();
+        process.waitForFinished(2000);
+        return false;
+    }
+    return true;
+}
+
+bool TestServer::start() {
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    m_ownerPassword =
+        QStringLiteral("Owner-%1").arg(QRandomGenerator::system()->generate64(), 0, 16);
+    QDir(m_dir.path()).mkpath(QStringLiteral("spool"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("images"));
+    QFile config(configPath());
+    if (!config.open(QIODevice::WriteOnly)) {
+        m_error = config.errorString();
+        return false;
+    }
+    config.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QTextStream(&config) << "[server]\n"
+                            "listen = 127.0.0.1:0\n"
+                            "database = sqlite:tesmor.sqlite\n"
+                            "images = images\n"
+                            "timezone = Africa/Dar_es_Salaam\n"
+                            "\n[sms]\n"
+                            "gateway = spool\n"
+                            "spool_dir = spool\n"
+                            "\n[demo]\n"
+                            "owner_phone = "
+                         << ownerPhone << "\nowner_password = " << m_ownerPassword << "\n";
+    config.close();
+
+    const QStringList configArgs{QStringLiteral("--config"), configPath()};
+    if (!runToEnd(configArgs + QStringList{QStringLiteral("seed-demo")}, 60000))
+        return false;
+
+    m_process = std::make_unique<QProcess>();
+    // A test that crashes must not leave its server running.
+    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_process->start(binary(), configArgs + QStringList{QStringLiteral("serve")});
+    if (!m_process->waitForStarted(10000)) {
+        m_error = m_process->errorString();
+        return false;
+    }
+    static const QRegularExpression listening(
+        QStringLiteral(R"(^listening on (http://127\.0\.0\.1:\d+)\s*$)"));
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray pending;
+    while (clock.elapsed() < 20000) {
+        if (m_process->state() == QProcess::NotRunning) {
+            m_error = QStringLiteral("the server stopped: ") + log();
+            return false;
+        }
+        if (m_process->canReadLine() || m_process->waitForReadyRead(200)) {
+            while (m_process->canReadLine()) {
+                const QString line = QString::fromLocal8Bit(m_process->readLine());
+                const QRegularExpressionMatch match = listening.match(line);
+                if (match.hasMatch()) {
+                    m_address = match.captured(1);
+                    return true;
+                }
+            }
+        }
+    }
+    m_error = QStringLiteral("the server did not say where it listens: ") + log();
+    return false;
+}
+
+void TestServer::stop() {
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(5000)) {
+            m_process->kill();
+            m_process->waitForFinished(2000);
+        }
+    }
+    m_process.reset();
+}
+
+StubServer::StubServer(QObject* parent)
+    : QObject(parent) {
+    m_server.listen(QHostAddress::LocalHost, 0);
+    connect(&m_server, &QTcpServer::newConnection, this, &StubServer::onConnection);
+}
+
+QString StubServer::address() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
+}
+
+void StubServer::answer(const QByteArray& rawResponse) {
+    m_mode = Mode::Answer;
+    m_response = rawResponse;
+}
+
+void StubServer::answerHttp(int status, const QByteArray& contentType, const QByteArray& body) {
+    QByteArray raw = "HTTP/1.1 " + QByteArray::number(status) + " Stub\r\n";
+    if (!contentType.isEmpty())
+        raw += "Content-Type: " + contentType + "\r\n";
+    raw += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+    answer(raw + body);
+}
+
+QByteArray StubServer::lastBody() const {
+    const qsizetype end = m_lastRequest.indexOf("\r\n\r\n");
+    return end < 0 ? QByteArray() : m_lastRequest.mid(end + 4);
+}
+
+QByteArray StubServer::lastHeader(const QByteArray& name) const {
+    const qsizetype end = m_lastRequest.indexOf("\r\n\r\n");
+    const QList<QByteArray> lines = m_lastRequest.left(end).split('\n');
+    for (const QByteArray& line : lines) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == name.toLower())
+            return line.mid(colon + 1).trimmed();
+    }
+    return {};
+}
+
+void StubServer::onConnection() {
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            *buffer += socket->readAll();
+            const qsizetype end = buffer->indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            // Wait for the whole body the headers announce.
+            static const QRegularExpression lengthHeader(
+                QStringLiteral(R"(\r\ncontent-length:\s*(\d+))"),
+                QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpressionMatch match =
+                lengthHeader.match(QString::fromLatin1(buffer->left(end + 2)));
+            const qsizetype length = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+            if (buffer->size() < end + 4 + length)
+                return;
+            m_lastRequest = *buffer;
+            buffer->clear();
+            ++m_requestCount;
+            Q_EMIT requestReceived();
+            switch (m_mode) {
+            case Mode::Answer:
+                socket->write(m_response);
+                socket->disconnectFromHost();
+                break;
+            case Mode::Drop:
+                socket->abort();
+                break;
+            case Mode::Silent:
+                break;
+            }
+        });
+    }
+}
+
+} // namespace testsupport

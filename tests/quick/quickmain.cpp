@@ -1,0 +1,40 @@
+// Runs every tst_*.qml of this folder against the Tesmor module, each test in a private home.
+#include "connection/appcontext.h"
+#include "partials/imagecache.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(TesmorPlugin)
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    void applicationAvailable() {
+        // The app's folders (store, config, image cache) go to a throwaway place.
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/config")).toUtf8());
+        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toUtf8());
+        qputenv("XDG_CACHE_HOME", (m_home.path() + QStringLiteral("/cache")).toUtf8());
+        QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));
+        QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager-tests"));
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        installImageCache(engine);
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tesmor_quick, Setup)
+
+#include "quickmain.moc"
