@@ -1,6 +1,7 @@
 // Entry of the staff application: sets up the application, its style and the root window.
 #include "connection/appcontext.h"
 #include "logging.h"
+#include "partials/imagecache.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
 
     QQmlApplicationEngine engine;
     AppContext::install(&engine, AppContext::createDefault());
+    installImageCache(&engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
