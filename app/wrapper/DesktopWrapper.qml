@@ -38,6 +38,8 @@ Rectangle {
         ShellTabBar {
             id: tabs
             objectName: "shellTabs"
+            // Its tabs fill the bar, which would otherwise make the bar take the drag areas' room.
+            Layout.fillWidth: false
             Layout.preferredWidth: Theme.unit * 30
         }
         TitleBarDragArea {

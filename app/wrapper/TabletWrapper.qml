@@ -33,6 +33,8 @@ Rectangle {
             id: tabs
             objectName: "shellTabs"
             iconAbove: true
+            // Its tabs fill the bar, which would otherwise make the bar take the drag areas' room.
+            Layout.fillWidth: false
             Layout.preferredWidth: Theme.unit * 30
         }
         Item {

@@ -42,6 +42,8 @@ TestCase {
     function test_desktopShellAndAccount() {
         const shell = createTemporaryObject(shellComponent, test, { width: test.width, height: test.height })
         compare(child(shell, "notificationBell").count, 0)
+        // The tab row keeps its own width; the drag areas around it take the rest of the bar.
+        fuzzyCompare(child(shell, "shellTabs").width, Theme.unit * 30, 1)
         tryVerify(() => child(shell, "bookingCount").text.match(/^\d+ Bookings?$/) !== null)
 
         mouseClick(child(shell, "tabAccount"))
