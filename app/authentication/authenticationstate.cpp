@@ -1,28 +1,20 @@
 #include "authenticationstate.h"
 
+#include "connection/notifyingproperty.h"
 #include "validation.h"
 
 #include <QDate>
 
 void AuthenticationState::setPhoneNumber(const QString& phoneNumber) {
-    if (m_phoneNumber == phoneNumber)
-        return;
-    m_phoneNumber = phoneNumber;
-    Q_EMIT phoneNumberChanged();
+    assignProperty(this, m_phoneNumber, phoneNumber, &AuthenticationState::phoneNumberChanged);
 }
 
 void AuthenticationState::setPassword(const QString& password) {
-    if (m_password == password)
-        return;
-    m_password = password;
-    Q_EMIT passwordChanged();
+    assignProperty(this, m_password, password, &AuthenticationState::passwordChanged);
 }
 
 void AuthenticationState::setPasswordHidden(bool hidden) {
-    if (m_passwordHidden == hidden)
-        return;
-    m_passwordHidden = hidden;
-    Q_EMIT passwordHiddenChanged();
+    assignProperty(this, m_passwordHidden, hidden, &AuthenticationState::passwordHiddenChanged);
 }
 
 QString AuthenticationState::deviceInformation() const {

@@ -1,41 +1,27 @@
 #include "changepasswordstate.h"
 
+#include "connection/notifyingproperty.h"
 #include "providers/employeedata.h"
 #include "validation.h"
 
 void ChangePasswordState::setEmployee(const QJsonObject& employee) {
-    if (m_employee == employee)
-        return;
-    m_employee = employee;
-    Q_EMIT employeeChanged();
+    assignProperty(this, m_employee, employee, &ChangePasswordState::employeeChanged);
 }
 
 void ChangePasswordState::setCurrentPassword(const QString& text) {
-    if (m_currentPassword == text)
-        return;
-    m_currentPassword = text;
-    Q_EMIT fieldsChanged();
+    assignProperty(this, m_currentPassword, text, &ChangePasswordState::fieldsChanged);
 }
 
 void ChangePasswordState::setNewPassword(const QString& text) {
-    if (m_newPassword == text)
-        return;
-    m_newPassword = text;
-    Q_EMIT fieldsChanged();
+    assignProperty(this, m_newPassword, text, &ChangePasswordState::fieldsChanged);
 }
 
 void ChangePasswordState::setConfirmPassword(const QString& text) {
-    if (m_confirmPassword == text)
-        return;
-    m_confirmPassword = text;
-    Q_EMIT fieldsChanged();
+    assignProperty(this, m_confirmPassword, text, &ChangePasswordState::fieldsChanged);
 }
 
 void ChangePasswordState::setPasswordsHidden(bool hidden) {
-    if (m_passwordsHidden == hidden)
-        return;
-    m_passwordsHidden = hidden;
-    Q_EMIT passwordsHiddenChanged();
+    assignProperty(this, m_passwordsHidden, hidden, &ChangePasswordState::passwordsHiddenChanged);
 }
 
 QString ChangePasswordState::successText() {

@@ -1,14 +1,12 @@
 #include "resetpasswordstate.h"
 
+#include "connection/notifyingproperty.h"
 #include "logging.h"
 #include "partials/format.h"
 #include "validation.h"
 
 void ResetPasswordState::setPhoneNumber(const QString& phoneNumber) {
-    if (m_phoneNumber == phoneNumber)
-        return;
-    m_phoneNumber = phoneNumber;
-    Q_EMIT phoneNumberChanged();
+    assignProperty(this, m_phoneNumber, phoneNumber, &ResetPasswordState::phoneNumberChanged);
 }
 
 void ResetPasswordState::resetPassword() {

@@ -1,6 +1,7 @@
 #include "network.h"
 
 #include "appcontext.h"
+#include "connection/notifyingproperty.h"
 #include "localstore.h"
 #include "logging.h"
 #include "settings.h"
@@ -124,10 +125,7 @@ QString Network::baseUrl() const {
 }
 
 void Network::setTimeout(int milliseconds) {
-    if (m_timeout == milliseconds)
-        return;
-    m_timeout = milliseconds;
-    Q_EMIT timeoutChanged();
+    assignProperty(this, m_timeout, milliseconds, &Network::timeoutChanged);
 }
 
 void Network::getNetworkData(const QString& path, QObject* context, Loading loading,

@@ -1,19 +1,14 @@
 #include "screenstate.h"
 
+#include "connection/notifyingproperty.h"
 #include "logging.h"
 
 void ScreenState::setApp(AppContext* app) {
-    if (m_app == app)
-        return;
-    m_app = app;
-    Q_EMIT appChanged();
+    assignProperty(this, m_app, app, &ScreenState::appChanged);
 }
 
 void ScreenState::setLoading(bool loading) {
-    if (m_loading == loading)
-        return;
-    m_loading = loading;
-    Q_EMIT loadingChanged();
+    assignProperty(this, m_loading, loading, &ScreenState::loadingChanged);
 }
 
 Network::Loading ScreenState::loadingStatus() {

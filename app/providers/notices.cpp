@@ -1,6 +1,7 @@
 #include "notices.h"
 
 #include "connection/appcontext.h"
+#include "connection/notifyingproperty.h"
 
 #include <QTimer>
 
@@ -37,10 +38,7 @@ QHash<int, QByteArray> Notices::roleNames() const {
 }
 
 void Notices::setLifetime(int milliseconds) {
-    if (m_lifetime == milliseconds)
-        return;
-    m_lifetime = milliseconds;
-    Q_EMIT lifetimeChanged();
+    assignProperty(this, m_lifetime, milliseconds, &Notices::lifetimeChanged);
 }
 
 void Notices::show(const QString& text, const QString& kind) {

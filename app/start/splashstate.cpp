@@ -1,5 +1,6 @@
 #include "splashstate.h"
 
+#include "connection/notifyingproperty.h"
 #include "providers/employeedata.h"
 
 SplashState::SplashState(QObject* parent)
@@ -21,10 +22,7 @@ void SplashState::startTime() {
 }
 
 void SplashState::setCanRetry(bool canRetry) {
-    if (m_canRetry == canRetry)
-        return;
-    m_canRetry = canRetry;
-    Q_EMIT canRetryChanged();
+    assignProperty(this, m_canRetry, canRetry, &SplashState::canRetryChanged);
 }
 
 void SplashState::checkEmployee() {
