@@ -1,5 +1,6 @@
 #include "accountstate.h"
 
+#include "connection/notifyingproperty.h"
 #include "logging.h"
 #include "partials/format.h"
 
@@ -66,10 +67,7 @@ void AccountState::getData() {
     if (!ready())
         return;
     const QJsonObject employee = app()->store()->getLocalData(QStringLiteral("employee"));
-    if (employee != m_employee) {
-        m_employee = employee;
-        Q_EMIT employeeChanged();
-    }
+    assignProperty(this, m_employee, employee, &AccountState::employeeChanged);
     getFacility();
 }
 

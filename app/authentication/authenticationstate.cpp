@@ -52,10 +52,7 @@ void AuthenticationState::login() {
         QStringLiteral("authentication/login"), body, this, loadingStatus(),
         [this, services](const NetworkResult& result) {
             const QJsonObject record = result.object();
-            if (record != m_answer) {
-                m_answer = record;
-                Q_EMIT answerChanged();
-            }
+            assignProperty(this, m_answer, record, &AuthenticationState::answerChanged);
             if (!result.hasRecord())
                 return;
             services->employeeData()->updateEmployeeData(record);

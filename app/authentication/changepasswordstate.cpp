@@ -56,10 +56,7 @@ void ChangePasswordState::changePassword() {
         QStringLiteral("account/change/password"), body, this, loadingStatus(),
         [this, services](const NetworkResult& result) {
             const QJsonObject record = result.object();
-            if (record != m_answer) {
-                m_answer = record;
-                Q_EMIT answerChanged();
-            }
+            assignProperty(this, m_answer, record, &ChangePasswordState::answerChanged);
             if (!result.hasRecord())
                 return;
             const QJsonObject current = EmployeeData::keepingToken(

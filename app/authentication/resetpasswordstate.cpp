@@ -13,10 +13,7 @@ void ResetPasswordState::resetPassword() {
     if (!ready() || loading())
         return;
     const QString error = validation::phoneNumberError(m_phoneNumber);
-    if (error != m_phoneError) {
-        m_phoneError = error;
-        Q_EMIT phoneErrorChanged();
-    }
+    assignProperty(this, m_phoneError, error, &ResetPasswordState::phoneErrorChanged);
     if (!error.isEmpty())
         return;
     setLoading(true);
@@ -25,10 +22,7 @@ void ResetPasswordState::resetPassword() {
         QStringLiteral("authentication/reset"), {{QStringLiteral("phoneNumber"), m_phoneNumber}},
         this, loadingStatus(), [this, services](const NetworkResult& result) {
             const QJsonObject record = result.object();
-            if (record != m_answer) {
-                m_answer = record;
-                Q_EMIT answerChanged();
-            }
+            assignProperty(this, m_answer, record, &ResetPasswordState::answerChanged);
             // Only the message is logged: an answer could carry more than is safe to keep.
             const QString message = format::valueText(record.value(QStringLiteral("message")));
             qCInfo(lcApp).noquote() << "Password reset answer:" << message;

@@ -45,10 +45,7 @@ void SplashState::checkEmployee() {
                 return;
             }
             const QJsonObject record = result.object();
-            if (record != m_answer) {
-                m_answer = record;
-                Q_EMIT answerChanged();
-            }
+            assignProperty(this, m_answer, record, &SplashState::answerChanged);
             if (!result.hasRecord()) {
                 services->navigator()->replaceAll(QStringLiteral("Authentication"));
                 return;
