@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -85,6 +84,10 @@ Item {
             }
         }
 
+        // No "pragma ComponentBehavior: Bound" in this file: Qt 6.4's MonthGrid sets a context
+        // property on each cell, which bound components refuse (one warning per cell). The
+        // cells therefore reach the card's ids the unbound way, which qmllint calls unqualified.
+        // qmllint disable unqualified
         DayOfWeekRow {
             id: weekDays
             Layout.fillWidth: true
