@@ -12,6 +12,7 @@ SheetCard {
 
     onCloseRequested: if (sheet) sheet.close()
 
+    // The card pads its content; the column sits inside that padding.
     implicitHeight: column.implicitHeight + 2 * padding
 
     ResetPasswordState {
@@ -22,7 +23,7 @@ SheetCard {
 
     ColumnLayout {
         id: column
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: root.padding }
+        anchors { left: parent.left; right: parent.right; top: parent.top }
         spacing: Theme.unit
 
         SheetBar {
