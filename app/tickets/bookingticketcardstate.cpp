@@ -1,7 +1,6 @@
 #include "bookingticketcardstate.h"
 
 #include "partials/format.h"
-#include "tickets/bookingstatusindicatorstate.h"
 
 #include <QJsonArray>
 #include <cmath>
@@ -71,10 +70,6 @@ QString BookingTicketCardState::datesText() const {
 
 int BookingTicketCardState::imageCount() const {
     return int(m_ticket.value("rate"_L1).toObject().value("images"_L1).toArray().size());
-}
-
-QColor BookingTicketCardState::dotColor() const {
-    return BookingStatusIndicatorState::statusColor(textOf(m_ticket, "status"_L1));
 }
 
 QString BookingTicketCardState::imageAddress(int index) const {

@@ -3,7 +3,6 @@
 // Everything a ticket card shows, worked out from the ticket record: the rate's pictures, the
 // nights in words, the rate line, the status and the stay's dates.
 
-#include <QColor>
 #include <QJsonObject>
 #include <QObject>
 #include <QVariantMap>
@@ -33,8 +32,6 @@ class BookingTicketCardState : public QObject {
     Q_PROPERTY(QString firstImage READ firstImage NOTIFY imagesChanged)
     /// Address of the second picture; empty unless the rate has two or more.
     Q_PROPERTY(QString secondImage READ secondImage NOTIFY imagesChanged)
-    /// Colour of the status dot.
-    Q_PROPERTY(QColor dotColor READ dotColor NOTIFY ticketChanged)
 
 public:
     using QObject::QObject;
@@ -54,7 +51,6 @@ public:
     int imageCount() const;
     QString firstImage() const { return imageAddress(0); }
     QString secondImage() const { return imageCount() > 1 ? imageAddress(1) : QString(); }
-    QColor dotColor() const;
 
 Q_SIGNALS:
     void ticketChanged();

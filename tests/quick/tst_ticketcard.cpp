@@ -111,7 +111,6 @@ private Q_SLOTS:
         BookingTicketCardState card;
         card.setTicket(ticket);
         QCOMPARE(card.statusText(), text);
-        QCOMPARE(card.dotColor(), dot);
         BookingStatusIndicatorState indicator;
         indicator.setTicket(ticket);
         QCOMPARE(indicator.color(), dot);
@@ -197,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 1);
         state.setTicket(ticketWith({{"status", "checked-in"}}));
         QCOMPARE(changed.size(), 2);
-        QCOMPARE(state.dotColor(), QColor(0x21, 0x96, 0xF3));
+        QCOMPARE(state.statusText(), u"Checked-in"_s);
     }
 };
 
