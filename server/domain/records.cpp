@@ -24,9 +24,10 @@ QHash<qint64, QString> roomAvailability(Database& db, const FacilityClock& clock
     if (roomIds.isEmpty())
         return labels;
     Sql q(db, QStringLiteral("SELECT room_id, status FROM bookings WHERE facility_id = :f AND "
-                             "room_id IN %1 AND status IN ('held', 'pending', 'checked-in') AND "
+                             "%1 AND status IN ('held', 'pending', 'checked-in') AND "
                              "stay_end > :now AND stay_end <= :now + %2 AND stay_start <= :now")
-                  .arg(db.dialect().idsIn(QStringLiteral(":rooms")), kLongestStay));
+                  .arg(db.dialect().inIds(QStringLiteral("room_id"), QStringLiteral(":rooms")),
+                       kLongestStay));
     q.bind(QStringLiteral(":f"), facilityId)
         .bind(QStringLiteral(":rooms"), Sql::idList(roomIds))
         .bind(QStringLiteral(":now"), clock.nowMs())
@@ -139,10 +140,9 @@ QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
     QHash<qint64, QJsonArray> images;
     {
         Sql p(db, QStringLiteral("SELECT rate_id, id, file_name, optimized_file_name FROM pictures "
-                                 "WHERE facility_id = :f AND rate_id IN %1 ORDER BY rate_id, "
-                                 "position, id")
-                      .arg(dialect.idsIn(QStringLiteral(":ids"))));
-        p.bind(QStringLiteral(":f"), facilityId).bind(QStringLiteral(":ids"), ids).exec();
+                                 "WHERE %1 ORDER BY rate_id, position, id")
+                      .arg(dialect.inIds(QStringLiteral("rate_id"), QStringLiteral(":ids"))));
+        p.bind(QStringLiteral(":ids"), ids).exec();
         while (p.next())
             images[p.value(0).toLongLong()].append(pictureObject(p, 1));
     }
@@ -153,10 +153,10 @@ QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
             QString name, status;
         };
         QList<Room> rooms;
-        Sql r(db, QStringLiteral("SELECT id, rate_id, name, status FROM rooms WHERE facility_id = "
-                                 ":f AND rate_id IN %1 ORDER BY rate_id, name, id")
-                      .arg(dialect.idsIn(QStringLiteral(":ids"))));
-        r.bind(QStringLiteral(":f"), facilityId).bind(QStringLiteral(":ids"), ids).exec();
+        Sql r(db, QStringLiteral("SELECT id, rate_id, name, status FROM rooms WHERE %1 ORDER BY "
+                                 "rate_id, name, id")
+                      .arg(dialect.inIds(QStringLiteral("rate_id"), QStringLiteral(":ids"))));
+        r.bind(QStringLiteral(":ids"), ids).exec();
         QList<qint64> roomIds;
         while (r.next()) {
             rooms.append({r.value(0).toLongLong(), r.value(1).toLongLong(), r.value(2).toString(),
@@ -170,10 +170,12 @@ QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
     }
     QHash<qint64, QJsonObject> byId;
     Sql q(db, QStringLiteral("SELECT id, facility_id, name, price_cents, description FROM rates "
-                             "WHERE facility_id = :f AND id IN %1")
-                  .arg(dialect.idsIn(QStringLiteral(":ids"))));
-    q.bind(QStringLiteral(":f"), facilityId).bind(QStringLiteral(":ids"), ids).exec();
+                             "WHERE %1")
+                  .arg(dialect.inIds(QStringLiteral("id"), QStringLiteral(":ids"))));
+    q.bind(QStringLiteral(":ids"), ids).exec();
     while (q.next()) {
+        if (q.value(1).toLongLong() != facilityId)
+            continue;
         const qint64 id = q.value(0).toLongLong();
         QJsonObject record{
             {QStringLiteral("id"), id},
@@ -241,10 +243,9 @@ QJsonArray tickets(Database& db, const FacilityClock& clock, qint64 facilityId,
     {
         Sql p(db, QStringLiteral("SELECT id, booking_id, identity, type, channel, charge_cents, "
                                  "status, response, created_at, employee_id FROM payments WHERE "
-                                 "facility_id = :f AND booking_id IN %1 ORDER BY booking_id, "
-                                 "created_at, id")
-                      .arg(dialect.idsIn(QStringLiteral(":ids"))));
-        p.bind(QStringLiteral(":f"), facilityId).bind(QStringLiteral(":ids"), ids).exec();
+                                 "%1 ORDER BY booking_id, created_at, id")
+                      .arg(dialect.inIds(QStringLiteral("booking_id"), QStringLiteral(":ids"))));
+        p.bind(QStringLiteral(":ids"), ids).exec();
         while (p.next()) {
             payments[p.value(1).toLongLong()].append(QJsonObject{
                 {QStringLiteral("id"), p.value(0).toLongLong()},
@@ -263,7 +264,9 @@ QJsonArray tickets(Database& db, const FacilityClock& clock, qint64 facilityId,
     }
 
     // The bookings themselves, with what one row of each joined table adds; the rates and the
-    // rooms' state now follow in one query each.
+    // rooms' state now follow in one query each. Lists are fetched by their ids alone (the
+    // primary key, or the index of the parent's id) and the facility is checked on each row:
+    // with the facility in the WHERE clause SQLite would rather walk the facility's index.
     struct Row {
         QJsonObject record;
         qint64 rateId = 0;
@@ -281,11 +284,12 @@ QJsonArray tickets(Database& db, const FacilityClock& clock, qint64 facilityId,
               "b.destination, b.other_information, b.assignment, b.checked_in_at, "
               "b.checked_out_at, b.created_at, b.updated_at, r.name, r.status, c.name, c.phone, "
               "e.name FROM bookings b JOIN rooms r ON r.id = b.room_id JOIN customers c ON "
-              "c.id = b.customer_id LEFT JOIN employees e ON e.id = b.employee_id WHERE "
-              "b.facility_id = :f AND b.id IN %1")
-              .arg(dialect.idsIn(QStringLiteral(":ids"))));
-    q.bind(QStringLiteral(":f"), facilityId).bind(QStringLiteral(":ids"), ids).exec();
+              "c.id = b.customer_id LEFT JOIN employees e ON e.id = b.employee_id WHERE %1")
+              .arg(dialect.inIds(QStringLiteral("b.id"), QStringLiteral(":ids"))));
+    q.bind(QStringLiteral(":ids"), ids).exec();
     while (q.next()) {
+        if (q.value(1).toLongLong() != facilityId)
+            continue; // another facility's booking is never answered
         const qint64 id = q.value(0).toLongLong();
         const QString status = q.value(3).toString();
         const QVariant checkedIn = q.value(19);

@@ -291,7 +291,11 @@ Sql& Sql::exec() {
 qint64 Sql::insertedId() {
     if (!m_query->isSelect() || !m_query->next())
         throw StoreError(QStringLiteral("an insert whose id is needed must end with RETURNING id"));
-    return m_query->value(0).toLongLong();
+    const qint64 id = m_query->value(0).toLongLong();
+    // Done with it: on SQLite an INSERT … RETURNING not stepped to its end is still a write
+    // under way on the connection.
+    m_query->finish();
+    return id;
 }
 
 QString Sql::idList(const QList<qint64>& ids) {

@@ -61,15 +61,17 @@ struct Dialect {
         return engine == Engine::Sqlite ? QString()
                                         : QStringLiteral("SELECT pg_advisory_xact_lock(7387001)");
     }
-    /// A subquery of the whole numbers in the JSON array bound to `placeholder` (see
-    /// `Sql::idList`), so that one prepared statement serves a list of any length:
-    /// `WHERE b.id IN <idsIn(":ids")>`.
-    QString idsIn(const QString& placeholder) const {
+    /// "`column` is one of the whole numbers in the JSON array bound to `placeholder`" (see
+    /// `Sql::idList`), so that one prepared statement serves a list of any length. PostgreSQL
+    /// gets the list as an array, which it searches by index whatever the table's size (a
+    /// set-returning function would be taken for a hundred rows and joined by hash).
+    QString inIds(const QString& column, const QString& placeholder) const {
         return engine == Engine::Sqlite
-                   ? QStringLiteral("(SELECT value FROM json_each(%1))").arg(placeholder)
-                   : QStringLiteral("(SELECT CAST(value AS BIGINT) FROM "
-                                    "json_array_elements_text(CAST(%1 AS JSON)))")
-                         .arg(placeholder);
+                   ? QStringLiteral("%1 IN (SELECT value FROM json_each(%2))")
+                         .arg(column, placeholder)
+                   : QStringLiteral("%1 = ANY(ARRAY(SELECT CAST(value AS BIGINT) FROM "
+                                    "json_array_elements_text(CAST(%2 AS JSON))))")
+                         .arg(column, placeholder);
     }
 };
 
@@ -179,7 +181,7 @@ public:
     qint64 insertedId();
     int rowsAffected() const { return m_query->numRowsAffected(); }
 
-    /// A JSON array text of ids for a placeholder of `Dialect::idsIn`.
+    /// A JSON array text of ids for a placeholder of `Dialect::inIds`.
     static QString idList(const QList<qint64>& ids);
 
 private:

@@ -3,6 +3,7 @@
 // the no-double-booking rule held by the database, and writes run again after a serialization
 // failure.
 
+#include "config/serverconfig.h"
 #include "domain/accounts.h"
 #include "domain/clock.h"
 #include "domain/records.h"
@@ -387,6 +388,53 @@ private Q_SLOTS:
                              .exec();
                      }),
                      refused);
+        }
+    }
+
+    void thePasswordComesFromItsFile() {
+        if (!TestDatabase::usesPostgres() || testDatabase->password().isEmpty())
+            QSKIP("only for a PostgreSQL cluster that asks for a password");
+        // The test database's own lines name a file with the right password.
+        QTemporaryDir dir;
+        auto configWith = [&](const QString& password, QFile::Permissions permissions) {
+            QFile secret(dir.filePath(QStringLiteral("pg.password")));
+            secret.remove();
+            if (!secret.open(QIODevice::WriteOnly))
+                return std::optional<ServerConfig>();
+            secret.write(password.toUtf8() + "\n");
+            secret.close();
+            secret.setPermissions(permissions);
+            QFile ini(dir.filePath(QStringLiteral("server.ini")));
+            if (!ini.open(QIODevice::WriteOnly))
+                return std::optional<ServerConfig>();
+            QString lines = testDatabase->iniLines();
+            if (!lines.contains(QLatin1String("database_password_file")))
+                lines += QStringLiteral("database_password_file = pg.password\n");
+            ini.write("[server]\n" + lines.toUtf8());
+            ini.close();
+            QString error;
+            return ServerConfig::load(ini.fileName(), &error);
+        };
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+        QString error;
+        {
+            const auto config = configWith(testDatabase->password(), ownerOnly);
+            QVERIFY(config);
+            QVERIFY2(Database::open(*config, &error), qPrintable(error));
+        }
+        {
+            const QString wrong = QStringLiteral("not-the-password-7781");
+            const auto config = configWith(wrong, ownerOnly);
+            QVERIFY(config);
+            QVERIFY(!Database::open(*config, &error));
+            QVERIFY2(error.contains(QLatin1String("cannot be opened")), qPrintable(error));
+            QVERIFY(!error.contains(wrong));
+        }
+        {
+            const auto config = configWith(testDatabase->password(), ownerOnly | QFile::ReadOther);
+            QVERIFY(config);
+            QVERIFY(!Database::open(*config, &error));
+            QVERIFY2(error.contains(QLatin1String("every user")), qPrintable(error));
         }
     }
 
