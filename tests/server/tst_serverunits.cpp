@@ -222,21 +222,22 @@ private Q_SLOTS:
                               << "tesmor|db.example|6432|lodges|";
         QTest::newRow("short scheme, default port") << "postgres://tesmor@10.0.0.5/tesmor"
                                                     << "tesmor|10.0.0.5|0|tesmor|";
-        QTest::newRow("local socket folder")
-            << "postgresql://tesmor@/tesmor?host=/run/postgresql"
-            << "tesmor|/run/postgresql|0|tesmor|";
+        QTest::newRow("local socket folder") << "postgresql://tesmor@/tesmor?host=/run/postgresql"
+                                             << "tesmor|/run/postgresql|0|tesmor|";
         QTest::newRow("tls settings")
             << "postgresql://tesmor@db/tesmor?sslmode=verify-full&sslrootcert=/etc/tesmor/ca.pem"
             << "tesmor|db|0|tesmor|sslmode=verify-full;sslrootcert=/etc/tesmor/ca.pem";
         QTest::newRow("no user") << "postgresql://db/tesmor"
                                  << "|db|0|tesmor|";
-        QTest::newRow("password in the address")
-            << "postgresql://tesmor:s3cret@db/tesmor" << "error: must not hold the password";
-        QTest::newRow("empty password in the address")
-            << "postgresql://tesmor:@db/tesmor" << "error: must not hold the password";
-        QTest::newRow("no database") << "postgresql://tesmor@db/" << "error: not a PostgreSQL";
+        QTest::newRow("password in the address") << "postgresql://tesmor:s3cret@db/tesmor"
+                                                 << "error: must not hold the password";
+        QTest::newRow("empty password in the address") << "postgresql://tesmor:@db/tesmor"
+                                                       << "error: must not hold the password";
+        QTest::newRow("no database") << "postgresql://tesmor@db/"
+                                     << "error: not a PostgreSQL";
         QTest::newRow("a setting that is not passed on")
-            << "postgresql://tesmor@db/tesmor?password=x" << "error: not a setting";
+            << "postgresql://tesmor@db/tesmor?password=x"
+            << "error: not a setting";
         QTest::newRow("a value that would add a setting")
             << "postgresql://tesmor@db/tesmor?sslmode=require%20password=x"
             << "error: may hold only";
