@@ -64,8 +64,14 @@ started=1
 export TESMOR_TEST_POSTGRES="postgresql://tesmor@/postgres?host=$root"
 export PGPASSWORD="$password"
 echo "with-test-postgres: a throw-away cluster (PostgreSQL $("$bindir/postgres" -V | awk '{print $3}')) listens in $root" >&2
+# In the background, so that a TERM or INT to this script stops the command and then the
+# cluster at once (bash runs traps only between commands it waits for).
 set +e
-"$@"
+"$@" &
+child=$!
+trap 'kill -TERM "$child" 2>/dev/null; wait "$child"; exit 143' TERM
+trap 'kill -INT "$child" 2>/dev/null; wait "$child"; exit 130' INT
+wait "$child"
 status=$?
 set -e
 exit "$status"

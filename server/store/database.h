@@ -38,7 +38,15 @@ private:
 };
 
 /// Everything that differs between SQL engines lives here; statements are otherwise written
-/// in the SQL both engines share.
+/// in the SQL both engines share:
+/// - a new row's id: `INSERT … RETURNING id` and `Sql::insertedId()`;
+/// - upserts: `INSERT … ON CONFLICT (…) DO NOTHING` / `DO UPDATE SET …` (never `INSERT OR …`);
+/// - sums: `CAST(SUM(x) AS BIGINT)` (PostgreSQL sums BIGINT as NUMERIC); flags are 0/1 integers;
+/// - case-insensitive matches: `LOWER(column) LIKE LOWER(:pattern)` (SQLite's LIKE ignores
+///   ASCII case, PostgreSQL's does not);
+/// - ORDER BY ends with a unique key and never sorts a column that may be NULL (SQLite puts
+///   NULLs first, PostgreSQL last); texts sort by bytes on both;
+/// - no date functions in SQL: instants are UTC milliseconds computed by `FacilityClock`.
 struct Dialect {
     enum class Engine { Sqlite, Postgres };
     Engine engine = Engine::Sqlite;
