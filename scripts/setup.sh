@@ -11,6 +11,7 @@ packages=(
   # Qt 6.4 libraries and their tools (moc, qmlcachegen, qmllint)
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-httpserver-dev qt6-websockets-dev qt6-charts-dev qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite
+  libqt6sql6-psql
   qt6-qpa-plugins
   # QML modules the application imports at run time
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
@@ -22,8 +23,10 @@ packages=(
   libsodium-dev libzxing-dev
   # artwork: SVG drawings rendered to PNG at build time
   librsvg2-bin
-  # the benchmark script reads the seeded database
+  # the benchmark scripts read and fill the seeded database
   sqlite3
+  # PostgreSQL: the server's second engine; the tests run it in a throw-away cluster
+  postgresql
   # fonts for the window and for the avatars the server draws
   fonts-dejavu-core
   # Material icon glyphs (by ligature name) for the application's icons

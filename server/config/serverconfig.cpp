@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimeZone>
+#include <QUrl>
 
 namespace {
 
@@ -34,6 +36,71 @@ bool parseListen(const QString& text, QHostAddress* address, quint16* port) {
 
 } // namespace
 
+std::optional<PostgresTarget> PostgresTarget::parse(const QString& url, QString* error) {
+    // user[:password]@host[:port]/name[?query]; host may be empty (a local socket), or given as
+    // ?host=/run/postgresql for a socket folder.
+    static const QRegularExpression form(QStringLiteral(
+        "^postgres(?:ql)?://(?:([^@/?:]+)(:[^@/?]*)?@)?([^/?:]*)(?::([0-9]{1,5}))?/([^/?]+)"
+        "(?:\\?(.*))?$"));
+    const auto m = form.match(url);
+    if (!m.hasMatch()) {
+        *error = QStringLiteral("[server] database = %1 is not a PostgreSQL address like "
+                                "postgresql://tesmor@db.example:5432/tesmor.")
+                     .arg(url.section(u'@', -1));
+        return std::nullopt;
+    }
+    if (m.capturedLength(2) > 0) {
+        *error = QStringLiteral("[server] database must not hold the password; put it in the "
+                                "file named by [server] database_password_file, or in PGPASSFILE.");
+        return std::nullopt;
+    }
+    PostgresTarget target;
+    target.user = QUrl::fromPercentEncoding(m.captured(1).toUtf8());
+    target.host = QUrl::fromPercentEncoding(m.captured(3).toUtf8());
+    target.database = QUrl::fromPercentEncoding(m.captured(5).toUtf8());
+    if (m.capturedLength(4) > 0) {
+        target.port = m.captured(4).toInt();
+        if (target.port < 1 || target.port > 65535) {
+            *error = QStringLiteral("[server] database: the port must be from 1 to 65535.");
+            return std::nullopt;
+        }
+    }
+    // Only settings that choose the connection; each value is a plain word or path, so it
+    // cannot smuggle another setting into libpq's connection text.
+    static const QStringList allowed{
+        QStringLiteral("host"),    QStringLiteral("sslmode"), QStringLiteral("sslrootcert"),
+        QStringLiteral("sslcert"), QStringLiteral("sslkey"),  QStringLiteral("connect_timeout")};
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:-]+$"));
+    QStringList options;
+    const QString query = m.captured(6);
+    for (const QString& pair : query.split(u'&', Qt::SkipEmptyParts)) {
+        const QString key = pair.section(u'=', 0, 0);
+        const QString value = QUrl::fromPercentEncoding(pair.section(u'=', 1).toUtf8());
+        if (!allowed.contains(key)) {
+            *error = QStringLiteral("[server] database: %1 is not a setting this server passes "
+                                    "on (use %2).")
+                         .arg(key.left(40), allowed.join(QStringLiteral(", ")));
+            return std::nullopt;
+        }
+        if (!plain.match(value).hasMatch()) {
+            *error = QStringLiteral("[server] database: the value of %1 may hold only letters, "
+                                    "digits and . _ / : -")
+                         .arg(key);
+            return std::nullopt;
+        }
+        if (key == u"host")
+            target.host = value;
+        else
+            options << key + u'=' + value;
+    }
+    if (target.database.isEmpty()) {
+        *error = QStringLiteral("[server] database needs the name of the database after the /.");
+        return std::nullopt;
+    }
+    target.options = options.join(u';');
+    return target;
+}
+
 std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* error) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile() || !info.isReadable()) {
@@ -62,9 +129,18 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* err
             *error = QStringLiteral("[server] database = sqlite: needs a file path.");
             return std::nullopt;
         }
+    } else if (config.databaseUrl.startsWith(u"postgresql://") ||
+               config.databaseUrl.startsWith(u"postgres://")) {
+        const auto target = PostgresTarget::parse(config.databaseUrl, error);
+        if (!target)
+            return std::nullopt;
+        config.usesPostgres = true;
+        config.postgres = *target;
+        config.databasePasswordFile =
+            resolved(base, ini.value("server/database_password_file").toString().trimmed());
     } else {
-        *error = QStringLiteral("[server] database = %1 is not supported by this build; use "
-                                "sqlite:PATH.")
+        *error = QStringLiteral("[server] database = %1 is not supported; use sqlite:PATH or "
+                                "postgresql://user@host:port/name.")
                      .arg(config.databaseUrl.section(u':', 0, 0));
         return std::nullopt;
     }

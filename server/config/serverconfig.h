@@ -8,12 +8,30 @@
 
 enum class PasswordCost { Interactive, Moderate, Sensitive, TestOnlyMinimal };
 
+/// Where a PostgreSQL database is: `postgresql://user@host:port/name?key=value`. Never holds
+/// the password.
+struct PostgresTarget {
+    QString user;
+    QString host; // a name, an address, or the folder of a unix socket; empty: libpq's default
+    int port = 0; // 0: libpq's default (5432)
+    QString database;
+    /// Further libpq settings from the address's query (sslmode, sslrootcert, sslcert, sslkey,
+    /// connect_timeout), as `key=value` pairs joined by ';'.
+    QString options;
+
+    /// Reads an address; on failure returns nothing and sets `error` to what is wrong.
+    static std::optional<PostgresTarget> parse(const QString& url, QString* error);
+};
+
 struct ServerConfig {
     QString configFile;
     QHostAddress listenAddress = QHostAddress(QHostAddress::LocalHost);
     quint16 listenPort = 8080;
-    QString databaseUrl;  // as written, e.g. "sqlite:/var/lib/tesmor/tesmor.sqlite"
-    QString databasePath; // resolved path of the SQLite file
+    QString databaseUrl; // as written, e.g. "sqlite:/var/lib/tesmor/tesmor.sqlite"
+    bool usesPostgres = false;
+    QString databasePath; // SQLite: resolved path of the file
+    PostgresTarget postgres;
+    QString databasePasswordFile; // PostgreSQL: file holding the password (optional)
     QString imagesDir;
     QString timezone = QStringLiteral("Africa/Dar_es_Salaam");
     int sessionDays = 30;

@@ -266,13 +266,14 @@ void Accounts::deliverPassword(qint64 facilityId, const QString& phone, const QS
                                const QString& kind) {
     const qint64 messageId = m_db.write([&] {
         Sql insert(m_db, QStringLiteral("INSERT INTO outgoing_messages (facility_id, phone, kind, "
-                                        "status, created_at) VALUES (:f, :p, :k, 'queued', :at)"));
+                                        "status, created_at) VALUES (:f, :p, :k, 'queued', :at) "
+                                        "RETURNING id"));
         insert.bind(QStringLiteral(":f"), facilityId == 0 ? QVariant() : QVariant(facilityId))
             .bind(QStringLiteral(":p"), phone)
             .bind(QStringLiteral(":k"), kind)
             .bind(QStringLiteral(":at"), m_clock.nowMs())
             .exec();
-        return insert.lastInsertId();
+        return insert.insertedId();
     });
     const QString text = QStringLiteral("Tesmor: your new password is %1 . Sign in with it and "
                                         "change it from your account page. Do not share it.")

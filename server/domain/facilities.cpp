@@ -32,7 +32,7 @@ Outcome<CreatedFacility> createFacility(Database& db, const FacilityClock& clock
                    QStringLiteral("INSERT INTO facilities (name, type, status, "
                                   "default_checkout_time, online_availability, owners_phone, "
                                   "location, is_demo, created_at) VALUES (:n, :t, 'active', :c, "
-                                  "'offline', :p, :l, :d, :at)"));
+                                  "'offline', :p, :l, :d, :at) RETURNING id"));
         insert.bind(QStringLiteral(":n"), f.name.trimmed())
             .bind(QStringLiteral(":t"), f.type.trimmed())
             .bind(QStringLiteral(":c"), f.defaultCheckoutTime)
@@ -42,11 +42,11 @@ Outcome<CreatedFacility> createFacility(Database& db, const FacilityClock& clock
             .bind(QStringLiteral(":at"), now)
             .exec();
         CreatedFacility created;
-        created.facilityId = insert.lastInsertId();
+        created.facilityId = insert.insertedId();
         Sql owner(db,
                   QStringLiteral("INSERT INTO employees (facility_id, name, phone, email, level, "
                                  "status, password_hash, created_at) VALUES (:f, :n, :p, :e, "
-                                 "'Manager', 'active', :h, :at)"));
+                                 "'Manager', 'active', :h, :at) RETURNING id"));
         owner.bind(QStringLiteral(":f"), created.facilityId)
             .bind(QStringLiteral(":n"), f.ownerName.trimmed())
             .bind(QStringLiteral(":p"), f.ownerPhone)
@@ -54,7 +54,7 @@ Outcome<CreatedFacility> createFacility(Database& db, const FacilityClock& clock
             .bind(QStringLiteral(":h"), ownerHash)
             .bind(QStringLiteral(":at"), now)
             .exec();
-        created.ownerId = owner.lastInsertId();
+        created.ownerId = owner.insertedId();
         return created;
     });
 }

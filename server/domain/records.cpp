@@ -6,39 +6,49 @@
 
 #include <QHash>
 #include <QJsonDocument>
+#include <QSet>
 
 namespace records {
 namespace {
 
-// Prepared once per record batch and executed per room, so every value stays bound.
-class RoomAvailability {
-public:
-    RoomAvailability(Database& db, const FacilityClock& clock)
-        : m_query(db, QStringLiteral("SELECT status FROM bookings WHERE room_id = :room AND "
-                                     "status IN ('held', 'pending', 'checked-in') AND stay_start "
-                                     "<= :now AND stay_end > :now"))
-        , m_now(clock.nowMs()) {}
-    QString label(qint64 roomId) {
-        auto it = m_cache.constFind(roomId);
-        if (it != m_cache.constEnd())
-            return *it;
-        m_query.bind(QStringLiteral(":room"), roomId).bind(QStringLiteral(":now"), m_now).exec();
-        QString label;
-        while (m_query.next()) {
-            if (m_query.value(0).toString() == u"checked-in")
-                label = QStringLiteral("Occupied");
-            else if (label.isEmpty())
-                label = QStringLiteral("Booked for today");
-        }
-        m_cache.insert(roomId, label);
-        return label;
-    }
+/// The facility's longest stay, so that a search over stays can be bounded on both sides: a
+/// stay that ends after `from` and meets [from, to) ends by `to` plus this length.
+const QString kLongestStay = QStringLiteral(
+    "(SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM bookings WHERE facility_id = :f)");
 
-private:
-    Sql m_query;
-    qint64 m_now;
-    QHash<qint64, QString> m_cache;
-};
+/// "Occupied" (a checked-in stay now), "Booked for today" (another live stay now) or empty, for
+/// each of `roomIds` that has a live stay now; one query for all of them.
+QHash<qint64, QString> roomAvailability(Database& db, const FacilityClock& clock, qint64 facilityId,
+                                        const QList<qint64>& roomIds) {
+    QHash<qint64, QString> labels;
+    if (roomIds.isEmpty())
+        return labels;
+    Sql q(db, QStringLiteral("SELECT room_id, status FROM bookings WHERE facility_id = :f AND "
+                             "%1 AND status IN ('held', 'pending', 'checked-in') AND "
+                             "stay_end > :now AND stay_end <= :now + %2 AND stay_start <= :now")
+                  .arg(db.dialect().inIds(QStringLiteral("room_id"), QStringLiteral(":rooms")),
+                       kLongestStay));
+    q.bind(QStringLiteral(":f"), facilityId)
+        .bind(QStringLiteral(":rooms"), Sql::idList(roomIds))
+        .bind(QStringLiteral(":now"), clock.nowMs())
+        .exec();
+    while (q.next()) {
+        const qint64 room = q.value(0).toLongLong();
+        if (q.value(1).toString() == u"checked-in")
+            labels.insert(room, QStringLiteral("Occupied"));
+        else if (!labels.contains(room))
+            labels.insert(room, QStringLiteral("Booked for today"));
+    }
+    return labels;
+}
+
+QJsonObject pictureObject(const Sql& q, int first) {
+    return QJsonObject{
+        {QStringLiteral("id"), q.value(first).toLongLong()},
+        {QStringLiteral("image"), q.value(first + 1).toString()},
+        {QStringLiteral("optimizedImage"), q.value(first + 2).toString()},
+    };
+}
 
 QJsonObject roomObject(qint64 id, const QString& name, const QString& status, qint64 rateId,
                        const QString& availability) {
@@ -69,13 +79,8 @@ QJsonArray pictures(Database& db, qint64 facilityId, qint64 rateId) {
         q.bind(QStringLiteral(":r"), rateId);
     q.exec();
     QJsonArray list;
-    while (q.next()) {
-        list.append(QJsonObject{
-            {QStringLiteral("id"), q.value(0).toLongLong()},
-            {QStringLiteral("image"), q.value(1).toString()},
-            {QStringLiteral("optimizedImage"), q.value(2).toString()},
-        });
-    }
+    while (q.next())
+        list.append(pictureObject(q, 0));
     return list;
 }
 
@@ -126,35 +131,77 @@ QJsonObject employee(Database& db, qint64 employeeId, const QString& token) {
     return record;
 }
 
-QJsonObject rate(Database& db, const FacilityClock& clock, qint64 rateId, bool withRooms) {
-    Sql q(db, QStringLiteral("SELECT id, facility_id, name, price_cents, description FROM rates "
-                             "WHERE id = :id"));
-    q.bind(QStringLiteral(":id"), rateId).exec();
-    if (!q.next())
+QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
+                 const QList<qint64>& rateIds, bool withRooms) {
+    if (rateIds.isEmpty())
         return {};
-    const qint64 facilityId = q.value(1).toLongLong();
-    QJsonObject record{
-        {QStringLiteral("id"), q.value(0).toLongLong()},
-        {QStringLiteral("facility_id"), facilityId},
-        {QStringLiteral("name"), q.value(2).toString()},
-        {QStringLiteral("price"), money::format(q.value(3).toLongLong())},
-        {QStringLiteral("description"), q.value(4).toString()},
-        {QStringLiteral("images"), pictures(db, facilityId, rateId)},
-    };
-    if (withRooms) {
-        Sql r(db, QStringLiteral("SELECT id, name, status FROM rooms WHERE rate_id = :r ORDER BY "
-                                 "name"));
-        r.bind(QStringLiteral(":r"), rateId).exec();
-        RoomAvailability availability(db, clock);
-        QJsonArray rooms;
-        while (r.next()) {
-            const qint64 id = r.value(0).toLongLong();
-            rooms.append(roomObject(id, r.value(1).toString(), r.value(2).toString(), rateId,
-                                    availability.label(id)));
-        }
-        record.insert(QStringLiteral("rooms"), rooms);
+    const Dialect& dialect = db.dialect();
+    const QString ids = Sql::idList(rateIds);
+    QHash<qint64, QJsonArray> images;
+    {
+        Sql p(db, QStringLiteral("SELECT rate_id, id, file_name, optimized_file_name FROM pictures "
+                                 "WHERE %1 ORDER BY rate_id, position, id")
+                      .arg(dialect.inIds(QStringLiteral("rate_id"), QStringLiteral(":ids"))));
+        p.bind(QStringLiteral(":ids"), ids).exec();
+        while (p.next())
+            images[p.value(0).toLongLong()].append(pictureObject(p, 1));
     }
-    return record;
+    QHash<qint64, QJsonArray> roomsOfRate;
+    if (withRooms) {
+        struct Room {
+            qint64 id, rateId;
+            QString name, status;
+        };
+        QList<Room> rooms;
+        Sql r(db, QStringLiteral("SELECT id, rate_id, name, status FROM rooms WHERE %1 ORDER BY "
+                                 "rate_id, name, id")
+                      .arg(dialect.inIds(QStringLiteral("rate_id"), QStringLiteral(":ids"))));
+        r.bind(QStringLiteral(":ids"), ids).exec();
+        QList<qint64> roomIds;
+        while (r.next()) {
+            rooms.append({r.value(0).toLongLong(), r.value(1).toLongLong(), r.value(2).toString(),
+                          r.value(3).toString()});
+            roomIds << rooms.last().id;
+        }
+        const QHash<qint64, QString> now = roomAvailability(db, clock, facilityId, roomIds);
+        for (const Room& room : rooms)
+            roomsOfRate[room.rateId].append(
+                roomObject(room.id, room.name, room.status, room.rateId, now.value(room.id)));
+    }
+    QHash<qint64, QJsonObject> byId;
+    Sql q(db, QStringLiteral("SELECT id, facility_id, name, price_cents, description FROM rates "
+                             "WHERE %1")
+                  .arg(dialect.inIds(QStringLiteral("id"), QStringLiteral(":ids"))));
+    q.bind(QStringLiteral(":ids"), ids).exec();
+    while (q.next()) {
+        if (q.value(1).toLongLong() != facilityId)
+            continue;
+        const qint64 id = q.value(0).toLongLong();
+        QJsonObject record{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("facility_id"), q.value(1).toLongLong()},
+            {QStringLiteral("name"), q.value(2).toString()},
+            {QStringLiteral("price"), money::format(q.value(3).toLongLong())},
+            {QStringLiteral("description"), q.value(4).toString()},
+            {QStringLiteral("images"), images.value(id)},
+        };
+        if (withRooms)
+            record.insert(QStringLiteral("rooms"), roomsOfRate.value(id));
+        byId.insert(id, record);
+    }
+    QJsonArray out;
+    for (const qint64 id : rateIds) {
+        const auto it = byId.constFind(id);
+        if (it != byId.constEnd())
+            out.append(*it);
+    }
+    return out;
+}
+
+QJsonObject rate(Database& db, const FacilityClock& clock, qint64 facilityId, qint64 rateId,
+                 bool withRooms) {
+    const QJsonArray list = rates(db, clock, facilityId, {rateId}, withRooms);
+    return list.isEmpty() ? QJsonObject() : list.first().toObject();
 }
 
 QJsonObject expense(Database& db, const FacilityClock& clock, qint64 expenseId) {
@@ -180,55 +227,27 @@ QJsonObject expense(Database& db, const FacilityClock& clock, qint64 expenseId) 
     };
 }
 
-QJsonObject ticket(Database& db, const FacilityClock& clock, qint64 bookingId) {
-    const QJsonArray list = tickets(db, clock, {bookingId});
+QJsonObject ticket(Database& db, const FacilityClock& clock, qint64 facilityId, qint64 bookingId) {
+    const QJsonArray list = tickets(db, clock, facilityId, {bookingId});
     return list.isEmpty() ? QJsonObject() : list.first().toObject();
 }
 
-QJsonArray tickets(Database& db, const FacilityClock& clock, const QList<qint64>& bookingIds) {
+QJsonArray tickets(Database& db, const FacilityClock& clock, qint64 facilityId,
+                   const QList<qint64>& bookingIds) {
     if (bookingIds.isEmpty())
         return {};
-    Sql p(db,
-          QStringLiteral("SELECT id, booking_id, identity, type, channel, charge_cents, status, "
-                         "response, created_at, employee_id FROM payments WHERE booking_id = "
-                         ":b ORDER BY created_at, id"));
-    Sql q(db,
-          QStringLiteral(
-              "SELECT b.id, b.facility_id, b.identity, b.status, b.rate_id, b.rate_snapshot, "
-              "b.room_id, b.customer_id, b.employee_id, b.stay_start, b.stay_end, "
-              "b.stay_duration, b.checkout_time, b.total_cost_cents, b.charge_cents, b.origin, "
-              "b.destination, b.other_information, b.assignment, b.checked_in_at, "
-              "b.checked_out_at, b.created_at, b.updated_at, r.name, r.status, c.name, c.phone, "
-              "e.name FROM bookings b JOIN rooms r ON r.id = b.room_id JOIN customers c ON "
-              "c.id = b.customer_id LEFT JOIN employees e ON e.id = b.employee_id WHERE b.id "
-              "= :b"));
-    RoomAvailability availability(db, clock);
-    QHash<qint64, QJsonObject> rates;
-    QJsonArray out;
-    for (const qint64 bookingId : bookingIds) {
-        q.bind(QStringLiteral(":b"), bookingId).exec();
-        if (!q.next())
-            continue;
-        const qint64 id = q.value(0).toLongLong();
-        const qint64 rateId = q.value(4).toLongLong();
-        if (!rates.contains(rateId))
-            rates.insert(rateId, rate(db, clock, rateId));
-        const QString status = q.value(3).toString();
-        const QVariant checkedIn = q.value(19);
-        const QVariant checkedOut = q.value(20);
-        QString checkedOutText;
-        if (!checkedOut.isNull())
-            checkedOutText = clock.formatLocal(checkedOut.toLongLong());
-        else if (status == u"checked-in")
-            checkedOutText = QStringLiteral("Active Stay");
-        else
-            checkedOutText = QStringLiteral("waiting");
-        const qint64 roomId = q.value(6).toLongLong();
+    const Dialect& dialect = db.dialect();
+    const QString ids = Sql::idList(bookingIds);
 
-        QJsonArray payments;
-        p.bind(QStringLiteral(":b"), id).exec();
+    QHash<qint64, QJsonArray> payments;
+    {
+        Sql p(db, QStringLiteral("SELECT id, booking_id, identity, type, channel, charge_cents, "
+                                 "status, response, created_at, employee_id FROM payments WHERE "
+                                 "%1 ORDER BY booking_id, created_at, id")
+                      .arg(dialect.inIds(QStringLiteral("booking_id"), QStringLiteral(":ids"))));
+        p.bind(QStringLiteral(":ids"), ids).exec();
         while (p.next()) {
-            payments.append(QJsonObject{
+            payments[p.value(1).toLongLong()].append(QJsonObject{
                 {QStringLiteral("id"), p.value(0).toLongLong()},
                 {QStringLiteral("booking_id"), p.value(1).toLongLong()},
                 {QStringLiteral("identity"), p.value(2).toString()},
@@ -242,15 +261,59 @@ QJsonArray tickets(Database& db, const FacilityClock& clock, const QList<qint64>
                  p.value(9).isNull() ? QJsonValue() : QJsonValue(p.value(9).toLongLong())},
             });
         }
+    }
 
-        out.append(QJsonObject{
+    // The bookings themselves, with what one row of each joined table adds; the rates and the
+    // rooms' state now follow in one query each. Lists are fetched by their ids alone (the
+    // primary key, or the index of the parent's id) and the facility is checked on each row:
+    // with the facility in the WHERE clause SQLite would rather walk the facility's index.
+    struct Row {
+        QJsonObject record;
+        qint64 rateId = 0;
+        qint64 roomId = 0;
+        QString roomName, roomStatus;
+    };
+    QHash<qint64, Row> rows;
+    QList<qint64> rateIds, roomIds;
+    QSet<qint64> seenRates, seenRooms;
+    Sql q(db,
+          QStringLiteral(
+              "SELECT b.id, b.facility_id, b.identity, b.status, b.rate_id, b.rate_snapshot, "
+              "b.room_id, b.customer_id, b.employee_id, b.stay_start, b.stay_end, "
+              "b.stay_duration, b.checkout_time, b.total_cost_cents, b.charge_cents, b.origin, "
+              "b.destination, b.other_information, b.assignment, b.checked_in_at, "
+              "b.checked_out_at, b.created_at, b.updated_at, r.name, r.status, c.name, c.phone, "
+              "e.name FROM bookings b JOIN rooms r ON r.id = b.room_id JOIN customers c ON "
+              "c.id = b.customer_id LEFT JOIN employees e ON e.id = b.employee_id WHERE %1")
+              .arg(dialect.inIds(QStringLiteral("b.id"), QStringLiteral(":ids"))));
+    q.bind(QStringLiteral(":ids"), ids).exec();
+    while (q.next()) {
+        if (q.value(1).toLongLong() != facilityId)
+            continue; // another facility's booking is never answered
+        const qint64 id = q.value(0).toLongLong();
+        const QString status = q.value(3).toString();
+        const QVariant checkedIn = q.value(19);
+        const QVariant checkedOut = q.value(20);
+        QString checkedOutText;
+        if (!checkedOut.isNull())
+            checkedOutText = clock.formatLocal(checkedOut.toLongLong());
+        else if (status == u"checked-in")
+            checkedOutText = QStringLiteral("Active Stay");
+        else
+            checkedOutText = QStringLiteral("waiting");
+        Row row;
+        row.rateId = q.value(4).toLongLong();
+        row.roomId = q.value(6).toLongLong();
+        row.roomName = q.value(23).toString();
+        row.roomStatus = q.value(24).toString();
+        row.record = QJsonObject{
             {QStringLiteral("id"), id},
             {QStringLiteral("facility_id"), q.value(1).toLongLong()},
             {QStringLiteral("identity"), q.value(2).toString()},
             {QStringLiteral("status"), status},
-            {QStringLiteral("rate_id"), rateId},
+            {QStringLiteral("rate_id"), row.rateId},
             {QStringLiteral("rateRaw"), q.value(5).toString()},
-            {QStringLiteral("room_id"), roomId},
+            {QStringLiteral("room_id"), row.roomId},
             {QStringLiteral("customer_id"), q.value(7).toLongLong()},
             {QStringLiteral("employee_id"),
              q.value(8).isNull() ? QJsonValue() : QJsonValue(q.value(8).toLongLong())},
@@ -276,12 +339,37 @@ QJsonArray tickets(Database& db, const FacilityClock& clock, const QList<qint64>
              q.value(27).isNull()
                  ? QJsonValue()
                  : QJsonValue(QJsonObject{{QStringLiteral("name"), q.value(27).toString()}})},
-            {QStringLiteral("rate"), rates.value(rateId)},
-            {QStringLiteral("room"),
-             roomObject(roomId, q.value(23).toString(), q.value(24).toString(), rateId,
-                        availability.label(roomId))},
-            {QStringLiteral("tickets"), payments},
-        });
+            {QStringLiteral("tickets"), payments.value(id)},
+        };
+        if (!seenRates.contains(row.rateId)) {
+            seenRates.insert(row.rateId);
+            rateIds << row.rateId;
+        }
+        if (!seenRooms.contains(row.roomId)) {
+            seenRooms.insert(row.roomId);
+            roomIds << row.roomId;
+        }
+        rows.insert(id, std::move(row));
+    }
+
+    QHash<qint64, QJsonObject> rateById;
+    for (const QJsonValue& value : rates(db, clock, facilityId, rateIds)) {
+        const QJsonObject rate = value.toObject();
+        rateById.insert(rate.value(QStringLiteral("id")).toInteger(), rate);
+    }
+    const QHash<qint64, QString> now = roomAvailability(db, clock, facilityId, roomIds);
+
+    QJsonArray out;
+    for (const qint64 id : bookingIds) {
+        auto it = rows.find(id);
+        if (it == rows.end())
+            continue;
+        Row& row = *it;
+        row.record.insert(QStringLiteral("rate"), rateById.value(row.rateId));
+        row.record.insert(QStringLiteral("room"),
+                          roomObject(row.roomId, row.roomName, row.roomStatus, row.rateId,
+                                     now.value(row.roomId)));
+        out.append(row.record);
     }
     return out;
 }

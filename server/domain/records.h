@@ -1,6 +1,7 @@
 #pragma once
 // The JSON records that the server sends. Each record is written here once; every endpoint
-// that answers with one of them uses these functions.
+// that answers with one of them uses these functions. A list of records costs a fixed, small
+// number of set-based queries whatever its length, never a query per record.
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -16,11 +17,17 @@ QJsonObject facility(Database& db, qint64 facilityId);
 QJsonObject employee(Database& db, qint64 employeeId, const QString& token);
 /// An entry of the facility's staff list (no token, no facility).
 QJsonObject employeeEntry(Database& db, qint64 employeeId);
-/// Full ticket records in the order of `bookingIds`; ids that do not exist are skipped.
-QJsonArray tickets(Database& db, const FacilityClock& clock, const QList<qint64>& bookingIds);
-QJsonObject ticket(Database& db, const FacilityClock& clock, qint64 bookingId);
-/// A rate with its "images" (and its rooms when `withRooms`).
-QJsonObject rate(Database& db, const FacilityClock& clock, qint64 rateId, bool withRooms = false);
+/// Full ticket records of the facility in the order of `bookingIds`; ids that do not exist (or
+/// belong to another facility) are skipped.
+QJsonArray tickets(Database& db, const FacilityClock& clock, qint64 facilityId,
+                   const QList<qint64>& bookingIds);
+QJsonObject ticket(Database& db, const FacilityClock& clock, qint64 facilityId, qint64 bookingId);
+/// Rates of the facility with their "images" (and their "rooms" when `withRooms`), in the
+/// order of `rateIds`; ids that do not exist are skipped.
+QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
+                 const QList<qint64>& rateIds, bool withRooms = false);
+QJsonObject rate(Database& db, const FacilityClock& clock, qint64 facilityId, qint64 rateId,
+                 bool withRooms = false);
 QJsonObject expense(Database& db, const FacilityClock& clock, qint64 expenseId);
 /// The pictures of a rate, or of the facility when `rateId` is 0.
 QJsonArray pictures(Database& db, qint64 facilityId, qint64 rateId);

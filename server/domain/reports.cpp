@@ -17,10 +17,13 @@ Outcome<QJsonArray> Reports::bookingsOfDay(const Actor& actor, const QString& da
     const qint64 from = m_clock.startOfDayMs(*day);
     const qint64 to = m_clock.startOfDayMs(day->addDays(1));
     // A stay covers the day when it overlaps it; a stay without length covers the day it is on.
+    // The search runs over the index by end of stay, bounded on both sides: the stay ends on
+    // or after the day's start, and at the latest the facility's longest stay after its end.
     Sql q(m_db,
-          QStringLiteral("SELECT id FROM bookings WHERE facility_id = :f AND stay_start < :to "
-                         "AND (stay_end > :from OR stay_start >= :from) ORDER BY stay_start, "
-                         "id"));
+          QStringLiteral("SELECT id FROM bookings WHERE facility_id = :f AND stay_end >= :from AND "
+                         "stay_end <= :to + (SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM "
+                         "bookings WHERE facility_id = :f) AND stay_start < :to AND (stay_end > "
+                         ":from OR stay_start >= :from) ORDER BY stay_start, id"));
     q.bind(QStringLiteral(":f"), actor.facilityId)
         .bind(QStringLiteral(":from"), from)
         .bind(QStringLiteral(":to"), to)
@@ -28,5 +31,5 @@ Outcome<QJsonArray> Reports::bookingsOfDay(const Actor& actor, const QString& da
     QList<qint64> ids;
     while (q.next())
         ids << q.value(0).toLongLong();
-    return records::tickets(m_db, m_clock, ids);
+    return records::tickets(m_db, m_clock, actor.facilityId, ids);
 }

@@ -139,6 +139,13 @@ public:
         const QString staffHash =
             passwords::hash(m_config.demoStaffPassword, m_config.passwordCost);
         m_db.write([&] {
+            // Starts clean: on PostgreSQL the whole transaction may run a second time.
+            m_staff.clear();
+            m_rates.clear();
+            m_rooms.clear();
+            m_customers.clear();
+            m_bookingCount = 0;
+            m_rng.seed(20260101);
             NewFacility f;
             f.name = QStringLiteral("Kilima View Lodge");
             f.type = QStringLiteral("Lodge");
@@ -186,7 +193,7 @@ private:
             Sql insert(m_db,
                        QStringLiteral("INSERT INTO employees (facility_id, name, phone, email, "
                                       "level, status, password_hash, created_at) VALUES (:f, "
-                                      ":n, :p, :e, :l, :s, :h, :at)"));
+                                      ":n, :p, :e, :l, :s, :h, :at) RETURNING id"));
             insert.bind(QStringLiteral(":f"), m_facility)
                 .bind(QStringLiteral(":n"), QString::fromLatin1(s.name))
                 .bind(QStringLiteral(":p"), QString::fromLatin1(s.phone))
@@ -197,7 +204,7 @@ private:
                 .bind(QStringLiteral(":at"), m_now - 90LL * 86400000)
                 .exec();
             if (QLatin1String(s.status) == u"active")
-                m_staff << insert.lastInsertId();
+                m_staff << insert.insertedId();
         }
     }
 
@@ -233,21 +240,23 @@ private:
         for (const DemoRate& rate : rates) {
             ++index;
             Sql insert(m_db,
-                       QStringLiteral("INSERT INTO rates (facility_id, name, price_cents, "
-                                      "description, created_at) VALUES (:f, :n, :p, :d, :at)"));
+                       QStringLiteral(
+                           "INSERT INTO rates (facility_id, name, price_cents, "
+                           "description, created_at) VALUES (:f, :n, :p, :d, :at) RETURNING id"));
             insert.bind(QStringLiteral(":f"), m_facility)
                 .bind(QStringLiteral(":n"), QString::fromLatin1(rate.name))
                 .bind(QStringLiteral(":p"), rate.priceShillings * 100)
                 .bind(QStringLiteral(":d"), QString::fromUtf8(rate.description))
                 .bind(QStringLiteral(":at"), m_now - 90LL * 86400000)
                 .exec();
-            const qint64 rateId = insert.lastInsertId();
+            const qint64 rateId = insert.insertedId();
             m_rates << std::make_pair(rateId, rate.priceShillings * 100);
             addPicture(rateId, QStringLiteral("demo-rate-%1-1").arg(index), 0);
             addPicture(rateId, QStringLiteral("demo-rate-%1-2").arg(index), 1);
             for (const QString& room : rate.rooms) {
-                Sql r(m_db, QStringLiteral("INSERT INTO rooms (facility_id, rate_id, name, status, "
-                                           "created_at) VALUES (:f, :r, :n, :s, :at)"));
+                Sql r(m_db,
+                      QStringLiteral("INSERT INTO rooms (facility_id, rate_id, name, status, "
+                                     "created_at) VALUES (:f, :r, :n, :s, :at) RETURNING id"));
                 r.bind(QStringLiteral(":f"), m_facility)
                     .bind(QStringLiteral(":r"), rateId)
                     .bind(QStringLiteral(":n"), room)
@@ -256,7 +265,7 @@ private:
                     .bind(QStringLiteral(":at"), m_now - 90LL * 86400000)
                     .exec();
                 if (!inactive.contains(room))
-                    m_rooms.append({r.lastInsertId(), rateId, room});
+                    m_rooms.append({r.insertedId(), rateId, room});
             }
         }
     }
@@ -266,13 +275,13 @@ private:
             return m_customers.value(index);
         Sql insert(m_db,
                    QStringLiteral("INSERT INTO customers (facility_id, phone, name, created_at) "
-                                  "VALUES (:f, :p, :n, :at)"));
+                                  "VALUES (:f, :p, :n, :at) RETURNING id"));
         insert.bind(QStringLiteral(":f"), m_facility)
             .bind(QStringLiteral(":p"), QString::fromLatin1(kGuests[index][1]))
             .bind(QStringLiteral(":n"), QString::fromLatin1(kGuests[index][0]))
             .bind(QStringLiteral(":at"), m_now - 30LL * 86400000)
             .exec();
-        m_customers.insert(index, insert.lastInsertId());
+        m_customers.insert(index, insert.insertedId());
         return m_customers.value(index);
     }
 
@@ -364,14 +373,15 @@ private:
                        "destination, other_information, assignment, checked_in_at, "
                        "checked_out_at, created_at, updated_at) VALUES (:f, :i, :s, :rate, "
                        ":snap, :room, :c, :e, :start, :end, :n, '10:00', :total, :charge, "
-                       ":from, :to, :other, :assign, :in, :out, :created, :updated)"));
+                       ":from, :to, :other, :assign, :in, :out, :created, :updated) RETURNING id"));
         insert.bind(QStringLiteral(":f"), m_facility)
             .bind(QStringLiteral(":i"), identity)
             .bind(QStringLiteral(":s"), status)
             .bind(QStringLiteral(":rate"), room.rateId)
             .bind(QStringLiteral(":snap"),
-                  QString::fromUtf8(QJsonDocument(records::rate(m_db, m_clock, room.rateId))
-                                        .toJson(QJsonDocument::Compact)))
+                  QString::fromUtf8(
+                      QJsonDocument(records::rate(m_db, m_clock, m_facility, room.rateId))
+                          .toJson(QJsonDocument::Compact)))
             .bind(QStringLiteral(":room"), room.id)
             .bind(QStringLiteral(":c"), customer(guest))
             .bind(QStringLiteral(":e"), employee)
@@ -396,7 +406,7 @@ private:
             .bind(QStringLiteral(":updated"),
                   std::max({created, checkedIn.toLongLong(), checkedOut.toLongLong()}))
             .exec();
-        const qint64 booking = insert.lastInsertId();
+        const qint64 booking = insert.insertedId();
         activity(booking, employee,
                  QStringLiteral("Booking %1 created for room %2, %3 night(s).")
                      .arg(identity, room.name)

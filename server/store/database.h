@@ -1,98 +1,200 @@
 #pragma once
-// The store's connection to its database: opening, the SQL dialect, prepared statements and
-// transactions. Every store error is a StoreError, so one place turns it into an answer.
+// The store's connection to its database (SQLite or PostgreSQL): opening, the SQL dialect,
+// statements prepared once per connection and reused, and transactions. Every store error is a
+// StoreError, so one place turns it into an answer.
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 struct ServerConfig;
+struct PostgresTarget;
+class QSqlError;
 
 class StoreError : public std::runtime_error {
 public:
-    explicit StoreError(const QString& what, bool conflict = false)
+    enum class Kind {
+        Failure,  ///< anything else: the request fails, nothing was changed
+        Conflict, ///< a rule of the schema refused the change (an overlapping booking)
+        Retry,    ///< the engine gave up on this transaction (serialization, deadlock): redo it
+    };
+    explicit StoreError(const QString& what, Kind kind = Kind::Failure)
         : std::runtime_error(what.toStdString())
-        , m_conflict(conflict) {}
-    /// A rule of the schema refused the change (for example an overlapping booking).
-    bool isConflict() const { return m_conflict; }
+        , m_kind(kind) {}
+    /// Classifies an error of the driver; `context` says what was being done.
+    static StoreError from(const QString& context, const QSqlError& error);
+
+    bool isConflict() const { return m_kind == Kind::Conflict; }
+    bool isRetry() const { return m_kind == Kind::Retry; }
 
 private:
-    bool m_conflict;
+    Kind m_kind;
 };
 
-/// Everything that differs between SQL engines lives here.
+/// Everything that differs between SQL engines lives here; statements are otherwise written
+/// in the SQL both engines share:
+/// - a new row's id: `INSERT … RETURNING id` and `Sql::insertedId()`;
+/// - upserts: `INSERT … ON CONFLICT (…) DO NOTHING` / `DO UPDATE SET …` (never `INSERT OR …`);
+/// - sums: `CAST(SUM(x) AS BIGINT)` (PostgreSQL sums BIGINT as NUMERIC); flags are 0/1 integers;
+/// - case-insensitive matches: `LOWER(column) LIKE LOWER(:pattern)` (SQLite's LIKE ignores
+///   ASCII case, PostgreSQL's does not);
+/// - ORDER BY ends with a unique key and never sorts a column that may be NULL (SQLite puts
+///   NULLs first, PostgreSQL last); texts sort by bytes on both;
+/// - no date functions in SQL: instants are UTC milliseconds computed by `FacilityClock`.
 struct Dialect {
     enum class Engine { Sqlite, Postgres };
     Engine engine = Engine::Sqlite;
-    /// Starts a transaction that takes the write lock at once, so a check followed by a write
-    /// cannot race with another writer.
+
+    /// Starts a transaction in which a check followed by a write cannot race with another
+    /// writer: SQLite takes its single write lock at once; PostgreSQL runs it serializable and
+    /// `Database::write` runs it again when the engine reports a serialization failure.
     QString beginWrite() const {
         return engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE")
                                         : QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE");
     }
+    /// The compiled-in folder of numbered migration files of this engine.
     QString migrationFolder() const {
         return engine == Engine::Sqlite ? QStringLiteral(":/sqlite")
                                         : QStringLiteral(":/postgresql");
+    }
+    /// Run first inside each migration's transaction, so that processes starting together
+    /// migrate one after the other (SQLite's BEGIN IMMEDIATE does that already).
+    QString migrationLock() const {
+        return engine == Engine::Sqlite ? QString()
+                                        : QStringLiteral("SELECT pg_advisory_xact_lock(7387001)");
+    }
+    /// "`column` is one of the whole numbers in the JSON array bound to `placeholder`" (see
+    /// `Sql::idList`), so that one prepared statement serves a list of any length. PostgreSQL
+    /// gets the list as an array, which it searches by index whatever the table's size (a
+    /// set-returning function would be taken for a hundred rows and joined by hash).
+    QString inIds(const QString& column, const QString& placeholder) const {
+        return engine == Engine::Sqlite
+                   ? QStringLiteral("%1 IN (SELECT value FROM json_each(%2))")
+                         .arg(column, placeholder)
+                   : QStringLiteral("%1 = ANY(ARRAY(SELECT CAST(value AS BIGINT) FROM "
+                                    "json_array_elements_text(CAST(%2 AS JSON))))")
+                         .arg(column, placeholder);
     }
 };
 
 class Database {
 public:
     ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
     /// Opens (creating when needed) and migrates the database of `config`.
     static std::unique_ptr<Database> open(const ServerConfig& config, QString* error);
-    /// Opens a file directly (used by tests and tools).
+    /// Opens a SQLite file directly (used by tests and tools).
     static std::unique_ptr<Database> openSqlite(const QString& path, QString* error);
+    /// Connects to a PostgreSQL database; an empty `password` leaves it to libpq (PGPASSWORD,
+    /// PGPASSFILE, ~/.pgpass or no password at all).
+    static std::unique_ptr<Database> openPostgres(const PostgresTarget& target,
+                                                  const QString& password, QString* error);
 
     QSqlDatabase connection() const { return QSqlDatabase::database(m_name, false); }
     const Dialect& dialect() const { return m_dialect; }
 
-    /// Runs `work` inside one write transaction; any exception rolls everything back.
+    /// Runs `work` inside one write transaction; any exception rolls everything back. On
+    /// PostgreSQL a transaction that the engine refused to serialize is rolled back and `work`
+    /// runs again (a few times at most), so `work` must change nothing but the database.
     template <typename Work>
     auto write(Work&& work) -> decltype(work()) {
-        begin();
-        try {
-            if constexpr (std::is_void_v<decltype(work())>) {
-                work();
-                commit();
-            } else {
-                auto result = work();
-                commit();
-                return result;
+        const bool outermost = m_depth == 0;
+        for (int attempt = 1;; ++attempt) {
+            begin();
+            try {
+                if constexpr (std::is_void_v<decltype(work())>) {
+                    work();
+                    commit();
+                    return;
+                } else {
+                    auto result = work();
+                    commit();
+                    return result;
+                }
+            } catch (const StoreError& e) {
+                rollback();
+                if (!(outermost && e.isRetry() && attempt < kWriteAttempts))
+                    throw;
+            } catch (...) {
+                rollback();
+                throw;
             }
-        } catch (...) {
-            rollback();
-            throw;
         }
     }
 
+    /// Runs schema statements (a migration file) as they are, without preparing them.
+    void execScript(const QString& script);
+
+    /// Statements prepared on this connection and statements run, since it was opened.
+    qint64 preparedCount() const { return m_prepared; }
+    qint64 executedCount() const { return m_executed; }
+
+    static constexpr int kWriteAttempts = 5;
+    /// Statement texts kept prepared at most; the code has far fewer, this only guards a
+    /// mistake that would make texts from values.
+    static constexpr int kMaxCachedStatements = 512;
+
 private:
-    explicit Database(QString name);
+    friend class Sql;
+    struct Statement {
+        std::unique_ptr<QSqlQuery> query;
+        bool inUse = false;
+        QStringList boundNames; // every placeholder a caller has bound, to unbind for the next
+    };
+
+    Database(QString name, Dialect::Engine engine);
+    bool initialise(QString* error);
     void begin();
     void commit();
     void rollback();
+    void execDirect(const QString& statement);
+    std::unique_ptr<QSqlQuery> newQuery() const;
+    /// The prepared statement for `text`, prepared on first use; a fresh one when the cached
+    /// one is still in use by an enclosing caller.
+    QSqlQuery* acquire(const QString& text, Statement** entry);
 
     QString m_name;
     Dialect m_dialect;
     int m_depth = 0;
+    // Node-based, so a statement stays where it is while later ones are added.
+    std::unordered_map<QString, Statement> m_statements;
+    qint64 m_prepared = 0;
+    qint64 m_executed = 0;
 };
 
-/// A prepared statement with named placeholders; values are always bound, never pasted.
+/// A prepared statement with named placeholders; values are always bound, never pasted. The
+/// statement is prepared once per connection and kept: constructing an `Sql` with the same text
+/// again reuses it, with every placeholder back to NULL.
 class Sql {
 public:
     Sql(Database& db, const QString& statement);
+    ~Sql();
+    Sql(const Sql&) = delete;
+    Sql& operator=(const Sql&) = delete;
+
     Sql& bind(const QString& placeholder, const QVariant& value);
     Sql& exec();
-    bool next() { return m_query.next(); }
-    QVariant value(const char* column) const { return m_query.value(QLatin1String(column)); }
-    QVariant value(int index) const { return m_query.value(index); }
-    qint64 lastInsertId() const { return m_query.lastInsertId().toLongLong(); }
-    int rowsAffected() const { return m_query.numRowsAffected(); }
-    QSqlQuery& query() { return m_query; }
+    bool next() { return m_query->next(); }
+    QVariant value(const char* column) const { return m_query->value(QLatin1String(column)); }
+    QVariant value(int index) const { return m_query->value(index); }
+    /// The id of the row an `INSERT … RETURNING id` made (the only form both engines share).
+    qint64 insertedId();
+    int rowsAffected() const { return m_query->numRowsAffected(); }
+
+    /// A JSON array text of ids for a placeholder of `Dialect::inIds`.
+    static QString idList(const QList<qint64>& ids);
 
 private:
-    QSqlQuery m_query;
+    Database& m_db;
+    Database::Statement* m_entry = nullptr; // null when the query is our own
+    std::unique_ptr<QSqlQuery> m_own;
+    QSqlQuery* m_query = nullptr;
 };

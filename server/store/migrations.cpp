@@ -34,40 +34,57 @@ QStringList splitSqlStatements(const QString& script) {
     return statements;
 }
 
+namespace {
+int schemaVersion(Database& db) {
+    Sql q(db, QStringLiteral("SELECT COALESCE(MAX(version), 0) FROM schema_migrations"));
+    q.exec();
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+/// Runs the engine's serialising step of a migration, when it has one.
+void lockForMigration(Database& db) {
+    const QString lock = db.dialect().migrationLock();
+    if (!lock.isEmpty())
+        db.execScript(lock);
+}
+} // namespace
+
+QList<std::pair<int, QString>> migrationFiles(const QString& folderPath) {
+    static const QRegularExpression numbered(QStringLiteral("^(\\d{3})_.*\\.sql$"));
+    const QDir folder(folderPath);
+    QList<std::pair<int, QString>> files;
+    for (const QString& file :
+         folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        const auto match = numbered.match(file);
+        if (match.hasMatch())
+            files.append({match.captured(1).toInt(), folder.filePath(file)});
+    }
+    return files;
+}
+
 bool applyMigrations(Database& db, QString* error) {
     try {
         db.write([&] {
-            Sql(db, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER "
-                                   "PRIMARY KEY, applied_at TEXT NOT NULL)"))
-                .exec();
+            lockForMigration(db);
+            db.execScript(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_migrations (version "
+                                         "INTEGER PRIMARY KEY, applied_at TEXT NOT NULL)"));
         });
-        int current = 0;
-        {
-            Sql q(db, QStringLiteral("SELECT COALESCE(MAX(version), 0) FROM schema_migrations"));
-            q.exec();
-            if (q.next())
-                current = q.value(0).toInt();
-        }
-        const QDir folder(db.dialect().migrationFolder());
-        const QStringList files =
-            folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-        static const QRegularExpression numbered(QStringLiteral("^(\\d{3})_.*\\.sql$"));
+        const int current = schemaVersion(db);
         int newest = 0;
-        for (const QString& file : files) {
-            const auto match = numbered.match(file);
-            if (!match.hasMatch())
-                continue;
-            const int version = match.captured(1).toInt();
+        for (const auto& [version, path] : migrationFiles(db.dialect().migrationFolder())) {
             newest = std::max(newest, version);
             if (version <= current)
                 continue;
-            QFile source(folder.filePath(file));
+            QFile source(path);
             if (!source.open(QIODevice::ReadOnly))
-                throw StoreError(QStringLiteral("migration %1 cannot be read").arg(file));
+                throw StoreError(QStringLiteral("migration %1 cannot be read").arg(path));
             const QString script = QString::fromUtf8(source.readAll());
             db.write([&] {
-                for (const QString& statement : splitSqlStatements(script))
-                    Sql(db, statement).exec();
+                lockForMigration(db);
+                // Another process may have applied it while this one waited for the lock.
+                if (schemaVersion(db) >= version)
+                    return;
+                db.execScript(script);
                 Sql(db, QStringLiteral("INSERT INTO schema_migrations (version, applied_at) "
                                        "VALUES (:v, :at)"))
                     .bind(QStringLiteral(":v"), version)

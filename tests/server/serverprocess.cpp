@@ -1,5 +1,6 @@
 #include "serverprocess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -12,6 +13,144 @@
 
 namespace {
 int g_connections = 0;
+int g_databases = 0;
+
+QString engineName() {
+    return QStringLiteral("TESMOR_TEST_ENGINE");
+}
+
+/// Adds a PostgreSQL connection of the test under `name` (not yet opened).
+QSqlDatabase addPostgres(const QString& name, const PostgresTarget& target,
+                         const QString& password) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setDatabaseName(target.database);
+    if (!target.user.isEmpty())
+        db.setUserName(target.user);
+    if (!target.host.isEmpty())
+        db.setHostName(target.host);
+    if (target.port > 0)
+        db.setPort(target.port);
+    if (!password.isEmpty())
+        db.setPassword(password);
+    if (!target.options.isEmpty())
+        db.setConnectOptions(target.options);
+    return db;
+}
+
+/// Runs statements on the cluster's maintenance database; the first error, or empty.
+QString onMaintenance(const PostgresTarget& target, const QString& password,
+                      const QStringList& statements) {
+    const QString name = QStringLiteral("test-maintenance-%1").arg(++g_connections);
+    QString error;
+    {
+        QSqlDatabase db = addPostgres(name, target, password);
+        if (!db.open()) {
+            error = db.lastError().text();
+        } else {
+            QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
+            for (const QString& statement : statements) {
+                QSqlQuery q(db);
+                if (!q.exec(statement)) {
+                    error = q.lastError().text();
+                    break;
+                }
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
+}
+} // namespace
+
+bool TestDatabase::usesPostgres() {
+    return qEnvironmentVariable(qPrintable(engineName())) == u"postgresql";
+}
+
+QString TestDatabase::missingEngine() {
+    if (!usesPostgres())
+        return {};
+    if (qEnvironmentVariableIsEmpty("TESMOR_TEST_POSTGRES"))
+        return QStringLiteral("TESMOR_TEST_POSTGRES is not set: the PostgreSQL variant is skipped "
+                              "(scripts/with-test-postgres.sh runs it on a throw-away cluster)");
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        return QStringLiteral("Qt's PostgreSQL driver (libqt6sql6-psql) is not installed: the "
+                              "PostgreSQL variant is skipped");
+    return {};
+}
+
+TestDatabase::TestDatabase(const QString& folder)
+    : m_folder(folder) {
+    if (!usesPostgres()) {
+        m_sqlitePath = QDir(folder).filePath(QStringLiteral("data/tesmor.sqlite"));
+        return;
+    }
+    m_error = missingEngine();
+    if (!m_error.isEmpty())
+        return;
+    const auto target =
+        PostgresTarget::parse(qEnvironmentVariable("TESMOR_TEST_POSTGRES"), &m_error);
+    if (!target)
+        return;
+    m_maintenance = *target;
+    m_password = qEnvironmentVariable("PGPASSWORD");
+    m_target = m_maintenance;
+    m_target.database = QStringLiteral("tesmor_test_%1_%2")
+                            .arg(QCoreApplication::applicationPid())
+                            .arg(++g_databases);
+    // The name is ours (process id and a counter), never from outside.
+    m_error = onMaintenance(
+        m_maintenance, m_password,
+        {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_target.database),
+         QStringLiteral("CREATE DATABASE %1").arg(m_target.database)});
+}
+
+TestDatabase::~TestDatabase() {
+    if (!usesPostgres() || m_target.database.isEmpty())
+        return;
+    const QString error = onMaintenance(
+        m_maintenance, m_password,
+        {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_target.database)});
+    if (!error.isEmpty())
+        qWarning() << "the test database" << m_target.database << "was not dropped:" << error;
+}
+
+QString TestDatabase::iniLines() const {
+    if (!usesPostgres())
+        return QStringLiteral("database = sqlite:data/tesmor.sqlite\n");
+    QString url = QStringLiteral("postgresql://") + m_target.user + u'@';
+    QStringList query;
+    if (m_target.host.startsWith(u'/'))
+        query << QStringLiteral("host=") + m_target.host;
+    else
+        url += m_target.host;
+    if (m_target.port > 0)
+        url += u':' + QString::number(m_target.port);
+    url += u'/' + m_target.database;
+    if (!m_target.options.isEmpty())
+        query += m_target.options.split(u';');
+    if (!query.isEmpty())
+        url += u'?' + query.join(u'&');
+    QString lines = QStringLiteral("database = %1\n").arg(url);
+    if (!m_password.isEmpty()) {
+        QFile file(QDir(m_folder).filePath(QStringLiteral("pg.password")));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            file.write(m_password.toUtf8() + '\n');
+        }
+        lines += QStringLiteral("database_password_file = pg.password\n");
+    }
+    return lines;
+}
+
+QSqlDatabase TestDatabase::connect(const QString& connectionName) const {
+    if (!usesPostgres()) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(m_sqlitePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        return db;
+    }
+    return addPostgres(connectionName, m_target, m_password);
 }
 
 QByteArray encodeForm(const QList<QPair<QString, QString>>& form) {
@@ -25,31 +164,50 @@ QByteArray encodeForm(const QList<QPair<QString, QString>>& form) {
 }
 
 ServerProcess::ServerProcess()
-    : m_connection(QStringLiteral("test-%1").arg(++g_connections)) {}
+    : m_database(std::make_unique<TestDatabase>(m_dir.path()))
+    , m_connection(QStringLiteral("test-%1").arg(++g_connections)) {}
 
 ServerProcess::~ServerProcess() {
     stop();
-    QSqlDatabase::removeDatabase(m_connection);
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_database.reset(); // after every connection to it is closed
+}
+
+QProcessEnvironment ServerProcess::serverEnvironment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!m_database->password().isEmpty()) {
+        environment.remove(QStringLiteral("PGPASSWORD"));
+        environment.remove(QStringLiteral("PGPASSFILE"));
+    }
+    return environment;
 }
 
 bool ServerProcess::prepare(const QString& extraIni) {
+    if (!m_database->isReady()) {
+        m_log += "the test database could not be made: " + m_database->error().toUtf8();
+        return false;
+    }
     QFile ini(configFile());
     if (!ini.open(QIODevice::WriteOnly))
         return false;
     // Relative paths: the server takes them from the folder of this file.
-    ini.write(
-        QStringLiteral("[server]\nlisten = 127.0.0.1:0\ndatabase = sqlite:data/tesmor.sqlite\n"
-                       "images = images\n\n[sms]\ngateway = spool\nspool_dir = sms\n\n"
-                       "[demo]\nowner_phone = %1\nowner_password = %2\n\n"
-                       "[security]\npassword_hashing = test-only-minimal\n%3\n")
-            .arg(QString::fromLatin1(kOwnerPhone), QString::fromLatin1(kPassword), extraIni)
-            .toUtf8());
+    ini.write(QStringLiteral("[server]\nlisten = 127.0.0.1:0\n%4"
+                             "images = images\n\n[sms]\ngateway = spool\nspool_dir = sms\n\n"
+                             "[demo]\nowner_phone = %1\nowner_password = %2\n\n"
+                             "[security]\npassword_hashing = test-only-minimal\n%3\n")
+                  .arg(QString::fromLatin1(kOwnerPhone), QString::fromLatin1(kPassword), extraIni,
+                       m_database->iniLines())
+                  .toUtf8());
     ini.close();
     return run({QStringLiteral("seed-demo")}) == 0;
 }
 
 int ServerProcess::run(const QStringList& arguments, QByteArray* out, QByteArray* err) {
     QProcess p;
+    p.setProcessEnvironment(serverEnvironment());
     p.start(QStringLiteral(TESMOR_SERVER_BINARY),
             QStringList{QStringLiteral("--config"), configFile()} + arguments);
     if (!p.waitForFinished(60000)) {
@@ -69,6 +227,7 @@ int ServerProcess::run(const QStringList& arguments, QByteArray* out, QByteArray
 
 bool ServerProcess::start() {
     m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(serverEnvironment());
     m_process->start(QStringLiteral(TESMOR_SERVER_BINARY),
                      {QStringLiteral("--config"), configFile(), QStringLiteral("serve")});
     if (!m_process->waitForStarted(10000))
@@ -156,10 +315,9 @@ QString ServerProcess::signIn(const QString& phone, const QString& password, QJs
 
 QSqlDatabase ServerProcess::database() {
     if (!QSqlDatabase::contains(m_connection)) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        db.setDatabaseName(m_dir.filePath(QStringLiteral("data/tesmor.sqlite")));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        db.open();
+        QSqlDatabase db = m_database->connect(m_connection);
+        if (!db.open())
+            qWarning() << "the test cannot open the server's database:" << db.lastError().text();
     }
     return QSqlDatabase::database(m_connection);
 }

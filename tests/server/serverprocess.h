@@ -1,6 +1,14 @@
 #pragma once
 // Runs the real tesmor-server for a test: a fresh data folder, seed-demo, serve on a free
 // loopback port, and small blocking HTTP helpers.
+//
+// Every server test runs twice (see tests/server/CMakeLists.txt): on SQLite, and with
+// TESMOR_TEST_ENGINE=postgresql on a fresh database of the PostgreSQL cluster named by
+// TESMOR_TEST_POSTGRES (postgresql://user@host:port/maintenance-db, the password in PGPASSWORD
+// or PGPASSFILE; scripts/with-test-postgres.sh starts such a cluster). Without that variable
+// the PostgreSQL variant skips itself.
+
+#include "config/serverconfig.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -9,6 +17,49 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <memory>
+
+/// Skips the whole test case when its engine cannot run here (call first in initTestCase).
+#define TESMOR_REQUIRE_TEST_ENGINE()                                                               \
+    do {                                                                                           \
+        const QString missing = TestDatabase::missingEngine();                                     \
+        if (!missing.isEmpty())                                                                    \
+            QSKIP(qPrintable(missing));                                                            \
+    } while (false)
+
+/// A fresh, empty database for one test server: a SQLite file in a private folder, or a new
+/// database on the test cluster that is dropped again at the end.
+class TestDatabase {
+public:
+    explicit TestDatabase(const QString& folder);
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    static bool usesPostgres();
+    /// Why this test's engine cannot run here, or empty.
+    static QString missingEngine();
+
+    /// False (with `error()`) when the database could not be made.
+    bool isReady() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    /// The `[server]` lines that select it (with database_password_file when a password is
+    /// needed; the file is written into the folder).
+    QString iniLines() const;
+    /// Where the PostgreSQL database is (PostgreSQL only) and its password (may be empty).
+    PostgresTarget postgres() const { return m_target; }
+    QString password() const { return m_password; }
+    QString sqlitePath() const { return m_sqlitePath; }
+    /// A direct connection of the test itself, added under `connectionName`.
+    QSqlDatabase connect(const QString& connectionName) const;
+
+private:
+    QString m_folder;
+    QString m_sqlitePath;
+    PostgresTarget m_maintenance;
+    PostgresTarget m_target;
+    QString m_password;
+    QString m_error;
+};
 
 struct HttpResult {
     int status = 0;
@@ -45,6 +96,7 @@ public:
     int run(const QStringList& arguments, QByteArray* out = nullptr, QByteArray* err = nullptr);
 
     QString dataDir() const { return m_dir.path(); }
+    const TestDatabase& testDatabase() const { return *m_database; }
     QString configFile() const { return m_dir.filePath(QStringLiteral("server.ini")); }
     QString base() const { return m_base; }
     QString api(const QString& path) const;
@@ -58,7 +110,7 @@ public:
     QString signIn(const QString& phone, const QString& password = QString::fromLatin1(kPassword),
                    QJsonObject* record = nullptr);
 
-    /// A direct connection to the server's SQLite file, for arranging what no endpoint sets yet.
+    /// A direct connection to the server's database, for arranging what no endpoint sets yet.
     QSqlDatabase database();
     bool execSql(const QString& statement, const QVariantMap& values = {});
     QVariant scalar(const QString& statement, const QVariantMap& values = {});
@@ -68,8 +120,12 @@ public:
 
 private:
     HttpResult finish(class QNetworkReply* reply);
+    /// The server's environment: without PGPASSWORD/PGPASSFILE when the password comes from
+    /// the config's database_password_file, so that the setting itself is what is tested.
+    QProcessEnvironment serverEnvironment() const;
 
     QTemporaryDir m_dir;
+    std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<QProcess> m_process;
     QNetworkAccessManager m_network;
     QString m_base;

@@ -46,6 +46,7 @@ class FacilityViews : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        TESMOR_REQUIRE_TEST_ENGINE();
         QVERIFY2(server.prepare(), server.log().constData());
         QByteArray out;
         QCOMPARE(server.run({"create-facility", "--name", "Bahari Guest House", "--type",
@@ -147,11 +148,14 @@ private Q_SLOTS:
         }
         QVERIFY(server.scalar("SELECT COUNT(*) FROM payments WHERE status = 'Pending'").toInt() >
                 0);
-        QCOMPARE(server
-                     .scalar("SELECT COUNT(DISTINCT date(spent_at / 1000, 'unixepoch', '+3 "
-                             "hours')) FROM expenses")
-                     .toInt(),
-                 14);
+        // Expenses on each of the last 14 days of the facility (UTC+3).
+        QSet<QDate> days;
+        QSqlQuery q(server.database());
+        QVERIFY(q.exec(QStringLiteral("SELECT spent_at FROM expenses")));
+        while (q.next())
+            days << QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), QTimeZone(3 * 3600))
+                        .date();
+        QCOMPARE(days.size(), 14);
     }
 
     void refusesBadDates_data() {

@@ -67,6 +67,7 @@ class HttpSurface : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        TESMOR_REQUIRE_TEST_ENGINE();
         QVERIFY2(server.prepare(), server.log().constData());
         QVERIFY2(server.start(), server.log().constData());
     }

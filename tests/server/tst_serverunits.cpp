@@ -1,6 +1,7 @@
 // Tables of cases for the server's small rules: amounts, form decoding, client date texts,
-// picture names, the role policy and the migration splitter.
+// picture names, the role policy, the migrations of both engines and PostgreSQL addresses.
 
+#include "config/serverconfig.h"
 #include "domain/clock.h"
 #include "domain/policy.h"
 #include "http/files.h"
@@ -199,6 +200,66 @@ private Q_SLOTS:
         QCOMPARE(statements.size(), 3);
         QVERIFY(statements[1].startsWith(QLatin1String("CREATE TRIGGER")));
         QVERIFY(statements[1].endsWith(QLatin1String("END")));
+    }
+
+    void bothEnginesHaveTheSameMigrations() {
+        // A migration added for one engine must be added for the other under the same number.
+        QList<int> sqlite, postgres;
+        for (const auto& file : migrationFiles(QStringLiteral(":/sqlite")))
+            sqlite << file.first;
+        for (const auto& file : migrationFiles(QStringLiteral(":/postgresql")))
+            postgres << file.first;
+        QVERIFY(!sqlite.isEmpty());
+        QCOMPARE(postgres, sqlite);
+        for (int i = 0; i < sqlite.size(); ++i)
+            QCOMPARE(sqlite[i], i + 1); // numbered without gaps
+    }
+
+    void readsPostgresAddresses_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("expected"); // user|host|port|database|options, or the error
+        QTest::newRow("full") << "postgresql://tesmor@db.example:6432/lodges"
+                              << "tesmor|db.example|6432|lodges|";
+        QTest::newRow("short scheme, default port") << "postgres://tesmor@10.0.0.5/tesmor"
+                                                    << "tesmor|10.0.0.5|0|tesmor|";
+        QTest::newRow("local socket folder") << "postgresql://tesmor@/tesmor?host=/run/postgresql"
+                                             << "tesmor|/run/postgresql|0|tesmor|";
+        QTest::newRow("tls settings")
+            << "postgresql://tesmor@db/tesmor?sslmode=verify-full&sslrootcert=/etc/tesmor/ca.pem"
+            << "tesmor|db|0|tesmor|sslmode=verify-full;sslrootcert=/etc/tesmor/ca.pem";
+        QTest::newRow("no user") << "postgresql://db/tesmor"
+                                 << "|db|0|tesmor|";
+        QTest::newRow("password in the address") << "postgresql://tesmor:s3cret@db/tesmor"
+                                                 << "error: must not hold the password";
+        QTest::newRow("empty password in the address") << "postgresql://tesmor:@db/tesmor"
+                                                       << "error: must not hold the password";
+        QTest::newRow("no database") << "postgresql://tesmor@db/"
+                                     << "error: not a PostgreSQL";
+        QTest::newRow("a setting that is not passed on")
+            << "postgresql://tesmor@db/tesmor?password=x"
+            << "error: not a setting";
+        QTest::newRow("a value that would add a setting")
+            << "postgresql://tesmor@db/tesmor?sslmode=require%20password=x"
+            << "error: may hold only";
+        QTest::newRow("port out of range") << "postgresql://tesmor@db:70000/tesmor"
+                                           << "error: port";
+    }
+    void readsPostgresAddresses() {
+        QFETCH(QString, url);
+        QFETCH(QString, expected);
+        QString error;
+        const auto target = PostgresTarget::parse(url, &error);
+        if (expected.startsWith(u"error: ")) {
+            QVERIFY(!target);
+            QVERIFY2(error.contains(expected.mid(7)), qPrintable(error));
+            QVERIFY2(!error.contains(QLatin1String("s3cret")), qPrintable(error));
+            return;
+        }
+        QVERIFY2(target, qPrintable(error));
+        QCOMPARE(QStringList({target->user, target->host, QString::number(target->port),
+                              target->database, target->options})
+                     .join(u'|'),
+                 expected);
     }
 
     void avatarInitials_data() {
