@@ -11,12 +11,12 @@
 #include "store/database.h"
 
 #include <QCommandLineParser>
-#include <QGuiApplication>
-#include <QSocketNotifier>
-#include <QTextStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -98,7 +98,8 @@ ServerLimits limitsFor(const ServerConfig& config) {
     limits.connection.idleTimeoutMs = config.idleTimeoutSeconds * 1000;
     limits.connection.requestTimeoutMs = config.requestTimeoutSeconds * 1000;
     limits.maxConnections = config.maxConnections;
-    const rlim_t room = files > 2 * kFilesOfTheServer ? files - kFilesOfTheServer : kFilesOfTheServer;
+    const rlim_t room =
+        files > 2 * kFilesOfTheServer ? files - kFilesOfTheServer : kFilesOfTheServer;
     if (rlim_t(limits.maxConnections) > room) {
         limits.maxConnections = int(room);
         warn(QStringLiteral("the system allows %1 open files, so at most %2 connections are "

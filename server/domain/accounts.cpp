@@ -152,7 +152,9 @@ Outcome<Accounts::SignIn> Accounts::beginSignIn(const QString& phone, const QStr
     attempt.address = address;
     Sql recent(m_db, QStringLiteral("SELECT COUNT(*) FROM sign_in_failures WHERE phone = :p AND "
                                     "failed_at > :since"));
-    recent.bind(QStringLiteral(":p"), phone).bind(QStringLiteral(":since"), now - kLockoutMs).exec();
+    recent.bind(QStringLiteral(":p"), phone)
+        .bind(QStringLiteral(":since"), now - kLockoutMs)
+        .exec();
     attempt.delayMs = signInDelayMs(recent.next() ? recent.value(0).toInt() : 0);
     Sql e(m_db, QStringLiteral("SELECT e.id, e.password_hash, p.password_hash FROM employees e "
                                "LEFT JOIN pending_passwords p ON p.employee_id = e.id AND "

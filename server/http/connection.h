@@ -30,8 +30,7 @@ class ClientConnection : public QObject {
     Q_OBJECT
 public:
     /// Takes `socket` (connected, TLS handshake started when TLS is used) as a child.
-    ClientConnection(QTcpSocket* socket, const ConnectionLimits& limits,
-                     QObject* parent = nullptr);
+    ClientConnection(QTcpSocket* socket, const ConnectionLimits& limits, QObject* parent = nullptr);
     ~ClientConnection() override;
 
     /// The socket handed to QAbstractHttpServer: requests are read from it; nothing is written.
@@ -96,10 +95,10 @@ private:
     QMap<quint64, Held> m_held; // answers that wait for an earlier one
     qint64 m_heldBytes = 0;
 
-    qint64 m_pulled = 0;          // bytes handed to the parser so far
-    qint64 m_requestStart = 0;    // where the request being read starts in that stream
+    qint64 m_pulled = 0;            // bytes handed to the parser so far
+    qint64 m_requestStart = 0;      // where the request being read starts in that stream
     qint64 m_requestStartedAt = -1; // when its first byte came; -1: none under way
-    QByteArray m_head;            // first bytes of the request being read, for its method
+    QByteArray m_head;              // first bytes of the request being read, for its method
     bool m_capturingHead = true;
     QByteArray m_lastMethod;
 

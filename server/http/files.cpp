@@ -18,7 +18,8 @@ bool isPlainFileName(const QString& name) {
 
 std::optional<QByteArray> readPictureFile(const QString& folder, const QString& name,
                                           qint64 maxBytes) {
-    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return std::nullopt;
     const QByteArray file = QFile::encodeName(name);
@@ -76,8 +77,7 @@ QByteArray contentTypeOf(const QString& name) {
 }
 
 void serveImage(const QString& folder, const Request& r, const Respond& respond) {
-    const Reply missing =
-        Reply::failed(404, QStringLiteral("There is no picture with this name."));
+    const Reply missing = Reply::failed(404, QStringLiteral("There is no picture with this name."));
     const QString name = r.argument;
     const QByteArray type = contentTypeOf(name);
     if (!isPlainFileName(name) || type.isEmpty())
@@ -107,14 +107,14 @@ void serveAvatar(AvatarStudio& studio, const Request& r, const Respond& respond)
         a.length = std::clamp(length, 1, 3);
     a.bold = r.query.queryItemValue(QStringLiteral("bold")) == u"true";
     a.rounded = r.query.queryItemValue(QStringLiteral("rounded")) == u"true";
-    studio.request(a, [respond, ifNoneMatch = r.ifNoneMatch](
-                          std::optional<AvatarStudio::Picture> picture) {
-        if (!picture)
-            return respond(Reply::failed(
-                503, QStringLiteral("The server is busy. Please try again in a moment.")));
-        respond(Reply::picture("image/png", picture->png, picture->tag, "public, max-age=604800",
-                               ifNoneMatch));
-    });
+    studio.request(
+        a, [respond, ifNoneMatch = r.ifNoneMatch](std::optional<AvatarStudio::Picture> picture) {
+            if (!picture)
+                return respond(Reply::failed(
+                    503, QStringLiteral("The server is busy. Please try again in a moment.")));
+            respond(Reply::picture("image/png", picture->png, picture->tag,
+                                   "public, max-age=604800", ifNoneMatch));
+        });
 }
 
 } // namespace

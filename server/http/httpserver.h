@@ -10,9 +10,9 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QSslConfiguration>
-#include <QLoggingCategory>
 #include <QTcpServer>
 #include <QUrlQuery>
 #include <functional>

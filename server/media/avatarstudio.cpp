@@ -43,14 +43,15 @@ void AvatarStudio::request(AvatarRequest avatar, Ready ready) {
         return;
     }
     m_waiting.insert(key, {std::move(ready)});
-    QtConcurrent::run(&m_pool, [avatar] { return renderAvatarPng(avatar); })
-        .then(this, [this, key](const QByteArray& png) {
-            ++m_drawn;
-            Picture picture{
-                png, QCryptographicHash::hash(png, QCryptographicHash::Sha1).toHex().left(16)};
-            m_cache.insert(key, new Picture(picture), std::max<qint64>(1, png.size()));
-            const QList<Ready> readers = m_waiting.take(key);
-            for (const Ready& reader : readers)
-                reader(picture);
-        });
+    QtConcurrent::run(&m_pool, [avatar] {
+        return renderAvatarPng(avatar);
+    }).then(this, [this, key](const QByteArray& png) {
+        ++m_drawn;
+        Picture picture{png,
+                        QCryptographicHash::hash(png, QCryptographicHash::Sha1).toHex().left(16)};
+        m_cache.insert(key, new Picture(picture), std::max<qint64>(1, png.size()));
+        const QList<Ready> readers = m_waiting.take(key);
+        for (const Ready& reader : readers)
+            reader(picture);
+    });
 }

@@ -69,8 +69,8 @@ RawAnswer rawExchange(const QString& base, const QByteArray& bytes, const QHostA
         if (expected >= 0 && got.size() >= expected) {
             // Closed right after the answer?
             if (answer.headers.contains("Connection: close"))
-                answer.closedAfter =
-                    socket.waitForDisconnected(2000) || socket.state() != QTcpSocket::ConnectedState;
+                answer.closedAfter = socket.waitForDisconnected(2000) ||
+                                     socket.state() != QTcpSocket::ConnectedState;
             break;
         }
     }

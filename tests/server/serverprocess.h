@@ -31,7 +31,7 @@ struct RawAnswer {
     int status = 0;
     QByteArray headers;
     QByteArray body;
-    QJsonObject envelope; // empty when the body is not a JSON object
+    QJsonObject envelope;     // empty when the body is not a JSON object
     bool closedAfter = false; // the server closed the connection after the answer
     QString message() const { return envelope.value(QStringLiteral("message")).toString(); }
 };

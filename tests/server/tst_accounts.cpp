@@ -35,8 +35,7 @@ class Accounts : public QObject {
             rawPost("/app/facility/api/v1/authentication/login",
                     encodeForm({{"phoneNumber", phone}, {"password", pw}, {"deviceInfo", "{}"}})),
             QHostAddress(QString::fromLatin1(from)), 30000);
-        const QString token =
-            answer.envelope.value("data").toObject().value("token").toString();
+        const QString token = answer.envelope.value("data").toObject().value("token").toString();
         if (!token.isEmpty())
             secrets << token;
         return answer;
@@ -328,11 +327,12 @@ private Q_SLOTS:
         const QString latest = signIn(receptionist(), next);
         QVERIFY(!latest.isEmpty());
         // Back to the shared password for the tests that follow.
-        QVERIFY(server
-                    .post(QStringLiteral("account/change/password"),
-                          {{"newPassword", password()}, {"currentPassword", next}, {"employee_id", id}},
-                          latest)
-                    .isSuccess());
+        QVERIFY(
+            server
+                .post(QStringLiteral("account/change/password"),
+                      {{"newPassword", password()}, {"currentPassword", next}, {"employee_id", id}},
+                      latest)
+                .isSuccess());
     }
 
     void resetGivesOneAnswerForEveryPhone() {
@@ -374,11 +374,12 @@ private Q_SLOTS:
         QVERIFY(signIn(receptionist(), password()).isEmpty());
         QVERIFY(!signIn(receptionist(), sent).isEmpty());
         // Back to the shared password for the tests that follow.
-        const HttpResult back = server.post(QStringLiteral("account/change/password"),
-                                            {{"newPassword", password()},
-                                             {"currentPassword", sent},
-                                             {"employee_id", QString::number(idOf(receptionist()))}},
-                                            fresh);
+        const HttpResult back =
+            server.post(QStringLiteral("account/change/password"),
+                        {{"newPassword", password()},
+                         {"currentPassword", sent},
+                         {"employee_id", QString::number(idOf(receptionist()))}},
+                        fresh);
         QVERIFY2(back.isSuccess(), back.body.constData());
     }
 
@@ -416,8 +417,8 @@ private Q_SLOTS:
         QFile ini(offline.configFile());
         QVERIFY(ini.open(QIODevice::ReadWrite));
         const QByteArray text = ini.readAll().replace(
-            "gateway = spool", "gateway = http\nurl = http://127.0.0.1:" + QByteArray::number(port) +
-                                   "/send");
+            "gateway = spool",
+            "gateway = http\nurl = http://127.0.0.1:" + QByteArray::number(port) + "/send");
         ini.resize(0);
         ini.write(text);
         ini.close();

@@ -29,14 +29,15 @@ class FacilityViews : public QObject {
     }
     /// Milliseconds of a wall-clock time in Dar es Salaam.
     static qint64 darMs(int day, int hour, int minute = 0) {
-        return QDateTime(QDate(2025, 3, day), QTime(hour, minute), QTimeZone("Africa/Dar_es_Salaam"))
+        return QDateTime(QDate(2025, 3, day), QTime(hour, minute),
+                         QTimeZone("Africa/Dar_es_Salaam"))
             .toMSecsSinceEpoch();
     }
     /// The identities of a day's tickets of the second facility, in the order given.
     QStringList identitiesOfDay(const QString& date) {
-        const HttpResult r = server.post(QStringLiteral("reports/get/bookings"),
-                                         {{"facility_id", otherFacilityId()}, {"date", date}},
-                                         otherToken);
+        const HttpResult r =
+            server.post(QStringLiteral("reports/get/bookings"),
+                        {{"facility_id", otherFacilityId()}, {"date", date}}, otherToken);
         if (!r.isSuccess())
             return {QStringLiteral("refused: ") + r.message()};
         QStringList identities;
@@ -300,9 +301,9 @@ private Q_SLOTS:
     }
 
     void aFacilityWithoutStaysTodayHasAnEmptyList() {
-        const HttpResult r = server.post(QStringLiteral("reports/get/bookings"),
-                                         {{"facility_id", otherFacilityId()}, {"date", "Today"}},
-                                         otherToken);
+        const HttpResult r =
+            server.post(QStringLiteral("reports/get/bookings"),
+                        {{"facility_id", otherFacilityId()}, {"date", "Today"}}, otherToken);
         QVERIFY(r.isSuccess());
         QVERIFY(r.data().isArray());
         QCOMPARE(r.data().toArray().size(), 0);

@@ -47,16 +47,17 @@ struct PlainSocket {
         if (fd >= 0)
             ::close(fd);
     }
-    /// Sends everything it can; stops at the first error (the server may close early).
-    void sendAll(const QByteArray& bytes) {
+    /// Sends everything; false when the server closed or reset the connection first.
+    bool sendAll(const QByteArray& bytes) {
         qsizetype sent = 0;
         while (sent < bytes.size()) {
-            const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent),
-                                     MSG_NOSIGNAL);
+            const ssize_t n =
+                ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
             if (n <= 0)
-                return;
+                return false;
             sent += n;
         }
+        return true;
     }
     /// Reads until the server closes (or errs, or 15 s pass).
     QByteArray readToEnd() {
@@ -97,17 +98,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("says"); // part of the message, when it matters
         const QByteArray api = "/app/facility/api/v1/";
         QTest::newRow("unknown path")
-            << QByteArray("GET " + api + "no/such/thing HTTP/1.1\r\nHost: x\r\n\r\n") << 404 << QString();
+            << QByteArray("GET " + api + "no/such/thing HTTP/1.1\r\nHost: x\r\n\r\n") << 404
+            << QString();
         QTest::newRow("outside the api")
             << QByteArray("GET /index.php HTTP/1.1\r\nHost: x\r\n\r\n") << 404 << QString();
         QTest::newRow("GET on a POST endpoint")
-            << QByteArray("GET " + api + "authentication/login HTTP/1.1\r\nHost: x\r\n\r\n") << 405 << QString();
+            << QByteArray("GET " + api + "authentication/login HTTP/1.1\r\nHost: x\r\n\r\n") << 405
+            << QString();
         QTest::newRow("DELETE on a GET endpoint")
             << QByteArray("DELETE " + api + "authentication/check/1 HTTP/1.1\r\nHost: x\r\n\r\n")
             << 405 << QString();
         QTest::newRow("check without an id")
-            << QByteArray("GET " + api + "authentication/check/ HTTP/1.1\r\nHost: x\r\n\r\n")
-            << 404 << QString();
+            << QByteArray("GET " + api + "authentication/check/ HTTP/1.1\r\nHost: x\r\n\r\n") << 404
+            << QString();
         QTest::newRow("json body")
             << QByteArray("POST " + api +
                           "authentication/login HTTP/1.1\r\nHost: x\r\nContent-Type: "
@@ -117,8 +120,7 @@ private Q_SLOTS:
             << post(api + "authentication/login", "phoneNumber=%FF%FE&password=x") << 400
             << "UTF-8";
         QTest::newRow("an escape that is not one")
-            << post(api + "reports/get/bookings", "facility_id=1&date=To%6$ay") << 400
-            << "\"%6$\"";
+            << post(api + "reports/get/bookings", "facility_id=1&date=To%6$ay") << 400 << "\"%6$\"";
         QTest::newRow("an escape of letters")
             << post(api + "authentication/login", "phoneNumber=255754100200&password=%zz") << 400
             << "\"%zz\"";
@@ -129,7 +131,8 @@ private Q_SLOTS:
         QTest::newRow("a request line without version")
             << QByteArray("GET /public/images/demo-lodge.jpg\r\n\r\n") << 400 << "not an HTTP";
         QTest::newRow("empty body") << post(api + "authentication/login", "") << 400 << QString();
-        QTest::newRow("only separators") << post(api + "authentication/login", "&&&==&") << 400 << QString();
+        QTest::newRow("only separators")
+            << post(api + "authentication/login", "&&&==&") << 400 << QString();
         QTest::newRow("missing password")
             << post(api + "authentication/login", "phoneNumber=255754100200") << 400 << QString();
         QTest::newRow("reset without phone")
@@ -199,10 +202,10 @@ private Q_SLOTS:
         QVERIFY(!token.isEmpty());
         path.replace("{me}", QString::number(record.value("id").toInteger()))
             .replace("{it}", QString::number(record.value("facility_id").toInteger()));
-        const RawAnswer answer = rawRequest(
-            server.base(), "GET /app/facility/api/v1/" + path.toLatin1() +
-                               " HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " +
-                               token.toLatin1() + "\r\n\r\n");
+        const RawAnswer answer =
+            rawRequest(server.base(), "GET /app/facility/api/v1/" + path.toLatin1() +
+                                          " HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " +
+                                          token.toLatin1() + "\r\n\r\n");
         QCOMPARE(answer.status, status);
         if (status == 400)
             QVERIFY2(answer.message().contains(QLatin1String("digits")),
@@ -241,12 +244,14 @@ private Q_SLOTS:
     }
 
     void tooLargeIsAnsweredBeforeTheConnectionCloses() {
-        // A client that sends the whole body before it reads must still find the answer: the
-        // server reads on and drops the rest instead of resetting the connection under it.
+        // A client that sends the whole body before it reads (as most do) must get to read the
+        // answer: the server reads on and drops the rest instead of closing the connection
+        // under the client's feet.
         PlainSocket client(server.base());
         QVERIFY(client.fd >= 0);
         const QByteArray body = "phoneNumber=255754100200&password=" + QByteArray(8 << 20, 'a');
-        client.sendAll(post("/app/facility/api/v1/authentication/login", body));
+        QVERIFY2(client.sendAll(post("/app/facility/api/v1/authentication/login", body)),
+                 "the connection was closed while the request was still being sent");
         const QByteArray answer = client.readToEnd();
         QVERIFY2(answer.startsWith("HTTP/1.1 413 "), answer.left(80).constData());
         QVERIFY(answer.contains("at most 1 MiB"));
@@ -304,8 +309,8 @@ private Q_SLOTS:
         const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         QVERIFY(watch >= 0);
         QVERIFY(::inotify_add_watch(watch, QFile::encodeName(database).constData(), IN_OPEN) >= 0);
-        const RawAnswer answer = rawRequest(
-            server.base(), "GET /public/images/" + name.toLatin1() + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        const RawAnswer answer = rawRequest(server.base(), "GET /public/images/" + name.toLatin1() +
+                                                               " HTTP/1.1\r\nHost: x\r\n\r\n");
         char events[4096];
         const ssize_t opened = ::read(watch, events, sizeof events);
         const int readError = errno;
@@ -322,7 +327,8 @@ private Q_SLOTS:
     void picturesAndAvatarsAnswerNotModified_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("type");
-        QTest::newRow("picture") << "/public/images/demo-lodge-small.jpg" << QByteArray("image/jpeg");
+        QTest::newRow("picture") << "/public/images/demo-lodge-small.jpg"
+                                 << QByteArray("image/jpeg");
         QTest::newRow("avatar") << "/api/?name=Baraka%20Mollel&size=128&length=2"
                                 << QByteArray("image/png");
     }

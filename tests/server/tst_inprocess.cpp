@@ -57,7 +57,8 @@ class InProcess : public QObject {
         return network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
     }
     static Answer wait(QNetworkReply* reply) {
-        if (!reply->isFinished() && !QTest::qWaitFor([reply] { return reply->isFinished(); }, 30000))
+        if (!reply->isFinished() &&
+            !QTest::qWaitFor([reply] { return reply->isFinished(); }, 30000))
             return {};
         Answer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -138,7 +139,8 @@ private Q_SLOTS:
                 .bind(QStringLiteral(":h"), hash(kStaffPassword))
                 .exec();
         });
-        staffId = scalar(QStringLiteral("SELECT id FROM employees WHERE phone = '%1'").arg(kStaffPhone));
+        staffId =
+            scalar(QStringLiteral("SELECT id FROM employees WHERE phone = '%1'").arg(kStaffPhone));
 
         sms = SmsGateway::create(config);
         context = std::make_unique<ServerContext>(config, *db, *sms);
@@ -191,21 +193,22 @@ private Q_SLOTS:
         const QString token = std::get<QJsonObject>(session).value("token").toString();
         QVERIFY(std::holds_alternative<Actor>(accounts.authenticate(token)));
         // A reset asked for from the sign-in screen is waiting as well; the manager's replaces it.
-        accounts.finishReset(Accounts::Reset{kStaffPhone, staffId, facility.facilityId},
-                             QStringLiteral("Pending-pass-1"),
-                             passwords::hash(QStringLiteral("Pending-pass-1"),
-                                             PasswordCost::TestOnlyMinimal));
+        accounts.finishReset(
+            Accounts::Reset{kStaffPhone, staffId, facility.facilityId},
+            QStringLiteral("Pending-pass-1"),
+            passwords::hash(QStringLiteral("Pending-pass-1"), PasswordCost::TestOnlyMinimal));
         const QString pendingOfStaff =
-            QStringLiteral("SELECT COUNT(*) FROM pending_passwords WHERE employee_id = %1").arg(staffId);
+            QStringLiteral("SELECT COUNT(*) FROM pending_passwords WHERE employee_id = %1")
+                .arg(staffId);
         QCOMPARE(scalar(pendingOfStaff), 1);
 
         const Actor owner{facility.ownerId, facility.facilityId, Role::Owner, {}};
         const auto reset = accounts.beginManagerReset(owner, QString::number(staffId));
         QVERIFY(std::holds_alternative<Accounts::ManagerReset>(reset));
         const QString fresh = QStringLiteral("Fresh-pass-12");
-        const QJsonObject answer = accounts.finishManagerReset(
-            std::get<Accounts::ManagerReset>(reset), fresh,
-            passwords::hash(fresh, PasswordCost::TestOnlyMinimal));
+        const QJsonObject answer =
+            accounts.finishManagerReset(std::get<Accounts::ManagerReset>(reset), fresh,
+                                        passwords::hash(fresh, PasswordCost::TestOnlyMinimal));
         QCOMPARE(answer.value("message").toString(),
                  QStringLiteral("The password of Rehema Kimaro was reset; the new one has been "
                                 "sent by SMS."));

@@ -124,9 +124,9 @@ private Q_SLOTS:
         QVERIFY2(growth < 64 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(growth)));
         QVERIFY(closed);
         // Others are still served.
-        QCOMPARE(rawExchange(server.base(), "GET /public/images/demo-lodge.jpg HTTP/1.1\r\n\r\n")
-                     .status,
-                 200);
+        QCOMPARE(
+            rawExchange(server.base(), "GET /public/images/demo-lodge.jpg HTTP/1.1\r\n\r\n").status,
+            200);
     }
 
     void idleConnectionsAreClosed_data() {

@@ -121,7 +121,7 @@ private Q_SLOTS:
     void readsClientDays_data() {
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QDate>("day"); // invalid: refused
+        QTest::addColumn<QDate>("day");                             // invalid: refused
         const QString dar = QStringLiteral("Africa/Dar_es_Salaam"); // UTC+3
         const QString newYork = QStringLiteral("America/New_York"); // UTC-5 in early March
         QTest::newRow("local midnight") << dar << "2025-03-07 00:00:00.000" << QDate(2025, 3, 7);
@@ -254,9 +254,11 @@ private Q_SLOTS:
         QTest::newRow("http on another loopback address") << "http://127.8.9.10/send" << true;
         QTest::newRow("http on ::1") << "http://[::1]:9000/send" << true;
         QTest::newRow("http on localhost") << "http://localhost:9000/send" << true;
-        QTest::newRow("loopback as a prefix of a name") << "http://127.0.0.1.evil.example/" << false;
+        QTest::newRow("loopback as a prefix of a name")
+            << "http://127.0.0.1.evil.example/" << false;
         QTest::newRow("localhost as user name") << "http://localhost@evil.example/" << false;
-        QTest::newRow("localhost as a prefix of a name") << "http://localhost.evil.example/" << false;
+        QTest::newRow("localhost as a prefix of a name")
+            << "http://localhost.evil.example/" << false;
         QTest::newRow("http elsewhere") << "http://sms.example.co.tz/send" << false;
         QTest::newRow("http on a private address") << "http://192.168.1.5/send" << false;
         QTest::newRow("other scheme") << "ftp://127.0.0.1/send" << false;
