@@ -11,11 +11,16 @@
 #include "store/database.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,12 +41,84 @@ bool isLoopback(const QHostAddress& address) {
     return address.isLoopback();
 }
 
+void warn(const QString& line) {
+    QTextStream(stderr) << "tesmor-server: warning: " << line << Qt::endl;
+}
+
+/// Creates `path` when missing and makes it the server user's alone: it holds the database or
+/// the pictures. A folder of another user, or a shared one like /tmp, is only warned about.
+void makePrivateFolder(const QString& path) {
+    if (path.isEmpty())
+        return;
+    QDir().mkpath(path);
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & 077) == 0)
+        return;
+    if (info.st_uid == ::geteuid() && (info.st_mode & S_ISVTX) == 0 &&
+        ::chmod(QFile::encodeName(path).constData(), 0700) == 0)
+        return;
+    warn(QStringLiteral("the folder %1 can be read by other users.").arg(path));
+}
+
+void makeDataFoldersPrivate(const ServerConfig& config) {
+    makePrivateFolder(QFileInfo(config.databasePath).absolutePath());
+    makePrivateFolder(config.imagesDir);
+}
+
+void warnAboutReadableConfig(const ServerConfig& config) {
+    struct stat info = {};
+    if (::stat(QFile::encodeName(config.configFile).constData(), &info) == 0 &&
+        (info.st_mode & S_IROTH) != 0)
+        warn(QStringLiteral("the configuration file %1 can be read by other users; it may hold "
+                            "the SMS gateway's token and passwords (chmod 600 it).")
+                 .arg(config.configFile));
+}
+
+/// Raises the open-files limit as far as the system allows; returns the limit now in force.
+rlim_t raiseOpenFilesLimit() {
+    struct rlimit limit = {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 1024;
+    if (limit.rlim_cur < limit.rlim_max) {
+        struct rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
+    }
+    return limit.rlim_cur;
+}
+
+/// The connection limits of `config`, within what the open-files limit lets the server keep.
+ServerLimits limitsFor(const ServerConfig& config) {
+    // Files the server needs besides its connections: the database and its journal, pictures
+    // being read, the SMS gateway, the event loop's own.
+    constexpr rlim_t kFilesOfTheServer = 64;
+    const rlim_t files = raiseOpenFilesLimit();
+    ServerLimits limits;
+    limits.connection.idleTimeoutMs = config.idleTimeoutSeconds * 1000;
+    limits.connection.requestTimeoutMs = config.requestTimeoutSeconds * 1000;
+    limits.maxConnections = config.maxConnections;
+    const rlim_t room =
+        files > 2 * kFilesOfTheServer ? files - kFilesOfTheServer : kFilesOfTheServer;
+    if (rlim_t(limits.maxConnections) > room) {
+        limits.maxConnections = int(room);
+        warn(QStringLiteral("the system allows %1 open files, so at most %2 connections are "
+                            "served at once ([server] max_connections = %3).")
+                 .arg(qulonglong(files))
+                 .arg(limits.maxConnections)
+                 .arg(config.maxConnections));
+    }
+    return limits;
+}
+
 int serve(const ServerConfig& config) {
     if (!isLoopback(config.listenAddress) && !config.tlsEnabled())
         return fail(
             QStringLiteral("Refusing to listen on %1 without TLS: set [tls] cert and key, or "
                            "listen on 127.0.0.1.")
                 .arg(config.listenAddress.toString()));
+    warnAboutReadableConfig(config);
+    makeDataFoldersPrivate(config);
     QString error;
     auto db = Database::open(config, &error);
     if (!db)
@@ -49,6 +126,7 @@ int serve(const ServerConfig& config) {
     auto sms = SmsGateway::create(config);
     ServerContext context(config, *db, *sms);
     HttpServer server;
+    server.setLimits(limitsFor(config));
     registerEndpoints(server, context);
     const quint16 port = server.start(config.listenAddress, config.listenPort, config.tlsCert,
                                       config.tlsKey, &error);
@@ -91,6 +169,7 @@ int serve(const ServerConfig& config) {
 }
 
 int seed(const ServerConfig& config) {
+    makeDataFoldersPrivate(config);
     QString error;
     auto db = Database::open(config, &error);
     if (!db)
@@ -117,6 +196,7 @@ int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& 
             return fail(
                 QStringLiteral("create-facility needs --%1.").arg(QString::fromLatin1(option)));
     }
+    makeDataFoldersPrivate(config);
     QString error;
     auto db = Database::open(config, &error);
     if (!db)

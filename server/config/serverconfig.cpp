@@ -34,6 +34,23 @@ bool parseListen(const QString& text, QHostAddress* address, quint16* port) {
     return true;
 }
 
+/// A whole number of `key` within [low, high], or an error naming the key.
+bool readBounded(const QSettings& ini, const char* key, int fallback, int low, int high, int* out,
+                 QString* error) {
+    bool ok = false;
+    const int value = ini.value(QLatin1String(key), fallback).toInt(&ok);
+    if (!ok || value < low || value > high) {
+        const QString name = QString::fromLatin1(key);
+        *error = QStringLiteral("[%1] %2 must be a whole number from %3 to %4.")
+                     .arg(name.section(u'/', 0, 0), name.section(u'/', 1))
+                     .arg(low)
+                     .arg(high);
+        return false;
+    }
+    *out = value;
+    return true;
+}
+
 } // namespace
 
 std::optional<PostgresTarget> PostgresTarget::parse(const QString& url, QString* error) {
@@ -101,6 +118,21 @@ std::optional<PostgresTarget> PostgresTarget::parse(const QString& url, QString*
     return target;
 }
 
+bool isAllowedSmsUrl(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return false;
+    if (url.scheme() == u"https")
+        return true;
+    if (url.scheme() != u"http")
+        return false;
+    const QString host = url.host();
+    if (host == u"localhost")
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
 std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* error) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile() || !info.isReadable()) {
@@ -152,17 +184,15 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* err
             QStringLiteral("[server] timezone = %1 is not a known time zone.").arg(config.timezone);
         return std::nullopt;
     }
-    bool ok = false;
-    config.sessionDays = ini.value("server/session_days", 30).toInt(&ok);
-    if (!ok || config.sessionDays < 1 || config.sessionDays > 365) {
-        *error = QStringLiteral("[server] session_days must be a whole number from 1 to 365.");
+    if (!readBounded(ini, "server/session_days", 30, 1, 365, &config.sessionDays, error) ||
+        !readBounded(ini, "server/worker_threads", 0, 0, 64, &config.workerThreads, error) ||
+        !readBounded(ini, "server/hashing_queue", 64, 0, 100000, &config.hashingQueue, error) ||
+        !readBounded(ini, "server/max_connections", 1000, 1, 1000000, &config.maxConnections,
+                     error) ||
+        !readBounded(ini, "server/idle_timeout", 60, 1, 86400, &config.idleTimeoutSeconds, error) ||
+        !readBounded(ini, "server/request_timeout", 30, 1, 3600, &config.requestTimeoutSeconds,
+                     error))
         return std::nullopt;
-    }
-    config.workerThreads = ini.value("server/worker_threads", 0).toInt(&ok);
-    if (!ok || config.workerThreads < 0 || config.workerThreads > 64) {
-        *error = QStringLiteral("[server] worker_threads must be a whole number from 0 to 64.");
-        return std::nullopt;
-    }
 
     config.tlsCert = resolved(base, ini.value("tls/cert").toString().trimmed());
     config.tlsKey = resolved(base, ini.value("tls/key").toString().trimmed());
@@ -179,9 +209,7 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* err
         *error = QStringLiteral("[sms] gateway must be spool or http.");
         return std::nullopt;
     }
-    if (config.smsGateway == u"http" && !config.smsUrl.startsWith(u"https://") &&
-        !config.smsUrl.startsWith(u"http://127.0.0.1") &&
-        !config.smsUrl.startsWith(u"http://localhost")) {
+    if (config.smsGateway == u"http" && !isAllowedSmsUrl(config.smsUrl)) {
         *error = QStringLiteral("[sms] url must be an https:// address (plain http only on "
                                 "loopback).");
         return std::nullopt;

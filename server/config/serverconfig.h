@@ -6,6 +6,10 @@
 #include <QString>
 #include <optional>
 
+/// True for an https address, or a plain http one whose host is this machine (127.0.0.0/8, ::1,
+/// or exactly "localhost"): a message holds a password and must not cross a network in clear.
+bool isAllowedSmsUrl(const QString& url);
+
 enum class PasswordCost { Interactive, Moderate, Sensitive, TestOnlyMinimal };
 
 /// Where a PostgreSQL database is: `postgresql://user@host:port/name?key=value`. Never holds
@@ -46,6 +50,11 @@ struct ServerConfig {
     QString demoStaffPassword;
     PasswordCost passwordCost = PasswordCost::Interactive;
     int workerThreads = 0; // 0: one per core
+    /// Password hashes waiting for a worker; one more is answered 503.
+    int hashingQueue = 64;
+    int maxConnections = 1000;
+    int idleTimeoutSeconds = 60;
+    int requestTimeoutSeconds = 30;
 
     bool tlsEnabled() const { return !tlsCert.isEmpty() && !tlsKey.isEmpty(); }
 

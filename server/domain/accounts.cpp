@@ -1,6 +1,7 @@
 #include "domain/accounts.h"
 
 #include "domain/clock.h"
+#include "domain/ids.h"
 #include "domain/passwords.h"
 #include "domain/records.h"
 #include "sms/smsgateway.h"
@@ -76,65 +77,112 @@ Outcome<Actor> Accounts::authenticate(const QString& token) {
     return actor;
 }
 
-Outcome<Accounts::SignIn> Accounts::beginSignIn(const QString& phone) {
+qint64 Accounts::signInDelayMs(int recentFailures) {
+    if (recentFailures < kMaxFailures)
+        return 0;
+    const int doublings = std::min(recentFailures - kMaxFailures, 20);
+    return std::min(kMaxSignInDelayMs, qint64(1000) << doublings);
+}
+
+std::optional<Refusal> Accounts::guardPair(const QString& phone, const QString& address) {
     const qint64 now = m_clock.nowMs();
-    // The newest five failures: when they all fall within the window, the phone is locked
-    // for the window after the newest of them. Attempts still being hashed count as failures
+    // The newest five failures of the pair: when they all fall within the window, the pair is
+    // locked for the window after the newest of them. Checks still under way count as failures
     // so that parallel requests cannot slip past the limit.
-    Sql q(m_db, QStringLiteral("SELECT failed_at FROM sign_in_failures WHERE phone = :p ORDER BY "
-                               "failed_at DESC LIMIT :n"));
-    q.bind(QStringLiteral(":p"), phone).bind(QStringLiteral(":n"), kMaxFailures).exec();
+    Sql q(m_db, QStringLiteral("SELECT failed_at FROM sign_in_failures WHERE phone = :p AND "
+                               "client_address = :a ORDER BY failed_at DESC LIMIT :n"));
+    q.bind(QStringLiteral(":p"), phone)
+        .bind(QStringLiteral(":a"), address)
+        .bind(QStringLiteral(":n"), kMaxFailures)
+        .exec();
     QList<qint64> failures;
     while (q.next())
         failures << q.value(0).toLongLong();
-    const int underWay = m_signInsUnderWay.value(phone);
     int recent = 0;
     for (qint64 at : failures) {
         if (now - at < kLockoutMs)
             ++recent;
     }
-    // Locked for the window after the fifth failure when the five fell within one window.
     if (failures.size() == kMaxFailures && failures.first() - failures.last() <= kLockoutMs &&
         now - failures.first() < kLockoutMs) {
         return Refusal{429,
                        QStringLiteral("Too many failed sign-in attempts for this phone number. "
                                       "Please wait 15 minutes and try again.")};
     }
-    if (recent + underWay >= kMaxFailures) {
+    if (recent + m_underWay.value(phone + u'|' + address) >= kMaxFailures) {
         return Refusal{429, QStringLiteral("Another sign-in for this phone number is under way. "
                                            "Please try again in a moment.")};
     }
+    return std::nullopt;
+}
+
+void Accounts::release(const QString& phone, const QString& address) {
+    const QString key = phone + u'|' + address;
+    if (--m_underWay[key] <= 0)
+        m_underWay.remove(key);
+}
+
+void Accounts::recordFailure(const QString& phone, const QString& address) {
+    const qint64 now = m_clock.nowMs();
+    m_db.write([&] {
+        Sql(m_db, QStringLiteral("INSERT INTO sign_in_failures (phone, client_address, failed_at) "
+                                 "VALUES (:p, :a, :at)"))
+            .bind(QStringLiteral(":p"), phone)
+            .bind(QStringLiteral(":a"), address)
+            .bind(QStringLiteral(":at"), now)
+            .exec();
+        Sql(m_db, QStringLiteral("DELETE FROM sign_in_failures WHERE failed_at < :old"))
+            .bind(QStringLiteral(":old"), now - 24 * kHourMs)
+            .exec();
+    });
+}
+
+void Accounts::clearFailures(const QString& phone) {
+    Sql(m_db, QStringLiteral("DELETE FROM sign_in_failures WHERE phone = :p"))
+        .bind(QStringLiteral(":p"), phone)
+        .exec();
+}
+
+Outcome<Accounts::SignIn> Accounts::beginSignIn(const QString& phone, const QString& address) {
+    if (const auto refusal = guardPair(phone, address))
+        return *refusal;
+    const qint64 now = m_clock.nowMs();
     SignIn attempt;
     attempt.phone = phone;
-    Sql e(m_db, QStringLiteral("SELECT id, password_hash FROM employees WHERE phone = :p AND "
-                               "deleted_at IS NULL"));
-    e.bind(QStringLiteral(":p"), phone).exec();
+    attempt.address = address;
+    Sql recent(m_db, QStringLiteral("SELECT COUNT(*) FROM sign_in_failures WHERE phone = :p AND "
+                                    "failed_at > :since"));
+    recent.bind(QStringLiteral(":p"), phone)
+        .bind(QStringLiteral(":since"), now - kLockoutMs)
+        .exec();
+    attempt.delayMs = signInDelayMs(recent.next() ? recent.value(0).toInt() : 0);
+    Sql e(m_db, QStringLiteral("SELECT e.id, e.password_hash, p.password_hash FROM employees e "
+                               "LEFT JOIN pending_passwords p ON p.employee_id = e.id AND "
+                               "p.expires_at > :now WHERE e.phone = :p AND e.deleted_at IS NULL"));
+    e.bind(QStringLiteral(":p"), phone).bind(QStringLiteral(":now"), now).exec();
+    const QString& decoy = passwords::decoyHash(m_config.passwordCost);
     if (e.next()) {
         attempt.employeeId = e.value(0).toLongLong();
         attempt.storedHash = e.value(1).toString();
+        attempt.pendingHash = e.value(2).isNull() ? decoy : e.value(2).toString();
     } else {
-        attempt.storedHash = passwords::decoyHash(m_config.passwordCost);
+        attempt.storedHash = decoy;
+        attempt.pendingHash = decoy;
     }
-    ++m_signInsUnderWay[phone];
+    ++m_underWay[phone + u'|' + address];
     return attempt;
 }
 
-Outcome<QJsonObject> Accounts::finishSignIn(const SignIn& attempt, bool passwordMatches,
+void Accounts::abandonSignIn(const SignIn& attempt) {
+    release(attempt.phone, attempt.address);
+}
+
+Outcome<QJsonObject> Accounts::finishSignIn(const SignIn& attempt, PasswordCheck check,
                                             const QString& deviceInfo) {
-    if (--m_signInsUnderWay[attempt.phone] <= 0)
-        m_signInsUnderWay.remove(attempt.phone);
-    const qint64 now = m_clock.nowMs();
-    if (!passwordMatches || attempt.employeeId == 0) {
-        m_db.write([&] {
-            Sql(m_db, QStringLiteral("INSERT INTO sign_in_failures (phone, failed_at) VALUES (:p, "
-                                     ":at)"))
-                .bind(QStringLiteral(":p"), attempt.phone)
-                .bind(QStringLiteral(":at"), now)
-                .exec();
-            Sql(m_db, QStringLiteral("DELETE FROM sign_in_failures WHERE failed_at < :old"))
-                .bind(QStringLiteral(":old"), now - 24 * kHourMs)
-                .exec();
-        });
+    release(attempt.phone, attempt.address);
+    const bool pending = !check.current && check.pending;
+    if ((!check.current && !pending) || attempt.employeeId == 0) {
+        recordFailure(attempt.phone, attempt.address);
         return wrongCredentials();
     }
     Sql q(m_db,
@@ -145,9 +193,21 @@ Outcome<QJsonObject> Accounts::finishSignIn(const SignIn& attempt, bool password
     if (q.value(0).toString() != u"active")
         return blocked();
     return m_db.write([&] {
-        Sql(m_db, QStringLiteral("DELETE FROM sign_in_failures WHERE phone = :p"))
-            .bind(QStringLiteral(":p"), attempt.phone)
-            .exec();
+        clearFailures(attempt.phone);
+        if (pending) {
+            // The reset's password is used for the first time: it becomes the password, and
+            // every other session ends.
+            Sql(m_db, QStringLiteral("UPDATE employees SET password_hash = :h WHERE id = :id"))
+                .bind(QStringLiteral(":h"), attempt.pendingHash)
+                .bind(QStringLiteral(":id"), attempt.employeeId)
+                .exec();
+            Sql(m_db, QStringLiteral("DELETE FROM pending_passwords WHERE employee_id = :id"))
+                .bind(QStringLiteral(":id"), attempt.employeeId)
+                .exec();
+            Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE employee_id = :id"))
+                .bind(QStringLiteral(":id"), attempt.employeeId)
+                .exec();
+        }
         const QString token = openSession(attempt.employeeId, deviceInfo);
         return Outcome<QJsonObject>(records::employee(m_db, attempt.employeeId, token));
     });
@@ -170,39 +230,52 @@ QString Accounts::openSession(qint64 employeeId, const QString& deviceInfo) {
 }
 
 Outcome<QJsonObject> Accounts::check(const Actor& actor, const QString& employeeIdText) {
-    bool ok = false;
-    const qint64 id = employeeIdText.toLongLong(&ok);
-    if (!ok || id != actor.employeeId)
+    if (parseId(employeeIdText) != actor.employeeId)
         return Refusal{403, QStringLiteral("This sign-in belongs to another employee. Please sign "
                                            "in again.")};
     return records::employee(m_db, actor.employeeId, actor.token);
 }
 
 Outcome<Accounts::Change> Accounts::beginChange(const Actor& actor, const QString& employeeIdText,
-                                                const QString& newPassword) {
-    bool ok = false;
-    const qint64 id = employeeIdText.toLongLong(&ok);
-    if (!ok || id != actor.employeeId)
+                                                const QString& newPassword,
+                                                const QString& address) {
+    if (parseId(employeeIdText.trimmed()) != actor.employeeId)
         return Refusal{403, QStringLiteral("You can only change your own password.")};
     if (newPassword.size() < kMinPasswordLength)
         return Refusal{400, QStringLiteral("The new password is too short. Please use at least 8 "
                                            "characters.")};
-    Sql q(m_db, QStringLiteral("SELECT password_hash FROM employees WHERE id = :id"));
+    Sql q(m_db, QStringLiteral("SELECT phone, password_hash FROM employees WHERE id = :id"));
     q.bind(QStringLiteral(":id"), actor.employeeId).exec();
     if (!q.next())
         return Refusal{401, QStringLiteral("Please sign in first.")};
-    return Change{actor.employeeId, q.value(0).toString()};
+    Change change{actor.employeeId, q.value(0).toString(), address, q.value(1).toString()};
+    // A wrong current password is a guess like a wrong sign-in and counts the same way.
+    if (const auto refusal = guardPair(change.phone, address))
+        return *refusal;
+    ++m_underWay[change.phone + u'|' + address];
+    return change;
+}
+
+void Accounts::abandonChange(const Change& attempt) {
+    release(attempt.phone, attempt.address);
 }
 
 Outcome<QJsonObject> Accounts::finishChange(const Actor& actor, const Change& attempt,
                                             bool currentMatches, const QString& newHash) {
-    if (!currentMatches)
+    release(attempt.phone, attempt.address);
+    if (!currentMatches) {
+        recordFailure(attempt.phone, attempt.address);
         return Refusal{400, QStringLiteral("The current password is not correct.")};
+    }
     if (newHash.isEmpty())
         return Refusal{500, QStringLiteral("The password could not be changed. Please try again.")};
     return m_db.write([&] {
+        clearFailures(attempt.phone);
         Sql(m_db, QStringLiteral("UPDATE employees SET password_hash = :h WHERE id = :id"))
             .bind(QStringLiteral(":h"), newHash)
+            .bind(QStringLiteral(":id"), attempt.employeeId)
+            .exec();
+        Sql(m_db, QStringLiteral("DELETE FROM pending_passwords WHERE employee_id = :id"))
             .bind(QStringLiteral(":id"), attempt.employeeId)
             .exec();
         Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE employee_id = :id"))
@@ -249,21 +322,91 @@ QJsonObject Accounts::finishReset(const Reset& attempt, const QString& password,
     const QJsonObject answer{{QStringLiteral("message"), resetAnswerText()}};
     if (attempt.employeeId == 0 || hash.isEmpty())
         return answer;
+    // Anyone who knows the phone number can ask for this, so nothing changes for the employee
+    // until the new password is used: the current one and the sessions stay valid.
+    const qint64 now = m_clock.nowMs();
     m_db.write([&] {
-        Sql(m_db, QStringLiteral("UPDATE employees SET password_hash = :h WHERE id = :id"))
-            .bind(QStringLiteral(":h"), hash)
+        Sql(m_db, QStringLiteral("DELETE FROM pending_passwords WHERE employee_id = :id OR "
+                                 "expires_at <= :now"))
             .bind(QStringLiteral(":id"), attempt.employeeId)
+            .bind(QStringLiteral(":now"), now)
             .exec();
-        Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE employee_id = :id"))
+        Sql(m_db, QStringLiteral("INSERT INTO pending_passwords (employee_id, password_hash, "
+                                 "created_at, expires_at) VALUES (:id, :h, :now, :until)"))
             .bind(QStringLiteral(":id"), attempt.employeeId)
+            .bind(QStringLiteral(":h"), hash)
+            .bind(QStringLiteral(":now"), now)
+            .bind(QStringLiteral(":until"), now + kPendingPasswordMs)
             .exec();
     });
-    deliverPassword(attempt.facilityId, attempt.phone, password, QStringLiteral("password-reset"));
+    const QString phone = attempt.phone;
+    const qint64 employeeId = attempt.employeeId;
+    deliverPassword(attempt.facilityId, phone, password, QStringLiteral("password-reset"),
+                    [this, phone, employeeId, hash](bool delivered) {
+                        try {
+                            m_db.write([&] {
+                                if (delivered) {
+                                    // The employee may have locked their own device out: the
+                                    // new password must not be refused as well.
+                                    clearFailures(phone);
+                                    return;
+                                }
+                                // Nobody can know a password that was never delivered.
+                                Sql(m_db, QStringLiteral("DELETE FROM pending_passwords WHERE "
+                                                         "employee_id = :id AND password_hash = "
+                                                         ":h"))
+                                    .bind(QStringLiteral(":id"), employeeId)
+                                    .bind(QStringLiteral(":h"), hash)
+                                    .exec();
+                            });
+                        } catch (const StoreError& e) {
+                            qCWarning(lcAccounts) << "a reset was not settled:" << e.what();
+                        }
+                    });
     return answer;
 }
 
+Outcome<Accounts::ManagerReset> Accounts::beginManagerReset(const Actor& actor,
+                                                            const QString& employeeIdText) {
+    const auto id = parseId(employeeIdText);
+    Sql q(m_db, QStringLiteral("SELECT e.id, e.facility_id, e.phone, e.name, f.owners_phone FROM "
+                               "employees e JOIN facilities f ON f.id = e.facility_id WHERE "
+                               "e.id = :id AND e.facility_id = :f AND e.deleted_at IS NULL"));
+    q.bind(QStringLiteral(":id"), id.value_or(0))
+        .bind(QStringLiteral(":f"), actor.facilityId)
+        .exec();
+    if (!id || !q.next())
+        return Refusal{404, QStringLiteral("No such employee was found in your facility.")};
+    if (q.value(2).toString() == q.value(4).toString())
+        return Refusal{403, QStringLiteral("The owner's password cannot be reset here.")};
+    return ManagerReset{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(),
+                        q.value(3).toString()};
+}
+
+QJsonObject Accounts::finishManagerReset(const ManagerReset& reset, const QString& password,
+                                         const QString& hash) {
+    m_db.write([&] {
+        Sql(m_db, QStringLiteral("UPDATE employees SET password_hash = :h WHERE id = :id"))
+            .bind(QStringLiteral(":h"), hash)
+            .bind(QStringLiteral(":id"), reset.employeeId)
+            .exec();
+        Sql(m_db, QStringLiteral("DELETE FROM pending_passwords WHERE employee_id = :id"))
+            .bind(QStringLiteral(":id"), reset.employeeId)
+            .exec();
+        Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE employee_id = :id"))
+            .bind(QStringLiteral(":id"), reset.employeeId)
+            .exec();
+        clearFailures(reset.phone);
+    });
+    deliverPassword(reset.facilityId, reset.phone, password, QStringLiteral("manager-reset"));
+    return QJsonObject{{QStringLiteral("message"),
+                        QStringLiteral("The password of %1 was reset; the new one has been sent "
+                                       "by SMS.")
+                            .arg(reset.name)}};
+}
+
 void Accounts::deliverPassword(qint64 facilityId, const QString& phone, const QString& password,
-                               const QString& kind) {
+                               const QString& kind, std::function<void(bool)> delivered) {
     const qint64 messageId = m_db.write([&] {
         Sql insert(m_db, QStringLiteral("INSERT INTO outgoing_messages (facility_id, phone, kind, "
                                         "status, created_at) VALUES (:f, :p, :k, 'queued', :at) "
@@ -280,13 +423,13 @@ void Accounts::deliverPassword(qint64 facilityId, const QString& phone, const QS
                              .arg(password);
     Database* db = &m_db;
     const FacilityClock* clock = &m_clock;
-    m_sms.send(phone, text, [db, clock, messageId](bool delivered) {
+    m_sms.send(phone, text, [db, clock, messageId, done = std::move(delivered)](bool sent) {
         try {
             db->write([&] {
                 Sql(*db, QStringLiteral("UPDATE outgoing_messages SET status = :s, sent_at = :at "
                                         "WHERE id = :id"))
                     .bind(QStringLiteral(":s"),
-                          delivered ? QStringLiteral("sent") : QStringLiteral("failed"))
+                          sent ? QStringLiteral("sent") : QStringLiteral("failed"))
                     .bind(QStringLiteral(":at"), clock->nowMs())
                     .bind(QStringLiteral(":id"), messageId)
                     .exec();
@@ -294,5 +437,7 @@ void Accounts::deliverPassword(qint64 facilityId, const QString& phone, const QS
         } catch (const StoreError& e) {
             qCWarning(lcAccounts) << "a message status was not recorded:" << e.what();
         }
+        if (done)
+            done(sent);
     });
 }

@@ -1,8 +1,12 @@
 #pragma once
-// Employees' accounts and sessions: sign-in with lockout, the session check, password change
-// and reset. The slow password hashing is not done here: each operation is split into a
-// begin step (store reads and checks) and a finish step (store writes) so that the caller can
-// run the hashing on a worker thread in between.
+// Employees' accounts and sessions: sign-in with its guard against guessing, the session check,
+// password change and the two kinds of reset. The slow password hashing is not done here: each
+// operation is split into a begin step (store reads and checks) and a finish step (store
+// writes) so that the caller can run the hashing on a worker thread in between.
+//
+// Guessing is held back per phone and client address: five failures from one address within
+// 15 minutes lock that address out of that phone for 15 minutes. Failures from every address
+// only slow the phone's sign-in down, so a stranger cannot shut the employee out.
 
 #include "config/serverconfig.h"
 #include "domain/policy.h"
@@ -10,6 +14,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <functional>
 
 class Database;
 class FacilityClock;
@@ -26,33 +31,54 @@ class Accounts {
 public:
     static constexpr int kMaxFailures = 5;
     static constexpr qint64 kLockoutMs = 15 * 60 * 1000;
+    static constexpr qint64 kMaxSignInDelayMs = 10 * 1000;
     static constexpr int kMaxResetsPerHour = 3;
+    static constexpr qint64 kPendingPasswordMs = 24 * 60 * 60 * 1000;
     static constexpr int kMinPasswordLength = 8;
 
     Accounts(Database& db, const FacilityClock& clock, const ServerConfig& config, SmsGateway& sms);
+
+    /// How long a sign-in for a phone waits before it is checked, given the phone's failures
+    /// of the last 15 minutes from every address: none for the first five, then one second
+    /// doubling with each further failure, at most kMaxSignInDelayMs.
+    static qint64 signInDelayMs(int recentFailures);
 
     Outcome<Actor> authenticate(const QString& token);
 
     struct SignIn {
         QString phone;
+        QString address;
         qint64 employeeId = 0; // 0 when no employee has this phone
         QString storedHash;    // the decoy hash when no employee has this phone
+        QString pendingHash;   // a reset's password not yet used, or the decoy hash
+        qint64 delayMs = 0;    // wait this long before checking the password
     };
-    Outcome<SignIn> beginSignIn(const QString& phone);
-    Outcome<QJsonObject> finishSignIn(const SignIn& attempt, bool passwordMatches,
+    struct PasswordCheck {
+        bool current = false; // the password is the employee's current one
+        bool pending = false; // the password is the one a reset sent
+    };
+    Outcome<SignIn> beginSignIn(const QString& phone, const QString& address);
+    Outcome<QJsonObject> finishSignIn(const SignIn& attempt, PasswordCheck check,
                                       const QString& deviceInfo);
+    /// The attempt will not be checked (the server is busy): it no longer counts as under way.
+    void abandonSignIn(const SignIn& attempt);
 
     Outcome<QJsonObject> check(const Actor& actor, const QString& employeeIdText);
 
     struct Change {
         qint64 employeeId = 0;
+        QString phone;
+        QString address;
         QString storedHash;
     };
     Outcome<Change> beginChange(const Actor& actor, const QString& employeeIdText,
-                                const QString& newPassword);
+                                const QString& newPassword, const QString& address);
     Outcome<QJsonObject> finishChange(const Actor& actor, const Change& attempt,
                                       bool currentMatches, const QString& newHash);
+    void abandonChange(const Change& attempt);
 
+    /// A reset asked for from the sign-in screen: the new password is sent, but the current
+    /// one and the sessions stay valid until the new one is first used.
     struct Reset {
         QString phone;
         qint64 employeeId = 0; // 0 when no employee has this phone
@@ -62,19 +88,36 @@ public:
     /// `password` is the generated one and `hash` its hash; both unused without an employee.
     QJsonObject finishReset(const Reset& attempt, const QString& password, const QString& hash);
 
-    /// Sends a generated password to a phone and records the message (without its text).
+    /// A manager's reset of an employee of the facility: takes effect at once.
+    struct ManagerReset {
+        qint64 employeeId = 0;
+        qint64 facilityId = 0;
+        QString phone;
+        QString name;
+    };
+    Outcome<ManagerReset> beginManagerReset(const Actor& actor, const QString& employeeIdText);
+    QJsonObject finishManagerReset(const ManagerReset& reset, const QString& password,
+                                   const QString& hash);
+
+    /// Sends a generated password to a phone and records the message (without its text);
+    /// `delivered` runs with the gateway's verdict.
     void deliverPassword(qint64 facilityId, const QString& phone, const QString& password,
-                         const QString& kind);
+                         const QString& kind, std::function<void(bool)> delivered = {});
 
     PasswordCost passwordCost() const { return m_config.passwordCost; }
     static QString resetAnswerText();
 
 private:
     QString openSession(qint64 employeeId, const QString& deviceInfo);
+    /// Refuses when the pair is locked out or has as many checks under way as it has tries left.
+    std::optional<Refusal> guardPair(const QString& phone, const QString& address);
+    void recordFailure(const QString& phone, const QString& address);
+    void clearFailures(const QString& phone);
+    void release(const QString& phone, const QString& address);
 
     Database& m_db;
     const FacilityClock& m_clock;
     const ServerConfig& m_config;
     SmsGateway& m_sms;
-    QHash<QString, int> m_signInsUnderWay;
+    QHash<QString, int> m_underWay; // password checks under way per phone and address
 };

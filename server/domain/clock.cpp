@@ -55,6 +55,15 @@ std::optional<qint64> FacilityClock::parseClientDateTime(const QString& text) co
 std::optional<QDate> FacilityClock::parseClientDay(const QString& text) const {
     if (text.trimmed().compare(QLatin1String("Today"), Qt::CaseInsensitive) == 0)
         return today();
+    // A day picked from a calendar and sent in UTC is that day's midnight: the day written is
+    // the day meant, whichever side of UTC the facility lies.
+    static const QRegularExpression utcMidnight(
+        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})[ T]00:00:00(?:\\.0{1,6})?Z$"));
+    const auto midnight = utcMidnight.match(text.trimmed());
+    if (midnight.hasMatch()) {
+        const QDate day = QDate::fromString(midnight.captured(1), Qt::ISODate);
+        return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
+    }
     const auto at = parseClientDateTime(text);
     if (!at)
         return std::nullopt;

@@ -22,7 +22,8 @@ public:
     QDateTime toLocal(qint64 ms) const;
 
     /// The day meant by a client's "date": "Today", a local "yyyy-MM-dd HH:mm:ss.zzz" with
-    /// optional microseconds, or the UTC form ending in "Z" (taken as that instant's local day).
+    /// optional microseconds, or the UTC form ending in "Z": midnight UTC is the calendar day
+    /// written, any other UTC time the facility's day of that instant.
     std::optional<QDate> parseClientDay(const QString& text) const;
     /// A local date-time text of the client (same forms as above) as an instant.
     std::optional<qint64> parseClientDateTime(const QString& text) const;

@@ -1,6 +1,7 @@
 #include "http/endpoints.h"
 
 #include "domain/facilities.h"
+#include "domain/ids.h"
 #include "domain/passwords.h"
 #include "domain/records.h"
 #include "http/files.h"
@@ -8,11 +9,10 @@
 #include "store/database.h"
 
 #include <QFuture>
+#include <QTimer>
 #include <QtConcurrent>
 
 namespace {
-
-constexpr int kMaxHashingQueue = 64;
 
 ServerContext* ctxOf(ServerContext& c) {
     return &c;
@@ -32,10 +32,20 @@ std::optional<Refusal> requireFields(const Request& r, std::initializer_list<con
     return std::nullopt;
 }
 
+/// An id of a form (blanks around it are forgiven) or of a path (plain digits only).
 bool sameId(const QString& text, qint64 id) {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    return ok && value == id;
+    return parseId(text.trimmed()) == id;
+}
+
+Reply busy() {
+    return Reply::failed(503, QStringLiteral("The server is busy. Please try again in a moment."));
+}
+
+/// Refuses a path whose last part is not an id at all.
+std::optional<Reply> notAnId(const Request& r) {
+    if (parseId(r.argument))
+        return std::nullopt;
+    return Reply::failed(400, QStringLiteral("The address must end in an id made of digits only."));
 }
 
 /// Ids that a request may name, with the table that says which facility owns them.
@@ -65,12 +75,11 @@ std::optional<Refusal> checkIds(ServerContext& c, const Actor& actor, const Requ
         const QString key = QString::fromLatin1(owned.key);
         if (!r.form.contains(key))
             continue;
-        bool ok = false;
-        const qint64 id = r.field(key).trimmed().toLongLong(&ok);
+        const auto id = parseId(r.field(key).trimmed());
         bool ours = false;
-        if (ok) {
+        if (id) {
             Sql q(c.db, QString::fromLatin1(owned.query));
-            q.bind(QStringLiteral(":id"), id).exec();
+            q.bind(QStringLiteral(":id"), *id).exec();
             ours = q.next() && q.value(0).toLongLong() == actor.facilityId;
         }
         if (!ours)
@@ -99,14 +108,10 @@ Handler authed(ServerContext& c, Work work, AuthedHandler handler) {
     };
 }
 
-/// Runs `work` on the hashing pool and `then` with its result back on the server's thread.
+/// Runs `work` on the hashing pool and `then` with its result back on the server's thread. The
+/// caller has made sure that the pool takes more work (`hashingFull`).
 template <typename Work, typename Then>
 void offThread(ServerContext& c, const Respond& respond, Work work, Then then) {
-    if (c.hashingQueued >= kMaxHashingQueue) {
-        respond(Reply::failed(503,
-                              QStringLiteral("The server is busy. Please try again in a moment.")));
-        return;
-    }
     using Result = std::invoke_result_t<Work>;
     ++c.hashingQueued;
     QtConcurrent::run(&c.hashing, std::move(work))
@@ -122,26 +127,50 @@ void offThread(ServerContext& c, const Respond& respond, Work work, Then then) {
         });
 }
 
+Reply malformedPhone() {
+    return Reply::failed(400, QStringLiteral("The phone number must have 12 digits and start with "
+                                             "255."));
+}
+
 void login(ServerContext& c, const Request& r, Respond respond) {
     if (const auto refusal = requireFields(r, {"phoneNumber", "password"}))
         return respond(Reply::refused(*refusal));
     const QString phone = r.field(QStringLiteral("phoneNumber")).trimmed();
     if (!isTanzanianPhone(phone))
-        return respond(Reply::failed(400, QStringLiteral("The phone number must have 12 digits and "
-                                                         "start with 255.")));
-    const auto begun = c.accounts.beginSignIn(phone);
+        return respond(malformedPhone());
+    // A busy answer counts for nothing: it is given before the attempt is counted.
+    if (c.hashingFull())
+        return respond(busy());
+    const auto begun = c.accounts.beginSignIn(phone, r.peer.toString());
     if (const Refusal* refusal = std::get_if<Refusal>(&begun))
         return respond(Reply::refused(*refusal));
     const Accounts::SignIn attempt = std::get<Accounts::SignIn>(begun);
     const QString password = r.field(QStringLiteral("password"));
     const QString device = r.field(QStringLiteral("deviceInfo"));
-    offThread(
-        c, respond,
-        [hash = attempt.storedHash, password] { return passwords::verify(hash, password); },
-        [&c, respond, attempt, device](bool matches) {
-            respond(toReply(c.accounts.finishSignIn(attempt, matches, device),
-                            QStringLiteral("Welcome back.")));
-        });
+    auto checkPassword = [&c, respond, attempt, password, device] {
+        if (c.hashingFull()) {
+            c.accounts.abandonSignIn(attempt);
+            return respond(busy());
+        }
+        offThread(
+            c, respond,
+            [current = attempt.storedHash, pending = attempt.pendingHash, password] {
+                // A wrong password always costs two checks, so the time of the answer tells
+                // nothing about whether a reset is waiting.
+                Accounts::PasswordCheck check;
+                check.current = passwords::verify(current, password);
+                check.pending = !check.current && passwords::verify(pending, password);
+                return check;
+            },
+            [&c, respond, attempt, device](Accounts::PasswordCheck check) {
+                respond(toReply(c.accounts.finishSignIn(attempt, check, device),
+                                QStringLiteral("Welcome back.")));
+            });
+    };
+    if (attempt.delayMs > 0)
+        QTimer::singleShot(attempt.delayMs, &c.receiver, std::move(checkPassword));
+    else
+        checkPassword();
 }
 
 void changePassword(ServerContext& c, const Request& r, const Actor& actor, Respond respond) {
@@ -149,7 +178,10 @@ void changePassword(ServerContext& c, const Request& r, const Actor& actor, Resp
         return respond(Reply::refused(*refusal));
     const QString current = r.field(QStringLiteral("currentPassword"));
     const QString next = r.field(QStringLiteral("newPassword"));
-    const auto begun = c.accounts.beginChange(actor, r.field(QStringLiteral("employee_id")), next);
+    if (c.hashingFull())
+        return respond(busy());
+    const auto begun = c.accounts.beginChange(actor, r.field(QStringLiteral("employee_id")), next,
+                                              r.peer.toString());
     if (const Refusal* refusal = std::get_if<Refusal>(&begun))
         return respond(Reply::refused(*refusal));
     const Accounts::Change attempt = std::get<Accounts::Change>(begun);
@@ -171,8 +203,10 @@ void resetPassword(ServerContext& c, const Request& r, Respond respond) {
         return respond(Reply::refused(*refusal));
     const QString phone = r.field(QStringLiteral("phoneNumber")).trimmed();
     if (!isTanzanianPhone(phone))
-        return respond(Reply::failed(400, QStringLiteral("The phone number must have 12 digits and "
-                                                         "start with 255.")));
+        return respond(malformedPhone());
+    // Checked before the reset is counted, so a busy answer does not use one up.
+    if (c.hashingFull())
+        return respond(busy());
     const auto begun = c.accounts.beginReset(phone);
     if (const Refusal* refusal = std::get_if<Refusal>(&begun))
         return respond(Reply::refused(*refusal));
@@ -203,6 +237,7 @@ ServerContext::ServerContext(const ServerConfig& config_, Database& db_, SmsGate
     , reports(db_, clock) {
     hashing.setMaxThreadCount(config.workerThreads > 0 ? config.workerThreads
                                                        : QThread::idealThreadCount());
+    maxHashingQueue = config.hashingQueue;
 }
 
 void registerEndpoints(HttpServer& server, ServerContext& c) {
@@ -216,6 +251,8 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
         "GET", api + "authentication/check/",
         authed(c, Work::OwnAccount,
                [&c](const Request& r, const Actor& a, Respond respond) {
+                   if (const auto refusal = notAnId(r))
+                       return respond(*refusal);
                    respond(toReply(c.accounts.check(a, r.argument), QStringLiteral("Signed in.")));
                }),
         true);
@@ -227,6 +264,8 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
     server.addRoute("GET", api + "account/facility/",
                     authed(c, Work::ViewFacility,
                            [&c](const Request& r, const Actor& a, Respond respond) {
+                               if (const auto refusal = notAnId(r))
+                                   return respond(*refusal);
                                if (!sameId(r.argument, a.facilityId))
                                    return respond(Reply::failed(
                                        403, QStringLiteral("You can only see your own facility.")));
@@ -242,5 +281,5 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
             respond(toReply(c.reports.bookingsOfDay(a, r.field(QStringLiteral("date"))),
                             QStringLiteral("Bookings of the day.")));
         }));
-    registerFileRoutes(server, c.config.imagesDir);
+    registerFileRoutes(server, c.config.imagesDir, c.hashing.maxThreadCount());
 }

@@ -26,7 +26,10 @@ struct ServerContext {
     Reports reports;
     /// Runs the password hashing so the event loop keeps serving meanwhile.
     QThreadPool hashing;
+    /// Hashes handed to the pool and not finished yet, and how many may be.
     int hashingQueued = 0;
+    int maxHashingQueue = 64;
+    bool hashingFull() const { return hashingQueued >= maxHashingQueue; }
     QObject receiver; // answers from the workers come back on its thread
 };
 

@@ -3,12 +3,50 @@
 #include <QStringDecoder>
 
 namespace {
-bool decodePart(QByteArray part, QString* out) {
-    part.replace('+', ' ');
-    const QByteArray bytes = QByteArray::fromPercentEncoding(part);
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+/// Undoes "+" and percent escapes; every "%" must start an escape of two hexadecimal digits.
+bool decodePart(const QByteArray& part, QString* out, QString* error) {
+    QByteArray bytes;
+    bytes.reserve(part.size());
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const char c = part[i];
+        if (c == '+') {
+            bytes += ' ';
+        } else if (c != '%') {
+            bytes += c;
+        } else {
+            const int high = i + 1 < part.size() ? hexValue(part[i + 1]) : -1;
+            const int low = i + 2 < part.size() ? hexValue(part[i + 2]) : -1;
+            if (high < 0 || low < 0) {
+                *error = QStringLiteral("The form could not be read: \"%1\" is not a percent sign "
+                                        "followed by two hexadecimal digits.")
+                             .arg(QString::fromLatin1(part.mid(i, 3)).toHtmlEscaped());
+                return false;
+            }
+            bytes += char(high * 16 + low);
+            i += 2;
+        }
+    }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     *out = decoder.decode(bytes);
-    return !decoder.hasError();
+    if (decoder.hasError()) {
+        *error = QStringLiteral("The form could not be read: its text is not in UTF-8.");
+        return false;
+    }
+    if (out->contains(QChar(0))) {
+        *error = QStringLiteral("The form could not be read: it holds a null character.");
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -19,15 +57,9 @@ bool decodeForm(const QByteArray& encoded, QHash<QString, QString>* fields, QStr
         const qsizetype eq = pair.indexOf('=');
         QString key;
         QString value;
-        if (!decodePart(eq < 0 ? pair : pair.left(eq), &key) ||
-            !decodePart(eq < 0 ? QByteArray() : pair.mid(eq + 1), &value)) {
-            *error = QStringLiteral("The form could not be read: its text is not in UTF-8.");
+        if (!decodePart(eq < 0 ? pair : pair.left(eq), &key, error) ||
+            !decodePart(eq < 0 ? QByteArray() : pair.mid(eq + 1), &value, error))
             return false;
-        }
-        if (key.contains(QChar(0)) || value.contains(QChar(0))) {
-            *error = QStringLiteral("The form could not be read: it holds a null character.");
-            return false;
-        }
         fields->insert(key, value);
     }
     return true;

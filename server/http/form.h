@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
-/// False (with a message for the user) when the text is not UTF-8. A key given twice keeps its
+/// False (with a message for the user) when a "%" does not start an escape of two hexadecimal
+/// digits, or the text is not UTF-8, or it holds a null character. A key given twice keeps its
 /// last value.
 bool decodeForm(const QByteArray& encoded, QHash<QString, QString>* fields, QString* error);

@@ -9,13 +9,11 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcHttp, "tesmor.http")
 
 namespace {
-const char* kReceivedProperty = "tesmorReceived";
-const char* kOverflowProperty = "tesmorOverflow";
-
 QByteArray methodName(QHttpServerRequest::Method method) {
     switch (method) {
     case QHttpServerRequest::Method::Get:
@@ -46,11 +44,11 @@ bool wantsClose(const QHttpServerRequest& request) {
 }
 } // namespace
 
-GuardedTcpServer::GuardedTcpServer(qint64 maxRequestBytes, QObject* parent)
+GuardedTcpServer::GuardedTcpServer(const ServerLimits& limits, QObject* parent)
     : QTcpServer(parent)
-    , m_maxRequestBytes(maxRequestBytes) {}
+    , m_limits(limits) {}
 
-void GuardedTcpServer::incomingConnection(qintptr handle) {
+QTcpSocket* GuardedTcpServer::adopt(qintptr handle) {
     QTcpSocket* socket = nullptr;
     if (m_useTls) {
         auto* ssl = new QSslSocket(this);
@@ -61,37 +59,42 @@ void GuardedTcpServer::incomingConnection(qintptr handle) {
     }
     if (!socket->setSocketDescriptor(handle)) {
         delete socket;
-        return;
+        ::close(int(handle));
+        return nullptr;
     }
-    // Connected before the HTTP server connects its own reader, so this runs first.
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { guard(socket); });
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     if (m_useTls)
         static_cast<QSslSocket*>(socket)->startServerEncryption();
-    addPendingConnection(socket);
+    return socket;
 }
 
-void GuardedTcpServer::requestAnswered(QTcpSocket* socket) {
-    socket->setProperty(kReceivedProperty, qint64(0));
-}
-
-void GuardedTcpServer::guard(QTcpSocket* socket) {
-    if (socket->property(kOverflowProperty).toBool()) {
-        socket->readAll(); // discarded: the answer has been given and the connection closes
+void GuardedTcpServer::incomingConnection(qintptr handle) {
+    if (m_open >= m_limits.maxConnections) {
+        // A few refusals at a time get an answer; past that the connection is simply closed,
+        // so that a flood of connections cannot use up the open files this way either.
+        if (m_refusing >= 64) {
+            ::close(int(handle));
+            return;
+        }
+        QTcpSocket* socket = adopt(handle);
+        if (!socket)
+            return;
+        auto* refused = new ClientConnection(socket, m_limits.connection, this);
+        ++m_refusing;
+        connect(refused, &ClientConnection::finished, this, [this] { --m_refusing; });
+        refused->refuseAndClose(
+            Reply::failed(503, QStringLiteral("The server has too many connections open. Please "
+                                              "try again in a moment."))
+                .serialize(false, true),
+            "too many connections");
         return;
     }
-    const qint64 received =
-        socket->property(kReceivedProperty).toLongLong() + socket->bytesAvailable();
-    socket->setProperty(kReceivedProperty, received);
-    if (received <= m_maxRequestBytes)
+    QTcpSocket* socket = adopt(handle);
+    if (!socket)
         return;
-    socket->setProperty(kOverflowProperty, true);
-    socket->readAll();
-    const Reply reply = Reply::failed(413, QStringLiteral("The request is too large. The server "
-                                                          "accepts at most 1 MiB."));
-    socket->write(reply.serialize(false, true));
-    socket->disconnectFromHost();
-    qCInfo(lcHttp).noquote() << "? (request too large) 413";
+    auto* connection = new ClientConnection(socket, m_limits.connection, this);
+    ++m_open;
+    connect(connection, &ClientConnection::finished, this, [this] { --m_open; });
+    addPendingConnection(connection->parserSocket());
 }
 
 HttpServer::HttpServer(QObject* parent)
@@ -104,7 +107,9 @@ void HttpServer::addRoute(const QByteArray& method, const QString& path, Handler
 
 quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QString& certFile,
                           const QString& keyFile, QString* error) {
-    auto* listener = new GuardedTcpServer(kMaxBodyBytes + kMaxHeaderBytes, this);
+    ServerLimits limits = m_limits;
+    limits.connection.maxRequestBytes = kMaxBodyBytes + kMaxHeaderBytes;
+    auto* listener = new GuardedTcpServer(limits, this);
     if (!certFile.isEmpty()) {
         QFile cert(certFile);
         QFile key(keyFile);
@@ -163,8 +168,8 @@ void HttpServer::finishOne() {
         for (const auto& listener : std::as_const(m_listeners)) {
             if (!listener)
                 continue;
-            for (QTcpSocket* socket : listener->findChildren<QTcpSocket*>()) {
-                if (socket->bytesToWrite() > 0)
+            for (ClientConnection* connection : listener->findChildren<ClientConnection*>()) {
+                if (connection->unsentBytes() > 0)
                     pending = true;
             }
         }
@@ -180,26 +185,22 @@ void HttpServer::finishOne() {
     QTimer::singleShot(0, this, [poll] { (*poll)(0); });
 }
 
-Respond HttpServer::responderFor(const QHttpServerRequest& request, QTcpSocket* socket) {
+Respond HttpServer::responderFor(const QHttpServerRequest& request, ClientConnection* connection,
+                                 quint64 seq, bool close) {
     ++m_underWay;
     QElapsedTimer timer;
     timer.start();
     const bool head = request.method() == QHttpServerRequest::Method::Head;
-    const bool close = wantsClose(request);
     const QByteArray line = methodName(request.method()) + ' ' +
                             request.url().path(QUrl::FullyEncoded).toUtf8().left(300);
     auto answered = std::make_shared<bool>(false);
-    return [this, socket = QPointer<QTcpSocket>(socket), timer, head, close, line,
-            answered](Reply reply) {
+    return [this, connection = QPointer<ClientConnection>(connection), seq, timer, head, close,
+            line, answered](Reply reply) {
         if (*answered)
             return;
         *answered = true;
-        if (socket && socket->state() == QAbstractSocket::ConnectedState) {
-            socket->write(reply.serialize(head, close));
-            GuardedTcpServer::requestAnswered(socket);
-            if (close)
-                socket->disconnectFromHost();
-        }
+        if (connection)
+            connection->answer(seq, reply.serialize(head, close), close);
         qCInfo(lcHttp).noquote() << line << reply.status
                                  << QStringLiteral("%1 ms").arg(timer.nsecsElapsed() / 1e6, 0, 'f',
                                                                 1);
@@ -209,7 +210,14 @@ Respond HttpServer::responderFor(const QHttpServerRequest& request, QTcpSocket* 
 }
 
 bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    Respond respond = responderFor(request, socket);
+    ClientConnection* connection = ClientConnection::owning(socket);
+    if (!connection)
+        return true;
+    const quint64 seq = connection->requestArrived();
+    const bool close = wantsClose(request);
+    if (close)
+        connection->stopReading();
+    Respond respond = responderFor(request, connection, seq, close);
     if (m_onStopped) {
         respond(Reply::failed(503, QStringLiteral("The server is stopping. Please try again in a "
                                                   "moment.")));
@@ -222,9 +230,12 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     }
     Request r;
     r.method = methodName(request.method());
+    if (r.method == "OTHER" && !connection->methodOfLastRequest().isEmpty())
+        r.method = connection->methodOfLastRequest();
     r.path = request.url().path();
     r.query = request.query();
-    r.peer = request.remoteAddress();
+    r.peer = connection->peer();
+    r.ifNoneMatch = request.value("if-none-match").trimmed();
     r.contentType = request.value("content-type").trimmed().toLower();
     const QByteArray authorization = request.value("authorization").trimmed();
     if (authorization.size() > 7 && authorization.left(7).toLower() == "bearer ")
@@ -288,6 +299,10 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
 }
 
 void HttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
-    responderFor(request, socket)(Reply::failed(404, QStringLiteral("This address is not part of "
-                                                                    "the Tesmor server.")));
+    ClientConnection* connection = ClientConnection::owning(socket);
+    if (!connection)
+        return;
+    const quint64 seq = connection->requestArrived();
+    responderFor(request, connection, seq, wantsClose(request))(
+        Reply::failed(404, QStringLiteral("This address is not part of the Tesmor server.")));
 }

@@ -3,12 +3,14 @@
 // limit, answers written by us (so that a handler may answer later, from a worker's result),
 // one log line per request and a graceful stop.
 
+#include "http/connection.h"
 #include "http/reply.h"
 
 #include <QAbstractHttpServer>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -17,15 +19,18 @@
 
 class QTcpSocket;
 
+Q_DECLARE_LOGGING_CATEGORY(lcHttp)
+
 struct Request {
-    QByteArray method; // "GET", "POST", ...
+    QByteArray method; // "GET", "POST", ... as the client wrote it
     QString path;      // decoded path without the query
     QString argument;  // the rest of the path after a prefix route ("42" of ".../check/42")
     QUrlQuery query;
     QHash<QString, QString> form;
     QString bearerToken;
     QByteArray contentType;
-    QHostAddress peer;
+    QHostAddress peer; // the client's address (IPv4 clients as IPv4)
+    QByteArray ifNoneMatch;
 
     QString field(const QString& key) const { return form.value(key); }
 };
@@ -34,27 +39,34 @@ struct Request {
 using Respond = std::function<void(Reply)>;
 using Handler = std::function<void(const Request&, Respond)>;
 
-/// A listening socket that counts the bytes of each request before QAbstractHttpServer buffers
-/// them, so a body over the limit is refused without being held in memory.
+struct ServerLimits {
+    ConnectionLimits connection;
+    /// Connections open at once; one more is answered 503 and closed.
+    int maxConnections = 1000;
+};
+
+/// A listening socket that wraps each accepted socket in a ClientConnection (which hands the
+/// HTTP parser its requests at the client's pace) and refuses connections beyond the cap.
 class GuardedTcpServer : public QTcpServer {
     Q_OBJECT
 public:
-    explicit GuardedTcpServer(qint64 maxRequestBytes, QObject* parent = nullptr);
+    explicit GuardedTcpServer(const ServerLimits& limits, QObject* parent = nullptr);
     void setTls(const QSslConfiguration& tls) {
         m_tls = tls;
         m_useTls = true;
     }
-    /// Starts counting the next request of this connection afresh.
-    static void requestAnswered(QTcpSocket* socket);
+    int openConnections() const { return m_open; }
 
 protected:
     void incomingConnection(qintptr handle) override;
 
 private:
-    void guard(QTcpSocket* socket);
-    qint64 m_maxRequestBytes;
+    QTcpSocket* adopt(qintptr handle);
+    ServerLimits m_limits;
     QSslConfiguration m_tls;
     bool m_useTls = false;
+    int m_open = 0;
+    int m_refusing = 0;
 };
 
 class HttpServer : public QAbstractHttpServer {
@@ -64,6 +76,8 @@ public:
     static constexpr qint64 kMaxHeaderBytes = 64 * 1024;
 
     explicit HttpServer(QObject* parent = nullptr);
+    /// Applies to the listeners started afterwards.
+    void setLimits(const ServerLimits& limits) { m_limits = limits; }
 
     /// `path` is exact, or a prefix when it ends in "/" and `prefix` is true.
     void addRoute(const QByteArray& method, const QString& path, Handler handler,
@@ -87,9 +101,11 @@ private:
         bool prefix;
         Handler handler;
     };
-    Respond responderFor(const QHttpServerRequest& request, QTcpSocket* socket);
+    Respond responderFor(const QHttpServerRequest& request, ClientConnection* connection,
+                         quint64 seq, bool close);
     void finishOne();
 
+    ServerLimits m_limits;
     QList<Route> m_routes;
     QList<QPointer<GuardedTcpServer>> m_listeners;
     int m_underWay = 0;

@@ -20,6 +20,8 @@ QByteArray reasonPhrase(int status) {
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
     case 409:
         return "Conflict";
     case 413:
@@ -47,6 +49,32 @@ Reply Reply::success(const QString& message, const QJsonValue& data) {
     return reply;
 }
 
+Reply Reply::picture(const QByteArray& contentType, const QByteArray& bytes, const QByteArray& tag,
+                     const QByteArray& cacheControl, const QByteArray& ifNoneMatch) {
+    Reply reply;
+    reply.contentType = contentType;
+    reply.headers.append({QByteArrayLiteral("Cache-Control"), cacheControl});
+    reply.headers.append({QByteArrayLiteral("ETag"), '"' + tag + '"'});
+    if (etagMatches(ifNoneMatch, tag))
+        reply.status = 304;
+    else
+        reply.body = bytes;
+    return reply;
+}
+
+bool etagMatches(const QByteArray& ifNoneMatch, const QByteArray& tag) {
+    for (QByteArray candidate : ifNoneMatch.split(',')) {
+        candidate = candidate.trimmed();
+        if (candidate == "*")
+            return true;
+        if (candidate.startsWith("W/"))
+            candidate = candidate.mid(2);
+        if (candidate == '"' + tag + '"')
+            return true;
+    }
+    return false;
+}
+
 Reply Reply::failed(int status, const QString& message) {
     Reply reply;
     reply.status = status;
@@ -61,15 +89,18 @@ QByteArray Reply::serialize(bool headOnly, bool closeAfter) const {
     QByteArray out;
     out.reserve(body.size() + 256);
     out += "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
-    out += "Content-Type: " + contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    // A 304 has no body, and its length would have to be that of the picture it stands for.
+    if (status != 304) {
+        out += "Content-Type: " + contentType + "\r\n";
+        out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    }
     out += "X-Content-Type-Options: nosniff\r\n";
     for (const auto& header : headers)
         out += header.first + ": " + header.second + "\r\n";
     if (closeAfter)
         out += "Connection: close\r\n";
     out += "\r\n";
-    if (!headOnly)
+    if (!headOnly && status != 304)
         out += body;
     return out;
 }

@@ -16,6 +16,10 @@ struct Reply {
 
     static Reply success(const QString& message, const QJsonValue& data);
     static Reply failed(int status, const QString& message);
+    /// A picture with its entity tag; 304 without the bytes when `ifNoneMatch` names the tag.
+    static Reply picture(const QByteArray& contentType, const QByteArray& bytes,
+                         const QByteArray& tag, const QByteArray& cacheControl,
+                         const QByteArray& ifNoneMatch);
     static Reply refused(const Refusal& refusal) {
         return failed(refusal.httpStatus, refusal.message);
     }
@@ -23,6 +27,9 @@ struct Reply {
     /// The whole response as bytes on the wire.
     QByteArray serialize(bool headOnly, bool closeAfter) const;
 };
+
+/// True when an If-None-Match value names `tag` (weak or strong) or is "*".
+bool etagMatches(const QByteArray& ifNoneMatch, const QByteArray& tag);
 
 /// Turns an outcome into an answer: its value as "data", or its refusal.
 template <typename T>

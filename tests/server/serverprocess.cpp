@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
@@ -9,7 +10,9 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTcpSocket>
 #include <QTimer>
+#include <sys/resource.h>
 
 namespace {
 int g_connections = 0;
@@ -163,6 +166,62 @@ QByteArray encodeForm(const QList<QPair<QString, QString>>& form) {
     return body;
 }
 
+QByteArray rawPost(const QByteArray& path, const QByteArray& body, const QByteArray& extra) {
+    return "POST " + path +
+           " HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n" + extra +
+           "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+RawAnswer rawExchange(const QString& base, const QByteArray& bytes, const QHostAddress& from,
+                      int waitMs) {
+    const QUrl url(base);
+    QTcpSocket socket;
+    RawAnswer answer;
+    if (!from.isNull() && !socket.bind(from))
+        return answer;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    if (!socket.waitForConnected(5000))
+        return answer;
+    socket.write(bytes);
+    QByteArray got;
+    qint64 expected = -1;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < waitMs) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(200)) {
+            if (socket.state() != QAbstractSocket::ConnectedState) {
+                answer.closedAfter = true;
+                break;
+            }
+            continue;
+        }
+        got += socket.readAll();
+        const qsizetype end = got.indexOf("\r\n\r\n");
+        if (end >= 0 && expected < 0) {
+            answer.headers = got.left(end);
+            expected = end + 4;
+            for (const QByteArray& line : answer.headers.split('\n')) {
+                if (line.toLower().startsWith("content-length:"))
+                    expected = end + 4 + line.mid(15).trimmed().toLongLong();
+            }
+        }
+        if (expected >= 0 && got.size() >= expected) {
+            // Closed right after the answer?
+            if (answer.headers.contains("Connection: close"))
+                answer.closedAfter = socket.waitForDisconnected(2000) ||
+                                     socket.state() != QTcpSocket::ConnectedState;
+            break;
+        }
+    }
+    const QList<QByteArray> status = got.left(got.indexOf("\r\n")).split(' ');
+    if (status.size() >= 2)
+        answer.status = status[1].toInt();
+    if (expected >= 0)
+        answer.body = got.mid(got.indexOf("\r\n\r\n") + 4);
+    answer.envelope = QJsonDocument::fromJson(answer.body).object();
+    return answer;
+}
+
 ServerProcess::ServerProcess()
     : m_database(std::make_unique<TestDatabase>(m_dir.path()))
     , m_connection(QStringLiteral("test-%1").arg(++g_connections)) {}
@@ -194,6 +253,8 @@ bool ServerProcess::prepare(const QString& extraIni) {
     if (!ini.open(QIODevice::WriteOnly))
         return false;
     // Relative paths: the server takes them from the folder of this file.
+    // Only the owner may read it, as on a real installation.
+    ini.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     ini.write(QStringLiteral("[server]\nlisten = 127.0.0.1:0\n%4"
                              "images = images\n\n[sms]\ngateway = spool\nspool_dir = sms\n\n"
                              "[demo]\nowner_phone = %1\nowner_password = %2\n\n"
@@ -228,6 +289,10 @@ int ServerProcess::run(const QStringList& arguments, QByteArray* out, QByteArray
 bool ServerProcess::start() {
     m_process = std::make_unique<QProcess>();
     m_process->setProcessEnvironment(serverEnvironment());
+    if (m_filesHard > 0) {
+        const rlimit limit{rlim_t(m_filesSoft), rlim_t(m_filesHard)};
+        m_process->setChildProcessModifier([limit] { ::setrlimit(RLIMIT_NOFILE, &limit); });
+    }
     m_process->start(QStringLiteral(TESMOR_SERVER_BINARY),
                      {QStringLiteral("--config"), configFile(), QStringLiteral("serve")});
     if (!m_process->waitForStarted(10000))
@@ -245,6 +310,21 @@ bool ServerProcess::start() {
     }
     m_log += seen + m_process->readAllStandardError();
     return false;
+}
+
+qint64 ServerProcess::pid() const {
+    return m_process ? m_process->processId() : -1;
+}
+
+qint64 ServerProcess::statusKb(const char* field) const {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(QByteArray(field) + ':'))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
 }
 
 int ServerProcess::stop() {

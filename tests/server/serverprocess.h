@@ -10,6 +10,7 @@
 
 #include "config/serverconfig.h"
 
+#include <QHostAddress>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QProcess>
@@ -76,6 +77,23 @@ struct HttpResult {
     QString message() const { return envelope.value(QStringLiteral("message")).toString(); }
 };
 
+/// One answer read from a raw connection.
+struct RawAnswer {
+    int status = 0;
+    QByteArray headers;
+    QByteArray body;
+    QJsonObject envelope;     // empty when the body is not a JSON object
+    bool closedAfter = false; // the server closed the connection after the answer
+    QString message() const { return envelope.value(QStringLiteral("message")).toString(); }
+};
+
+/// Sends `bytes` on a new connection, from the local address `from` when one is given (any
+/// 127.x.y.z works on loopback), and reads one answer; waits up to `waitMs` for it.
+RawAnswer rawExchange(const QString& base, const QByteArray& bytes,
+                      const QHostAddress& from = QHostAddress(), int waitMs = 15000);
+/// A form POST as raw bytes.
+QByteArray rawPost(const QByteArray& path, const QByteArray& body, const QByteArray& extra = {});
+
 class ServerProcess {
 public:
     static constexpr const char* kOwnerPhone = "255754100200";
@@ -90,6 +108,14 @@ public:
     /// Writes the config and seeds the demo facility; false on failure (see `log()`).
     bool prepare(const QString& extraIni = QString());
     bool start();
+    /// Starts the server with this open-files limit (soft, hard) instead of the inherited one.
+    void setOpenFilesLimit(quint64 soft, quint64 hard) {
+        m_filesSoft = soft;
+        m_filesHard = hard;
+    }
+    qint64 pid() const;
+    /// A line of the server's /proc status ("VmRSS", "VmHWM", ...) in kB, or -1.
+    qint64 statusKb(const char* field) const;
     /// SIGTERM and wait; returns the exit code (-1 when it did not exit).
     int stop();
     /// Runs a command of the program to its end; returns the exit code.
@@ -131,6 +157,8 @@ private:
     QString m_base;
     QByteArray m_log;
     QString m_connection;
+    quint64 m_filesSoft = 0;
+    quint64 m_filesHard = 0;
 };
 
 /// Encodes a form the way the staff application does.

@@ -1,8 +1,11 @@
-// Sign-in, session check, password change and reset against the real server.
+// Sign-in with its guard against guessing, session check, password change and reset against the
+// real server. Clients on other addresses connect from 127.0.0.x.
 
 #include "serverprocess.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QTcpServer>
 #include <QTest>
 
 using Form = QList<QPair<QString, QString>>;
@@ -24,6 +27,50 @@ class Accounts : public QObject {
             secrets << token;
         return token;
     }
+    /// A sign-in sent from the loopback address `from`.
+    RawAnswer signInFrom(const char* from, const QString& phone, const QString& pw) {
+        secrets << pw;
+        const RawAnswer answer = rawExchange(
+            server.base(),
+            rawPost("/app/facility/api/v1/authentication/login",
+                    encodeForm({{"phoneNumber", phone}, {"password", pw}, {"deviceInfo", "{}"}})),
+            QHostAddress(QString::fromLatin1(from)), 30000);
+        const QString token = answer.envelope.value("data").toObject().value("token").toString();
+        if (!token.isEmpty())
+            secrets << token;
+        return answer;
+    }
+    int failuresOf(const QString& phone) {
+        return server
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM sign_in_failures WHERE phone = :p"),
+                    {{":p", phone}})
+            .toInt();
+    }
+    /// Moves the phone's failures back by sixteen minutes, out of every window.
+    void ageFailures(const QString& phone) {
+        QVERIFY(server.execSql(QStringLiteral("UPDATE sign_in_failures SET failed_at = failed_at - "
+                                              "960000 WHERE phone = :p"),
+                               {{":p", phone}}));
+    }
+    QString passwordIn(const QString& sms) {
+        const QString generated =
+            sms.section(QStringLiteral("password is "), 1).section(u' ', 0, 0);
+        secrets << generated;
+        return generated;
+    }
+    QString resetAndReadSms(const QString& phone) {
+        const QString before = server.lastSmsTo(phone);
+        if (!server.post(QStringLiteral("authentication/reset"), {{"phoneNumber", phone}})
+                 .isSuccess())
+            return {};
+        const QString sms = server.lastSmsTo(phone);
+        return sms == before ? QString() : passwordIn(sms);
+    }
+    bool sessionValid(const QString& phone, const QString& token) {
+        return server.get(QStringLiteral("authentication/check/%1").arg(idOf(phone)), token)
+            .isSuccess();
+    }
+
     qint64 idOf(const QString& phone) {
         return server
             .scalar(QStringLiteral("SELECT id FROM employees WHERE phone = :p"),
@@ -125,31 +172,67 @@ private Q_SLOTS:
         QVERIFY(server.get(QStringLiteral("authentication/check/%1").arg(id), token).isSuccess());
     }
 
-    void fiveFailuresLockThePhoneForAWhile() {
-        for (int i = 0; i < 5; ++i) {
-            const HttpResult r =
-                server.post(QStringLiteral("authentication/login"),
-                            {{"phoneNumber", manager()}, {"password", "wrong-guess"}});
-            QCOMPARE(r.status, 401);
-        }
-        const HttpResult locked =
-            server.post(QStringLiteral("authentication/login"),
-                        {{"phoneNumber", manager()}, {"password", password()}});
-        QVERIFY(locked.isFailed());
+    void fiveFailuresLockTheAddressNotThePhone() {
+        // A stranger's five guesses from 127.0.0.2 lock 127.0.0.2 out of this phone ...
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(signInFrom("127.0.0.2", manager(), "wrong-guess").status, 401);
+        const RawAnswer locked = signInFrom("127.0.0.2", manager(), password());
         QCOMPARE(locked.status, 429);
         QVERIFY(locked.message().contains(QLatin1String("15 minutes")));
-        // Other phones are not affected.
-        QVERIFY(!signIn(owner(), password()).isEmpty());
-        // Sixteen minutes later the phone may try again.
-        QVERIFY(server.execSql(
-            QStringLiteral("UPDATE sign_in_failures SET failed_at = failed_at - 960000")));
+        // ... but the employee signs in from their own device (after a short wait) ...
+        const RawAnswer own = signInFrom("127.0.0.3", manager(), password());
+        QCOMPARE(own.status, 200);
+        // ... which clears the phone's failures, the stranger's included.
+        QCOMPARE(failuresOf(manager()), 0);
+        QCOMPARE(signInFrom("127.0.0.2", manager(), password()).status, 200);
+    }
+
+    void lockedAddressMayTryAgainAfterAWhile() {
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(signInFrom("127.0.0.4", manager(), "wrong-guess").status, 401);
+        QCOMPARE(signInFrom("127.0.0.4", manager(), password()).status, 429);
+        ageFailures(manager());
+        QCOMPARE(signInFrom("127.0.0.4", manager(), password()).status, 200);
+    }
+
+    void failuresFromManyAddressesOnlySlowTheSignInDown() {
+        // Six failures spread over two addresses: neither address is locked, the phone is not
+        // locked, the next sign-in is only held back a little.
+        for (const char* from : {"127.0.0.5", "127.0.0.6"}) {
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(signInFrom(from, manager(), "wrong-guess").status, 401);
+        }
+        QCOMPARE(failuresOf(manager()), 6);
+        QCOMPARE(signInFrom("127.0.0.5", manager(), password()).status, 200);
+        QCOMPARE(failuresOf(manager()), 0);
+    }
+
+    void wrongCurrentPasswordsCountTowardTheLimit() {
+        const QString token = signIn(manager(), password());
+        QVERIFY(!token.isEmpty());
+        const QString id = QString::number(idOf(manager()));
+        auto change = [&](const QString& current) {
+            secrets << current;
+            return server.post(QStringLiteral("account/change/password"),
+                               {{"newPassword", "long enough new"},
+                                {"currentPassword", current},
+                                {"employee_id", id}},
+                               token);
+        };
+        for (int i = 0; i < 5; ++i) {
+            const HttpResult wrong = change(QStringLiteral("not-the-current"));
+            QCOMPARE(wrong.status, 400);
+            QVERIFY(wrong.message().contains(QLatin1String("current password")));
+        }
+        // The same limit as a sign-in from this address: both are refused now.
+        QCOMPARE(change(password()).status, 429);
+        QCOMPARE(server
+                     .post(QStringLiteral("authentication/login"),
+                           {{"phoneNumber", manager()}, {"password", password()}})
+                     .status,
+                 429);
+        ageFailures(manager());
         QVERIFY(!signIn(manager(), password()).isEmpty());
-        QCOMPARE(
-            server
-                .scalar(QStringLiteral("SELECT COUNT(*) FROM sign_in_failures WHERE phone = :p"),
-                        {{":p", manager()}})
-                .toInt(),
-            0);
     }
 
     void checkAnswersTheSameRecordAndToken() {
@@ -242,39 +325,126 @@ private Q_SLOTS:
         QVERIFY(server.get(QStringLiteral("authentication/check/") + id, other).isFailed());
         QVERIFY(server.get(QStringLiteral("authentication/check/") + id, token).isFailed());
         QVERIFY(signIn(receptionist(), password()).isEmpty());
-        QVERIFY(!signIn(receptionist(), next).isEmpty());
+        const QString latest = signIn(receptionist(), next);
+        QVERIFY(!latest.isEmpty());
+        // Back to the shared password for the tests that follow.
+        QVERIFY(
+            server
+                .post(QStringLiteral("account/change/password"),
+                      {{"newPassword", password()}, {"currentPassword", next}, {"employee_id", id}},
+                      latest)
+                .isSuccess());
     }
 
     void resetGivesOneAnswerForEveryPhone() {
-        const QString registered = owner();
         const QString unknown = QStringLiteral("255700000002");
-        const QString oldToken = signIn(registered, password());
         const HttpResult a =
-            server.post(QStringLiteral("authentication/reset"), {{"phoneNumber", registered}});
+            server.post(QStringLiteral("authentication/reset"), {{"phoneNumber", owner()}});
         const HttpResult b =
             server.post(QStringLiteral("authentication/reset"), {{"phoneNumber", unknown}});
         QVERIFY(a.isSuccess());
         QCOMPARE(a.body, b.body);
-        QVERIFY(a.data().toObject().value("message").toString().contains(QLatin1String("SMS")));
+        QCOMPARE(a.data().toObject().value("message").toString(),
+                 QStringLiteral("If this phone number belongs to an employee, a new password has "
+                                "been sent to it by SMS."));
         QVERIFY(server.lastSmsTo(unknown).isEmpty());
-
-        const QString sms = server.lastSmsTo(registered);
-        QVERIFY(!sms.isEmpty());
-        const QString generated =
-            sms.section(QStringLiteral("password is "), 1).section(u' ', 0, 0);
-        secrets << generated;
-        QCOMPARE(generated.size(), 10);
-        QVERIFY(signIn(registered, password()).isEmpty());
-        QVERIFY(!signIn(registered, generated).isEmpty());
-        QVERIFY(
-            server.get(QStringLiteral("authentication/check/%1").arg(idOf(registered)), oldToken)
-                .isFailed());
+        QCOMPARE(passwordIn(server.lastSmsTo(owner())).size(), 10);
         // The text of the message (it holds the password) is not kept in the database.
         QCOMPARE(server
                      .scalar(QStringLiteral(
                          "SELECT status FROM outgoing_messages ORDER BY id DESC LIMIT 1"))
                      .toString(),
                  QStringLiteral("sent"));
+    }
+
+    void resetPasswordTakesEffectAtItsFirstUse() {
+        const QString before = signIn(receptionist(), password());
+        QVERIFY(!before.isEmpty());
+        const QString sent = resetAndReadSms(receptionist());
+        QVERIFY(!sent.isEmpty());
+        // Whoever asked, nothing changed yet: the password and the sessions still hold.
+        QVERIFY(sessionValid(receptionist(), before));
+        const QString stillOld = signIn(receptionist(), password());
+        QVERIFY(!stillOld.isEmpty());
+        // The first sign-in with the new password makes it the password and ends the others.
+        const QString fresh = signIn(receptionist(), sent);
+        QVERIFY(!fresh.isEmpty());
+        QVERIFY(sessionValid(receptionist(), fresh));
+        QVERIFY(!sessionValid(receptionist(), before));
+        QVERIFY(!sessionValid(receptionist(), stillOld));
+        QVERIFY(signIn(receptionist(), password()).isEmpty());
+        QVERIFY(!signIn(receptionist(), sent).isEmpty());
+        // Back to the shared password for the tests that follow.
+        const HttpResult back =
+            server.post(QStringLiteral("account/change/password"),
+                        {{"newPassword", password()},
+                         {"currentPassword", sent},
+                         {"employee_id", QString::number(idOf(receptionist()))}},
+                        fresh);
+        QVERIFY2(back.isSuccess(), back.body.constData());
+    }
+
+    void resetPasswordLapsesAfterADayUnused() {
+        const QString sent = resetAndReadSms(receptionist());
+        QVERIFY(!sent.isEmpty());
+        QVERIFY(server.execSql(QStringLiteral("UPDATE pending_passwords SET expires_at = "
+                                              "expires_at - 86400001")));
+        QVERIFY(signIn(receptionist(), sent).isEmpty());
+        QVERIFY(!signIn(receptionist(), password()).isEmpty());
+    }
+
+    void deliveredResetLiftsTheEmployeesOwnLockout() {
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(signInFrom("127.0.0.7", receptionist(), "wrong-guess").status, 401);
+        QCOMPARE(signInFrom("127.0.0.7", receptionist(), password()).status, 429);
+        const QString sent = resetAndReadSms(receptionist());
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(signInFrom("127.0.0.7", receptionist(), sent).status, 200);
+        // Back to the shared password.
+        QVERIFY(server.execSql(
+            QStringLiteral("UPDATE employees SET password_hash = (SELECT password_hash FROM "
+                           "employees WHERE phone = :o) WHERE phone = :r"),
+            {{":o", owner()}, {":r", receptionist()}}));
+    }
+
+    void undeliveredResetLocksNobodyOut() {
+        // A gateway that cannot be reached: a loopback port nobody listens on.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        ServerProcess offline;
+        QVERIFY(offline.prepare());
+        QFile ini(offline.configFile());
+        QVERIFY(ini.open(QIODevice::ReadWrite));
+        const QByteArray text = ini.readAll().replace(
+            "gateway = spool",
+            "gateway = http\nurl = http://127.0.0.1:" + QByteArray::number(port) + "/send");
+        ini.resize(0);
+        ini.write(text);
+        ini.close();
+        QVERIFY2(offline.start(), offline.log().constData());
+        const QString token = offline.signIn(owner(), password());
+        QVERIFY(!token.isEmpty());
+        secrets << token;
+        QVERIFY(offline.post(QStringLiteral("authentication/reset"), {{"phoneNumber", owner()}})
+                    .isSuccess());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            offline
+                .scalar(QStringLiteral("SELECT status FROM outgoing_messages ORDER BY id DESC "
+                                       "LIMIT 1"))
+                .toString(),
+            QStringLiteral("failed"), 20000);
+        QCOMPARE(offline.scalar(QStringLiteral("SELECT COUNT(*) FROM pending_passwords")).toInt(),
+                 0);
+        const qint64 id = offline
+                              .scalar(QStringLiteral("SELECT id FROM employees WHERE phone = :p"),
+                                      {{":p", owner()}})
+                              .toLongLong();
+        QVERIFY(offline.get(QStringLiteral("authentication/check/%1").arg(id), token).isSuccess());
+        const QString again = offline.signIn(owner(), password());
+        QVERIFY(!again.isEmpty());
+        secrets << again;
     }
 
     void resetsAreLimitedPerPhone_data() {

@@ -25,23 +25,80 @@ class FacilityViews : public QObject {
         return QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Africa/Dar_es_Salaam")).date();
     }
 
-    /// The ids of bookings whose stay overlaps `day`, straight from the database.
-    QSet<qint64> expectedIds(const QDate& day) {
-        const QTimeZone zone("Africa/Dar_es_Salaam");
-        const qint64 from = day.startOfDay(zone).toMSecsSinceEpoch();
-        const qint64 to = day.addDays(1).startOfDay(zone).toMSecsSinceEpoch();
-        QSqlQuery q(server.database());
-        q.prepare(QStringLiteral(
-            "SELECT id FROM bookings WHERE facility_id = :f AND stay_start < :to AND "
-            "(stay_end > :from OR stay_start >= :from)"));
-        q.bindValue(":f", facilityId().toLongLong());
-        q.bindValue(":from", from);
-        q.bindValue(":to", to);
-        q.exec();
-        QSet<qint64> ids;
-        while (q.next())
-            ids << q.value(0).toLongLong();
-        return ids;
+    QString otherFacilityId() const {
+        return QString::number(otherEmployee.value("facility_id").toInteger());
+    }
+    /// Milliseconds of a wall-clock time in Dar es Salaam.
+    static qint64 darMs(int day, int hour, int minute = 0) {
+        return QDateTime(QDate(2025, 3, day), QTime(hour, minute),
+                         QTimeZone("Africa/Dar_es_Salaam"))
+            .toMSecsSinceEpoch();
+    }
+    /// The identities of a day's tickets of the second facility, in the order given.
+    QStringList identitiesOfDay(const QString& date) {
+        const HttpResult r =
+            server.post(QStringLiteral("reports/get/bookings"),
+                        {{"facility_id", otherFacilityId()}, {"date", date}}, otherToken);
+        if (!r.isSuccess())
+            return {QStringLiteral("refused: ") + r.message()};
+        QStringList identities;
+        for (const QJsonValue& ticket : r.data().toArray())
+            identities << ticket.toObject().value("identity").toString();
+        return identities;
+    }
+
+    /// Seven stays around 7 March 2025 in four rooms of the second facility (times are wall
+    /// time in Dar es Salaam). Which days each one covers is worked out by hand in the test.
+    void arrangeStaysOfTheSecondFacility() {
+        const QVariant facility = otherFacilityId().toLongLong();
+        QVERIFY(server.execSql(QStringLiteral("INSERT INTO rates (facility_id, name, price_cents, "
+                                              "created_at) VALUES (:f, 'Standard', 4000000, 0)"),
+                               {{":f", facility}}));
+        const QVariant rate = server.scalar(QStringLiteral("SELECT MAX(id) FROM rates"));
+        for (const char* room : {"A", "B", "C", "D"}) {
+            QVERIFY(server.execSql(QStringLiteral("INSERT INTO rooms (facility_id, rate_id, name, "
+                                                  "created_at) VALUES (:f, :r, :n, 0)"),
+                                   {{":f", facility}, {":r", rate}, {":n", room}}));
+        }
+        QVERIFY(server.execSql(QStringLiteral("INSERT INTO customers (facility_id, phone, name, "
+                                              "created_at) VALUES (:f, '255700111222', 'Asha', 0)"),
+                               {{":f", facility}}));
+        const QVariant customer = server.scalar(QStringLiteral("SELECT MAX(id) FROM customers"));
+        struct Stay {
+            const char* identity;
+            const char* status;
+            const char* room;
+            qint64 start;
+            qint64 end;
+        };
+        const Stay stays[] = {
+            {"BAH001", "held", "A", darMs(5, 14), darMs(7, 10)},
+            {"BAH002", "pending", "B", darMs(7, 12), darMs(8, 10)},
+            {"BAH003", "checked-out", "C", darMs(6, 12), darMs(7, 0)}, // ends at midnight
+            {"BAH004", "canceled", "A", darMs(7, 12), darMs(8, 10)},
+            {"BAH005", "pending", "C", darMs(8, 0), darMs(9, 0)},
+            {"BAH006", "checked-in", "D", darMs(7, 0), darMs(7, 0)}, // no length, at midnight
+            {"BAH007", "held", "D", darMs(6, 23), darMs(6, 23)},     // no length, late evening
+        };
+        for (const Stay& stay : stays) {
+            QVERIFY2(server.execSql(
+                         QStringLiteral(
+                             "INSERT INTO bookings (facility_id, identity, status, rate_id, "
+                             "rate_snapshot, room_id, customer_id, stay_start, stay_end, "
+                             "stay_duration, checkout_time, total_cost_cents, charge_cents, "
+                             "created_at, updated_at) VALUES (:f, :identity, :status, :rate, '{}', "
+                             "(SELECT id FROM rooms WHERE facility_id = :f AND name = :room), "
+                             ":customer, :start, :end, 1, '10:00', 4000000, 4000000, 0, 0)"),
+                         {{":f", facility},
+                          {":identity", stay.identity},
+                          {":status", stay.status},
+                          {":rate", rate},
+                          {":room", stay.room},
+                          {":customer", customer},
+                          {":start", stay.start},
+                          {":end", stay.end}}),
+                     stay.identity);
+        }
     }
 
 private Q_SLOTS:
@@ -64,6 +121,7 @@ private Q_SLOTS:
         QVERIFY(!token.isEmpty());
         otherToken = server.signIn(QStringLiteral("255713000111"), password, &otherEmployee);
         QVERIFY(!otherToken.isEmpty());
+        arrangeStaysOfTheSecondFacility();
     }
 
     void facilityRecordHasItsKeys() {
@@ -103,10 +161,9 @@ private Q_SLOTS:
                                          {{"facility_id", facilityId()}, {"date", date}}, token);
         QVERIFY2(r.isSuccess(), r.body.constData());
         const QJsonArray list = r.data().toArray();
-        QSet<qint64> ids;
+        QVERIFY(!list.isEmpty()); // the demo has stays on every day of these rows
         for (const QJsonValue& value : list) {
             const QJsonObject t = value.toObject();
-            ids << t.value("id").toInteger();
             for (const char* key :
                  {"id",           "identity",     "status",       "stayStartDate",  "stayEndDate",
                   "stayDuration", "chargeAmount", "totalCost",    "rate",           "rate_id",
@@ -135,7 +192,30 @@ private Q_SLOTS:
                     QVERIFY2(p.toObject().contains(QLatin1String(key)), key);
             }
         }
-        QCOMPARE(ids, expectedIds(day));
+    }
+
+    void bookingsOfADayAreTheStaysThatCoverIt_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QStringList>("identities"); // by start of stay, then by id
+        QTest::newRow("the day a stay starts")
+            << "2025-03-05 00:00:00.000" << QStringList{"BAH001"};
+        QTest::newRow("a stay ending at midnight counts on the day before only")
+            << "2025-03-06 00:00:00.000" << QStringList{"BAH001", "BAH003", "BAH007"};
+        QTest::newRow("every status; a stay without length on its own day")
+            << "2025-03-07 00:00:00.000" << QStringList{"BAH001", "BAH006", "BAH002", "BAH004"};
+        QTest::newRow("the same day picked and sent in UTC")
+            << "2025-03-07 00:00:00.000Z" << QStringList{"BAH001", "BAH006", "BAH002", "BAH004"};
+        QTest::newRow("an instant in UTC counts as the facility's day of it")
+            << "2025-03-06 21:30:00.000Z" << QStringList{"BAH001", "BAH006", "BAH002", "BAH004"};
+        QTest::newRow("a stay starting at midnight counts from that day")
+            << "2025-03-08 13:45:00.000" << QStringList{"BAH002", "BAH004", "BAH005"};
+        QTest::newRow("nothing after the last stay ends")
+            << "2025-03-09 00:00:00.000" << QStringList{};
+    }
+    void bookingsOfADayAreTheStaysThatCoverIt() {
+        QFETCH(QString, date);
+        QFETCH(QStringList, identities);
+        QCOMPARE(identitiesOfDay(date), identities);
     }
 
     void demoDataHasOpenDebtsAndEveryStatus() {
@@ -186,6 +266,8 @@ private Q_SLOTS:
             << Form{{"facility_id", "%MINE%"}, {"date", "Today"}, {"booking_id", "1"}};
         QTest::newRow("a facility id that is not a number")
             << QStringLiteral("account/facility/abc") << Form{};
+        QTest::newRow("a facility id with a sign")
+            << QStringLiteral("account/facility/+%OTHER%") << Form{};
     }
     void anotherFacilitysIdsAreRefused() {
         QFETCH(QString, path);
@@ -201,7 +283,7 @@ private Q_SLOTS:
         const HttpResult r = form.isEmpty() ? server.get(fill(path), otherToken)
                                             : server.post(path, form, otherToken);
         QVERIFY(r.isFailed());
-        QVERIFY(r.status == 403 || r.status == 404);
+        QVERIFY(r.status == 400 || r.status == 403 || r.status == 404);
         QVERIFY(r.data().isNull());
     }
 
@@ -223,12 +305,10 @@ private Q_SLOTS:
             QStringLiteral("UPDATE bookings SET status = 'pending' WHERE identity = 'OVERLAP2'")));
     }
 
-    void aNewFacilityStartsEmpty() {
-        const HttpResult r = server.post(
-            QStringLiteral("reports/get/bookings"),
-            {{"facility_id", QString::number(otherEmployee.value("facility_id").toInteger())},
-             {"date", "Today"}},
-            otherToken);
+    void aFacilityWithoutStaysTodayHasAnEmptyList() {
+        const HttpResult r =
+            server.post(QStringLiteral("reports/get/bookings"),
+                        {{"facility_id", otherFacilityId()}, {"date", "Today"}}, otherToken);
         QVERIFY(r.isSuccess());
         QVERIFY(r.data().isArray());
         QCOMPARE(r.data().toArray().size(), 0);

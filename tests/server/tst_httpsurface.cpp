@@ -3,55 +3,76 @@
 
 #include "serverprocess.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-struct RawAnswer {
-    int status = 0;
-    QByteArray headers;
-    QJsonObject envelope;
-};
-
-/// Sends raw bytes and reads one answer (or up to the connection's end).
-RawAnswer rawRequest(const QString& base, const QByteArray& bytes) {
-    const QUrl url(base);
-    QTcpSocket socket;
-    socket.connectToHost(url.host(), quint16(url.port()));
-    RawAnswer answer;
-    if (!socket.waitForConnected(5000))
-        return answer;
-    socket.write(bytes);
-    QByteArray got;
-    qint64 expected = -1;
-    while (socket.waitForReadyRead(5000) || socket.bytesAvailable() > 0) {
-        got += socket.readAll();
-        const qsizetype end = got.indexOf("\r\n\r\n");
-        if (end >= 0 && expected < 0) {
-            answer.headers = got.left(end);
-            for (const QByteArray& line : answer.headers.split('\n')) {
-                if (line.toLower().startsWith("content-length:"))
-                    expected = end + 4 + line.mid(15).trimmed().toLongLong();
-            }
-        }
-        if (expected >= 0 && got.size() >= expected)
-            break;
-    }
-    const QList<QByteArray> status = got.left(got.indexOf("\r\n")).split(' ');
-    if (status.size() >= 2)
-        answer.status = status[1].toInt();
-    answer.envelope = QJsonDocument::fromJson(got.mid(got.indexOf("\r\n\r\n") + 4)).object();
-    return answer;
-}
-
 QByteArray post(const QByteArray& path, const QByteArray& body, const QByteArray& extra = {}) {
-    return "POST " + path +
-           " HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n" + extra +
-           "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return rawPost(path, body, extra);
 }
+
+RawAnswer rawRequest(const QString& base, const QByteArray& bytes, int waitMs = 15000) {
+    return rawExchange(base, bytes, QHostAddress(), waitMs);
+}
+
+/// A blocking socket of the operating system, for what QTcpSocket tidies away.
+struct PlainSocket {
+    int fd = -1;
+    explicit PlainSocket(const QString& base) {
+        const QUrl url(base);
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(url.port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~PlainSocket() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    /// Sends everything; false when the server closed or reset the connection first.
+    bool sendAll(const QByteArray& bytes) {
+        qsizetype sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t n =
+                ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            sent += n;
+        }
+        return true;
+    }
+    /// Reads until the server closes (or errs, or 15 s pass).
+    QByteArray readToEnd() {
+        timeval wait{15, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        QByteArray got;
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return got;
+            got.append(buffer, n);
+        }
+    }
+};
 
 } // namespace
 
@@ -75,59 +96,121 @@ private Q_SLOTS:
     void malformedRequestsGetAFailedEnvelope_data() {
         QTest::addColumn<QByteArray>("request");
         QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says"); // part of the message, when it matters
         const QByteArray api = "/app/facility/api/v1/";
         QTest::newRow("unknown path")
-            << QByteArray("GET " + api + "no/such/thing HTTP/1.1\r\nHost: x\r\n\r\n") << 404;
+            << QByteArray("GET " + api + "no/such/thing HTTP/1.1\r\nHost: x\r\n\r\n") << 404
+            << QString();
         QTest::newRow("outside the api")
-            << QByteArray("GET /index.php HTTP/1.1\r\nHost: x\r\n\r\n") << 404;
+            << QByteArray("GET /index.php HTTP/1.1\r\nHost: x\r\n\r\n") << 404 << QString();
         QTest::newRow("GET on a POST endpoint")
-            << QByteArray("GET " + api + "authentication/login HTTP/1.1\r\nHost: x\r\n\r\n") << 405;
+            << QByteArray("GET " + api + "authentication/login HTTP/1.1\r\nHost: x\r\n\r\n") << 405
+            << QString();
         QTest::newRow("DELETE on a GET endpoint")
             << QByteArray("DELETE " + api + "authentication/check/1 HTTP/1.1\r\nHost: x\r\n\r\n")
-            << 405;
+            << 405 << QString();
         QTest::newRow("check without an id")
-            << QByteArray("GET " + api + "authentication/check/ HTTP/1.1\r\nHost: x\r\n\r\n")
-            << 404;
+            << QByteArray("GET " + api + "authentication/check/ HTTP/1.1\r\nHost: x\r\n\r\n") << 404
+            << QString();
         QTest::newRow("json body")
             << QByteArray("POST " + api +
                           "authentication/login HTTP/1.1\r\nHost: x\r\nContent-Type: "
                           "application/json\r\nContent-Length: 2\r\n\r\n{}")
-            << 415;
+            << 415 << QString();
         QTest::newRow("not utf-8")
-            << post(api + "authentication/login", "phoneNumber=%FF%FE&password=x") << 400;
-        QTest::newRow("empty body") << post(api + "authentication/login", "") << 400;
-        QTest::newRow("only separators") << post(api + "authentication/login", "&&&==&") << 400;
+            << post(api + "authentication/login", "phoneNumber=%FF%FE&password=x") << 400
+            << "UTF-8";
+        QTest::newRow("an escape that is not one")
+            << post(api + "reports/get/bookings", "facility_id=1&date=To%6$ay") << 400 << "\"%6$\"";
+        QTest::newRow("an escape of letters")
+            << post(api + "authentication/login", "phoneNumber=255754100200&password=%zz") << 400
+            << "\"%zz\"";
+        QTest::newRow("a request line that is not HTTP")
+            << QByteArray("hello there\r\n\r\n") << 400 << "not an HTTP";
+        QTest::newRow("TLS on the plain port")
+            << QByteArray("\x16\x03\x01\x02\x00hello\r\n\r\n", 14) << 400 << "not an HTTP";
+        QTest::newRow("a request line without version")
+            << QByteArray("GET /public/images/demo-lodge.jpg\r\n\r\n") << 400 << "not an HTTP";
+        QTest::newRow("empty body") << post(api + "authentication/login", "") << 400 << QString();
+        QTest::newRow("only separators")
+            << post(api + "authentication/login", "&&&==&") << 400 << QString();
         QTest::newRow("missing password")
-            << post(api + "authentication/login", "phoneNumber=255754100200") << 400;
+            << post(api + "authentication/login", "phoneNumber=255754100200") << 400 << QString();
         QTest::newRow("reset without phone")
-            << post(api + "authentication/reset", "phone=255754100200") << 400;
+            << post(api + "authentication/reset", "phone=255754100200") << 400 << QString();
         QTest::newRow("bookings without token")
-            << post(api + "reports/get/bookings", "facility_id=1&date=Today") << 401;
+            << post(api + "reports/get/bookings", "facility_id=1&date=Today") << 401 << QString();
         QTest::newRow("malformed bearer")
             << post(api + "reports/get/bookings", "facility_id=1&date=Today",
                     "Authorization: Basic abc\r\n")
-            << 401;
+            << 401 << QString();
         QTest::newRow("token with odd bytes")
             << post(api + "reports/get/bookings", "facility_id=1",
                     "Authorization: Bearer \xff\xfe'; DROP TABLE sessions;--\r\n")
-            << 401;
+            << 401 << QString();
     }
     void malformedRequestsGetAFailedEnvelope() {
         QFETCH(QByteArray, request);
         QFETCH(int, status);
+        QFETCH(QString, says);
         const RawAnswer answer = rawRequest(server.base(), request);
         QCOMPARE(answer.status, status);
         QCOMPARE(answer.envelope.value("status").toString(), QStringLiteral("failed"));
-        QVERIFY(!answer.envelope.value("message").toString().isEmpty());
+        QVERIFY(!answer.message().isEmpty());
+        QVERIFY2(answer.message().contains(says), qPrintable(answer.message()));
         QVERIFY(answer.headers.toLower().contains("content-type: application/json; charset=utf-8"));
         QVERIFY(stillServes());
     }
 
-    void wrongMethodNamesTheRightOne() {
+    void wrongMethodNamesBothMethods_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::newRow("GET") << QByteArray("GET");
+        QTest::newRow("PUT") << QByteArray("PUT");
+        QTest::newRow("a method the parser does not know") << QByteArray("PROPFIND");
+        QTest::newRow("another one") << QByteArray("MKCOL");
+    }
+    void wrongMethodNamesBothMethods() {
+        QFETCH(QByteArray, method);
         const RawAnswer answer =
-            rawRequest(server.base(),
-                       "GET /app/facility/api/v1/authentication/login HTTP/1.1\r\nHost: x\r\n\r\n");
+            rawRequest(server.base(), method + " /app/facility/api/v1/authentication/login "
+                                               "HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
+        QCOMPARE(answer.status, 405);
         QVERIFY(answer.headers.contains("Allow: POST"));
+        QCOMPARE(answer.message(), QStringLiteral("This address does not accept %1 requests; use "
+                                                  "POST.")
+                                       .arg(QString::fromLatin1(method)));
+    }
+
+    void idsInPathsArePlainDigits_data() {
+        QTest::addColumn<QString>("path"); // {me}: the signed-in employee's id, {it}: facility's
+        QTest::addColumn<int>("status");
+        QTest::newRow("plain") << "authentication/check/{me}" << 200;
+        QTest::newRow("plus sign") << "authentication/check/+{me}" << 400;
+        QTest::newRow("blank before") << "authentication/check/%20{me}" << 400;
+        QTest::newRow("blank after") << "authentication/check/{me}%20" << 400;
+        QTest::newRow("hexadecimal") << "authentication/check/0x{me}" << 400;
+        QTest::newRow("decimal point") << "authentication/check/{me}.0" << 400;
+        QTest::newRow("facility, plain") << "account/facility/{it}" << 200;
+        QTest::newRow("facility, minus sign") << "account/facility/-{it}" << 400;
+        QTest::newRow("facility, words") << "account/facility/abc" << 400;
+    }
+    void idsInPathsArePlainDigits() {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QJsonObject record;
+        const QString token = server.signIn(QString::fromLatin1(ServerProcess::kOwnerPhone),
+                                            QString::fromLatin1(ServerProcess::kPassword), &record);
+        QVERIFY(!token.isEmpty());
+        path.replace("{me}", QString::number(record.value("id").toInteger()))
+            .replace("{it}", QString::number(record.value("facility_id").toInteger()));
+        const RawAnswer answer =
+            rawRequest(server.base(), "GET /app/facility/api/v1/" + path.toLatin1() +
+                                          " HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " +
+                                          token.toLatin1() + "\r\n\r\n");
+        QCOMPARE(answer.status, status);
+        if (status == 400)
+            QVERIFY2(answer.message().contains(QLatin1String("digits")),
+                     qPrintable(answer.message()));
     }
 
     void bodiesOverOneMebibyteAreRefused_data() {
@@ -147,7 +230,7 @@ private Q_SLOTS:
 
     void garbageDoesNotStopTheServer_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("not http") << QByteArray("\x16\x03\x01\x02\x00hello\r\n\r\n");
+        QTest::newRow("not http") << QByteArray("\x16\x03\x01\x02\x00hello\r\n\r\n", 14);
         QTest::newRow("no request line") << QByteArray("\r\n\r\n\r\n");
         QTest::newRow("lying content length")
             << QByteArray("POST /app/facility/api/v1/authentication/login "
@@ -157,7 +240,22 @@ private Q_SLOTS:
     }
     void garbageDoesNotStopTheServer() {
         QFETCH(QByteArray, bytes);
-        rawRequest(server.base(), bytes);
+        rawRequest(server.base(), bytes, 500);
+        QVERIFY(stillServes());
+    }
+
+    void tooLargeIsAnsweredBeforeTheConnectionCloses() {
+        // A client that sends the whole body before it reads (as most do) must get to read the
+        // answer: the server reads on and drops the rest instead of closing the connection
+        // under the client's feet.
+        PlainSocket client(server.base());
+        QVERIFY(client.fd >= 0);
+        const QByteArray body = "phoneNumber=255754100200&password=" + QByteArray(8 << 20, 'a');
+        QVERIFY2(client.sendAll(post("/app/facility/api/v1/authentication/login", body)),
+                 "the connection was closed while the request was still being sent");
+        const QByteArray answer = client.readToEnd();
+        QVERIFY2(answer.startsWith("HTTP/1.1 413 "), answer.left(80).constData());
+        QVERIFY(answer.contains("at most 1 MiB"));
         QVERIFY(stillServes());
     }
 
@@ -185,19 +283,145 @@ private Q_SLOTS:
         }
     }
 
-    void avatarIsAPngOfTheRequestedSize() {
+    void picturesWithAnotherNameAreNeverOpened_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a second name of the database") << "store.png";
+        QTest::newRow("a link to a picture") << "link.jpg";
+        QTest::newRow("a second name of a picture") << "twin.jpg";
+        QTest::newRow("a pipe") << "pipe.png";
+    }
+    void picturesWithAnotherNameAreNeverOpened() {
+        QFETCH(QString, name);
+        if (TestDatabase::usesPostgres())
+            QSKIP("Only on SQLite is the database a file beside the pictures.");
+        const QDir images(server.dataDir() + "/images");
+        const QString database = server.dataDir() + "/data/tesmor.sqlite";
+        const QString picture = images.filePath(QStringLiteral("demo-lodge.jpg"));
+        QFile::remove(images.filePath(name));
+        const QByteArray target = QFile::encodeName(images.filePath(name));
+        if (name == u"store.png")
+            QCOMPARE(::link(QFile::encodeName(database).constData(), target.constData()), 0);
+        else if (name == u"link.jpg")
+            QVERIFY(QFile::link(picture, images.filePath(name)));
+        else if (name == u"twin.jpg")
+            QCOMPARE(::link(QFile::encodeName(picture).constData(), target.constData()), 0);
+        else
+            QCOMPARE(::mkfifo(target.constData(), 0600), 0);
+
+        // Opening the database under another name, even briefly, would drop its locks.
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(database).constData(), IN_OPEN) >= 0);
+        const RawAnswer answer = rawRequest(server.base(), "GET /public/images/" + name.toLatin1() +
+                                                               " HTTP/1.1\r\nHost: x\r\n\r\n");
+        char events[4096];
+        const ssize_t opened = ::read(watch, events, sizeof events);
+        const int readError = errno;
+        ::close(watch);
+        QFile::remove(images.filePath(name));
+
+        QCOMPARE(answer.status, 404);
+        QCOMPARE(answer.envelope.value("status").toString(), QStringLiteral("failed"));
+        QVERIFY2(opened < 0 && readError == EAGAIN, "the database file was opened");
+        // The picture itself, under its only name, is still served.
+        QCOMPARE(server.getUrl(server.base() + "/public/images/demo-lodge.jpg").status, 200);
+    }
+
+    void picturesAndAvatarsAnswerNotModified_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("type");
+        QTest::newRow("picture") << "/public/images/demo-lodge-small.jpg"
+                                 << QByteArray("image/jpeg");
+        QTest::newRow("avatar") << "/api/?name=Baraka%20Mollel&size=128&length=2"
+                                << QByteArray("image/png");
+    }
+    void picturesAndAvatarsAnswerNotModified() {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, type);
+        auto get = [&](const QByteArray& ifNoneMatch) {
+            QByteArray request = "GET " + path.toLatin1() + " HTTP/1.1\r\nHost: x\r\n";
+            if (!ifNoneMatch.isEmpty())
+                request += "If-None-Match: " + ifNoneMatch + "\r\n";
+            return rawRequest(server.base(), request + "\r\n", 3000);
+        };
+        const RawAnswer first = get({});
+        QCOMPARE(first.status, 200);
+        QVERIFY(first.headers.contains("Content-Type: " + type));
+        QByteArray tag;
+        for (const QByteArray& line : first.headers.split('\n')) {
+            if (line.startsWith("ETag: "))
+                tag = line.mid(6).trimmed();
+        }
+        QVERIFY(tag.startsWith('"') && tag.endsWith('"') && tag.size() > 2);
+
+        for (const QByteArray& same : {tag, "W/" + tag, "\"other\", " + tag, QByteArray("*")}) {
+            const RawAnswer again = get(same);
+            QCOMPARE(again.status, 304);
+            QVERIFY(again.body.isEmpty());
+            QVERIFY(again.headers.contains("ETag: " + tag));
+            QVERIFY(!again.headers.contains("Content-Length"));
+        }
+        const RawAnswer changed = get("\"0000000000000000\"");
+        QCOMPARE(changed.status, 200);
+        QCOMPARE(changed.body.size(), first.body.size());
+    }
+
+    void avatarsAreAtMost512Pixels_data() {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("asked for 512") << "512" << 512;
+        QTest::newRow("asked for 1024") << "1024" << 512;
+        QTest::newRow("asked for a million") << "999999" << 512;
+        QTest::newRow("asked for 8") << "8" << 16;
+    }
+    void avatarsAreAtMost512Pixels() {
+        QFETCH(QString, size);
+        QFETCH(int, pixels);
         const HttpResult r = server.getUrl(
-            server.base() +
-            "/api/?name=Neema+Kisanga&background=random&size=512&font-size=0.5&length=1&bold=true");
+            server.base() + "/api/?name=Neema%20Kisanga&background=random&size=" + size +
+            "&font-size=0.5&length=1&bold=true");
         QCOMPARE(r.status, 200);
         QCOMPARE(r.contentType, QByteArray("image/png"));
         QImage image;
         QVERIFY(image.loadFromData(r.body, "PNG"));
-        QCOMPARE(image.size(), QSize(512, 512));
-        // Absurd sizes are clamped, not honoured.
-        const HttpResult huge = server.getUrl(server.base() + "/api/?name=A&size=999999");
-        QVERIFY(image.loadFromData(huge.body, "PNG"));
-        QVERIFY(image.width() <= 1024);
+        QCOMPARE(image.size(), QSize(pixels, pixels));
+    }
+
+    void avatarsDoNotHoldUpOtherRequests() {
+        // Sixteen large avatars, then a picture: the picture must not wait for the drawing.
+        const QUrl url(server.base());
+        QList<QTcpSocket*> sockets;
+        QList<QByteArray> targets;
+        QList<int> finishedOrder; // index of each connection as its answer completes
+        auto open = [&](const QByteArray& target) {
+            targets << target;
+            auto* socket = new QTcpSocket(this);
+            socket->connectToHost(url.host(), quint16(url.port()));
+            const int index = int(sockets.size());
+            sockets << socket;
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, index, &finishedOrder] {
+                const QByteArray seen = socket->peek(socket->bytesAvailable());
+                const qsizetype end = seen.indexOf("\r\n\r\n");
+                if (end < 0 || finishedOrder.contains(index))
+                    return;
+                const qsizetype length = seen.mid(seen.indexOf("Content-Length: ") + 16, 12)
+                                             .split('\r')
+                                             .first()
+                                             .toLongLong();
+                if (seen.size() >= end + 4 + length)
+                    finishedOrder << index;
+            });
+        };
+        for (int i = 0; i < 16; ++i)
+            open("/api/?name=Guest%20" + QByteArray::number(i) + "&size=1024&length=2");
+        open("/public/images/demo-lodge-small.jpg");
+        for (QTcpSocket* socket : std::as_const(sockets))
+            QVERIFY(socket->waitForConnected(5000));
+        for (int i = 0; i < sockets.size(); ++i)
+            sockets[i]->write("GET " + targets[i] + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(finishedOrder.size(), 17, 30000);
+        QVERIFY2(finishedOrder.indexOf(16) < 16, "the picture waited for every avatar");
+        qDeleteAll(sockets);
     }
 
     void restartKeepsTheData() {
@@ -271,6 +495,36 @@ private Q_SLOTS:
         ini.close();
         QVERIFY(!second.start());
         QVERIFY(second.log().contains("Cannot listen"));
+    }
+
+    void dataFoldersArePrivateAndAReadableConfigIsWarnedAbout() {
+        if (TestDatabase::usesPostgres())
+            QSKIP("Only SQLite keeps the database in the data folder.");
+        ServerProcess other;
+        QVERIFY(other.prepare());
+        const QString images = other.dataDir() + "/images";
+        const QString data = other.dataDir() + "/data";
+        const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(images, open));
+        QVERIFY(QFile::setPermissions(data, open));
+        QVERIFY(QFile::setPermissions(other.configFile(), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(other.start());
+        QCOMPARE(other.stop(), 0);
+        for (const QString& folder : {images, data}) {
+            struct stat info = {};
+            QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, 0700u);
+        }
+        QVERIFY(other.log().contains("configuration file"));
+        QVERIFY(other.log().contains("can be read by other users"));
+
+        QVERIFY(QFile::setPermissions(other.configFile(), QFile::ReadOwner | QFile::WriteOwner));
+        const qsizetype before = other.log().size();
+        QVERIFY(other.start());
+        QCOMPARE(other.stop(), 0);
+        QVERIFY(!other.log().mid(before).contains("can be read by other users"));
     }
 
     void refusesToListenBeyondLoopbackWithoutTls() {

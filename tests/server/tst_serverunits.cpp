@@ -1,11 +1,15 @@
 // Tables of cases for the server's small rules: amounts, form decoding, client date texts,
-// picture names, the role policy, the migrations of both engines and PostgreSQL addresses.
+// picture names, ids, the role policy, the sign-in delay, entity tags, the SMS gateway address,
+// the migrations of both engines and PostgreSQL addresses.
 
 #include "config/serverconfig.h"
+#include "domain/accounts.h"
 #include "domain/clock.h"
+#include "domain/ids.h"
 #include "domain/policy.h"
 #include "http/files.h"
 #include "http/form.h"
+#include "http/reply.h"
 #include "media/avatar.h"
 #include "store/migrations.h"
 #include "store/money.h"
@@ -76,8 +80,10 @@ private Q_SLOTS:
                                                 << "2";
         QTest::newRow("equals inside the value") << QByteArray("q=a%3Db=c") << "q"
                                                  << "a=b=c";
-        QTest::newRow("stray percent kept") << QByteArray("q=100%") << "q"
-                                            << "100%";
+        QTest::newRow("encoded percent") << QByteArray("q=100%25") << "q"
+                                         << "100%";
+        QTest::newRow("lower-case escape") << QByteArray("n=caf%c3%a9") << "n"
+                                           << "café";
     }
     void decodesForms() {
         QFETCH(QByteArray, body);
@@ -92,40 +98,64 @@ private Q_SLOTS:
 
     void refusesBrokenForms_data() {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("not utf-8") << QByteArray("n=%C3%28");
-        QTest::newRow("lone continuation byte") << QByteArray("n=%80");
-        QTest::newRow("null character") << QByteArray("n=a%00b");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("not utf-8") << QByteArray("n=%C3%28") << "UTF-8";
+        QTest::newRow("lone continuation byte") << QByteArray("n=%80") << "UTF-8";
+        QTest::newRow("null character") << QByteArray("n=a%00b") << "null";
+        // Read as "Today" by a lenient decoder.
+        QTest::newRow("escape with a non-digit") << QByteArray("date=To%6$ay") << "\"%6$\"";
+        QTest::newRow("escape of letters") << QByteArray("n=%zz") << "\"%zz\"";
+        QTest::newRow("percent at the end") << QByteArray("q=100%") << "percent";
+        QTest::newRow("one digit at the end") << QByteArray("q=a%4") << "\"%4\"";
+        QTest::newRow("in the key") << QByteArray("na%me=x") << "percent";
     }
     void refusesBrokenForms() {
         QFETCH(QByteArray, body);
+        QFETCH(QString, says);
         QHash<QString, QString> fields;
         QString error;
         QVERIFY(!decodeForm(body, &fields, &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains(says), qPrintable(error));
     }
 
     void readsClientDays_data() {
+        QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QDate>("day"); // invalid: refused
-        QTest::newRow("local midnight") << "2025-03-07 00:00:00.000" << QDate(2025, 3, 7);
+        QTest::addColumn<QDate>("day");                             // invalid: refused
+        const QString dar = QStringLiteral("Africa/Dar_es_Salaam"); // UTC+3
+        const QString newYork = QStringLiteral("America/New_York"); // UTC-5 in early March
+        QTest::newRow("local midnight") << dar << "2025-03-07 00:00:00.000" << QDate(2025, 3, 7);
         QTest::newRow("local with microseconds")
-            << "2025-03-07 23:59:59.123456" << QDate(2025, 3, 7);
-        QTest::newRow("local without fraction") << "2025-03-07 12:00:00" << QDate(2025, 3, 7);
-        // The app sends a picked day as that day's midnight in UTC; in Dar es Salaam (UTC+3)
-        // that instant is 03:00 on the same day.
-        QTest::newRow("utc midnight") << "2025-03-07 00:00:00.000Z" << QDate(2025, 3, 7);
-        QTest::newRow("utc evening is the next local day")
-            << "2025-03-07 22:30:00.000Z" << QDate(2025, 3, 8);
-        QTest::newRow("no such day") << "2025-02-30 00:00:00.000" << QDate();
-        QTest::newRow("no time") << "2025-03-07" << QDate();
-        QTest::newRow("words") << "yesterday" << QDate();
-        QTest::newRow("hour 24") << "2025-03-07 24:00:00.000" << QDate();
-        QTest::newRow("empty") << "" << QDate();
+            << dar << "2025-03-07 23:59:59.123456" << QDate(2025, 3, 7);
+        QTest::newRow("local without fraction")
+            << dar << "2025-03-07 12:00:00" << QDate(2025, 3, 7);
+        // A day picked from a calendar and sent in UTC is that day's midnight: the day written.
+        QTest::newRow("utc midnight east of utc")
+            << dar << "2025-03-07 00:00:00.000Z" << QDate(2025, 3, 7);
+        QTest::newRow("utc midnight west of utc")
+            << newYork << "2025-03-07 00:00:00.000Z" << QDate(2025, 3, 7);
+        QTest::newRow("utc midnight with microseconds west of utc")
+            << newYork << "2025-03-07 00:00:00.000000Z" << QDate(2025, 3, 7);
+        // Any other UTC time is an instant: the facility's day of it.
+        QTest::newRow("utc evening is the next day in Dar es Salaam")
+            << dar << "2025-03-07 22:30:00.000Z" << QDate(2025, 3, 8);
+        QTest::newRow("local midnight in New York sent in utc")
+            << newYork << "2025-03-07 05:00:00.000Z" << QDate(2025, 3, 7);
+        QTest::newRow("utc 03:00 is the evening before in New York")
+            << newYork << "2025-03-07 03:00:00.000Z" << QDate(2025, 3, 6);
+        QTest::newRow("utc midnight of no such day")
+            << newYork << "2025-02-30 00:00:00.000Z" << QDate();
+        QTest::newRow("no such day") << dar << "2025-02-30 00:00:00.000" << QDate();
+        QTest::newRow("no time") << dar << "2025-03-07" << QDate();
+        QTest::newRow("words") << dar << "yesterday" << QDate();
+        QTest::newRow("hour 24") << dar << "2025-03-07 24:00:00.000" << QDate();
+        QTest::newRow("empty") << dar << "" << QDate();
     }
     void readsClientDays() {
+        QFETCH(QString, zone);
         QFETCH(QString, text);
         QFETCH(QDate, day);
-        const FacilityClock clock(QStringLiteral("Africa/Dar_es_Salaam"));
+        const FacilityClock clock(zone);
         const auto parsed = clock.parseClientDay(text);
         if (!day.isValid())
             QVERIFY(!parsed);
@@ -156,6 +186,89 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, accepted);
         QCOMPARE(isPlainFileName(name), accepted);
+    }
+
+    void idsArePlainDigits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("id"); // 0: refused
+        QTest::newRow("digits") << "42" << qint64(42);
+        QTest::newRow("leading zero") << "042" << qint64(42);
+        QTest::newRow("large") << "900000000000000001" << qint64(900000000000000001);
+        QTest::newRow("plus sign") << "+42" << qint64(0);
+        QTest::newRow("minus sign") << "-42" << qint64(0);
+        QTest::newRow("blank before") << " 42" << qint64(0);
+        QTest::newRow("blank after") << "42 " << qint64(0);
+        QTest::newRow("hexadecimal") << "0x2a" << qint64(0);
+        QTest::newRow("decimal point") << "42.0" << qint64(0);
+        QTest::newRow("exponent") << "4e1" << qint64(0);
+        QTest::newRow("zero") << "0" << qint64(0);
+        QTest::newRow("empty") << "" << qint64(0);
+        QTest::newRow("arabic-indic digits") << "\u0664\u0662" << qint64(0);
+        QTest::newRow("too long") << "1234567890123456789" << qint64(0);
+    }
+    void idsArePlainDigits() {
+        QFETCH(QString, text);
+        QFETCH(qint64, id);
+        QCOMPARE(parseId(text).value_or(0), id);
+    }
+
+    void signInSlowsDownWithThePhonesFailures_data() {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<qint64>("delayMs");
+        QTest::newRow("none") << 0 << qint64(0);
+        QTest::newRow("four") << 4 << qint64(0);
+        QTest::newRow("five") << 5 << qint64(1000);
+        QTest::newRow("six") << 6 << qint64(2000);
+        QTest::newRow("eight") << 8 << qint64(8000);
+        QTest::newRow("nine: capped") << 9 << qint64(10000);
+        QTest::newRow("a thousand: capped") << 1000 << qint64(10000);
+    }
+    void signInSlowsDownWithThePhonesFailures() {
+        QFETCH(int, failures);
+        QFETCH(qint64, delayMs);
+        QCOMPARE(Accounts::signInDelayMs(failures), delayMs);
+    }
+
+    void entityTags_data() {
+        QTest::addColumn<QByteArray>("ifNoneMatch");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("the tag") << QByteArray("\"0123abcd\"") << true;
+        QTest::newRow("weak form") << QByteArray("W/\"0123abcd\"") << true;
+        QTest::newRow("in a list") << QByteArray("\"ffff\", \"0123abcd\"") << true;
+        QTest::newRow("any") << QByteArray("*") << true;
+        QTest::newRow("another tag") << QByteArray("\"0123abce\"") << false;
+        QTest::newRow("without quotes") << QByteArray("0123abcd") << false;
+        QTest::newRow("absent") << QByteArray() << false;
+    }
+    void entityTags() {
+        QFETCH(QByteArray, ifNoneMatch);
+        QFETCH(bool, matches);
+        QCOMPARE(etagMatches(ifNoneMatch, "0123abcd"), matches);
+    }
+
+    void smsGatewayAddress_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https anywhere") << "https://sms.example.co.tz/api/send" << true;
+        QTest::newRow("http on 127.0.0.1") << "http://127.0.0.1:9000/send" << true;
+        QTest::newRow("http on another loopback address") << "http://127.8.9.10/send" << true;
+        QTest::newRow("http on ::1") << "http://[::1]:9000/send" << true;
+        QTest::newRow("http on localhost") << "http://localhost:9000/send" << true;
+        QTest::newRow("loopback as a prefix of a name")
+            << "http://127.0.0.1.evil.example/" << false;
+        QTest::newRow("localhost as user name") << "http://localhost@evil.example/" << false;
+        QTest::newRow("localhost as a prefix of a name")
+            << "http://localhost.evil.example/" << false;
+        QTest::newRow("http elsewhere") << "http://sms.example.co.tz/send" << false;
+        QTest::newRow("http on a private address") << "http://192.168.1.5/send" << false;
+        QTest::newRow("other scheme") << "ftp://127.0.0.1/send" << false;
+        QTest::newRow("no host") << "http:///send" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void smsGatewayAddress() {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(isAllowedSmsUrl(url), allowed);
     }
 
     void policyTable_data() {

@@ -1,0 +1,378 @@
+#include "http/connection.h"
+
+#include "http/reply.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QSslSocket>
+#include <QTcpSocket>
+#include <sys/socket.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcHttp)
+
+namespace {
+// The parser is handed at most this much at a time, so that when a connection stops being read
+// only a few pipelined requests are still in the parser's hands.
+constexpr qint64 kPullChunk = 4 * 1024;
+// The real socket buffers at most this much; the kernel holds the rest, and when it is full the
+// client's sending stalls.
+constexpr qint64 kSocketReadBuffer = 64 * 1024;
+// Enough for any method the parser knows and then some.
+constexpr int kHeadBytes = 24;
+// What the client sends after a refusal is dropped for at least this long.
+constexpr qint64 kMinLingerMs = 2000;
+
+QByteArray methodToken(const QByteArray& head) {
+    int i = 0;
+    while (i < head.size() && (head[i] == '\r' || head[i] == '\n' || head[i] == ' ' ||
+                               head[i] == '\t' || head[i] == '\v'))
+        ++i;
+    const int start = i;
+    while (i < head.size() && i - start < 20 &&
+           ((head[i] >= 'A' && head[i] <= 'Z') || (head[i] >= 'a' && head[i] <= 'z') ||
+            head[i] == '-' || head[i] == '_'))
+        ++i;
+    if (i == start || i >= head.size() || head[i] != ' ')
+        return {};
+    return head.mid(start, i - start);
+}
+} // namespace
+
+/// What QAbstractHttpServer reads requests from. It looks like a connected socket, but its
+/// bytes are pulled from the real socket only while the connection wants more requests, and
+/// nothing written to it reaches the client except the parser's "100 Continue".
+class RequestPipe final : public QTcpSocket {
+public:
+    RequestPipe(ClientConnection* owner, const QHostAddress& peer, quint16 port)
+        : QTcpSocket(owner)
+        , m_owner(owner) {
+        setPeerAddress(peer);
+        setPeerPort(port);
+        setSocketState(ConnectedState);
+        setOpenMode(QIODevice::ReadWrite);
+    }
+    ~RequestPipe() override {
+        m_owner = nullptr;
+        // The base destructor would otherwise try to close a socket that never was.
+        setSocketState(UnconnectedState);
+    }
+
+    ClientConnection* owner() const { return m_owner; }
+    /// Bytes already pulled but not yet read by the parser.
+    qint64 heldForParser() const { return QIODevice::bytesAvailable(); }
+    void clientGone() {
+        if (state() == UnconnectedState)
+            return;
+        setSocketState(UnconnectedState);
+        Q_EMIT disconnected();
+    }
+    void announce() { Q_EMIT readyRead(); }
+
+    qint64 bytesAvailable() const override {
+        return QIODevice::bytesAvailable() + (m_owner ? m_owner->pullable() : 0);
+    }
+    qint64 bytesToWrite() const override { return 0; }
+    /// The parser calls this when the bytes are not an HTTP request it can serve.
+    void disconnectFromHost() override {
+        if (m_owner)
+            m_owner->parserGaveUp();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        return m_owner ? m_owner->pull(data, maxSize) : -1;
+    }
+    qint64 skipData(qint64 maxSize) override { return QIODevice::skipData(maxSize); }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (m_owner)
+            m_owner->interimFromParser(QByteArray(data, size));
+        return size;
+    }
+
+private:
+    ClientConnection* m_owner;
+};
+
+ClientConnection::ClientConnection(QTcpSocket* socket, const ConnectionLimits& limits,
+                                   QObject* parent)
+    : QObject(parent)
+    , m_socket(socket)
+    , m_limits(limits)
+    , m_peer(socket->peerAddress()) {
+    m_socket->setParent(this);
+    m_socket->setReadBufferSize(kSocketReadBuffer);
+    // IPv4 clients of a dual-stack listener count as their IPv4 address.
+    bool isV4 = false;
+    const quint32 v4 = m_peer.toIPv4Address(&isV4);
+    if (isV4)
+        m_peer = QHostAddress(v4);
+    m_pipe = new RequestPipe(this, m_peer, socket->peerPort());
+    m_lastProgress = nowMs();
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &ClientConnection::onTimer);
+    connect(m_socket, &QTcpSocket::readyRead, this, &ClientConnection::onReadyRead);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &ClientConnection::onBytesWritten);
+    connect(m_socket, &QTcpSocket::disconnected, this, &ClientConnection::onDisconnected);
+    armTimer();
+}
+
+ClientConnection::~ClientConnection() = default;
+
+QTcpSocket* ClientConnection::parserSocket() const {
+    return m_pipe;
+}
+
+ClientConnection* ClientConnection::owning(QTcpSocket* parserSocket) {
+    auto* pipe = dynamic_cast<RequestPipe*>(parserSocket);
+    return pipe ? pipe->owner() : nullptr;
+}
+
+qint64 ClientConnection::nowMs() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
+}
+
+qint64 ClientConnection::unsentBytes() const {
+    return m_socket->bytesToWrite() + m_heldBytes;
+}
+
+bool ClientConnection::answersBeingWorkedOut() const {
+    return qint64(m_nextSeq - m_nextToWrite) > m_held.size();
+}
+
+qint64 ClientConnection::pullable() const {
+    if (m_stopReading || m_paused)
+        return 0;
+    return m_socket->bytesAvailable();
+}
+
+qint64 ClientConnection::pull(char* data, qint64 maxSize) {
+    if (m_stopReading || m_paused || maxSize <= 0)
+        return 0;
+    const qint64 n = m_socket->read(data, std::min(maxSize, kPullChunk));
+    if (n <= 0)
+        return 0; // -1 would tell the parser the stream ended
+    if (m_requestStartedAt < 0) {
+        m_requestStartedAt = nowMs();
+        armTimer();
+    }
+    if (m_capturingHead) {
+        m_head.append(data, std::min<qint64>(n, kHeadBytes - m_head.size()));
+        m_capturingHead = m_head.size() < kHeadBytes;
+    }
+    m_pulled += n;
+    // What the parser holds beyond this request is at most one chunk of the next ones.
+    if (m_pulled - m_requestStart > m_limits.maxRequestBytes + kPullChunk)
+        refuseAndClose(Reply::failed(413, QStringLiteral("The request is too large. The server "
+                                                         "accepts at most 1 MiB."))
+                           .serialize(false, true),
+                       "request too large");
+    return n;
+}
+
+quint64 ClientConnection::requestArrived() {
+    const quint64 seq = m_nextSeq++;
+    m_lastMethod = methodToken(m_head);
+    m_requestStart = m_pulled - m_pipe->heldForParser();
+    updateFlow();
+    // The next request begins with what the parser already holds.
+    m_capturingHead = false;
+    m_head = m_pipe->peek(kHeadBytes);
+    m_capturingHead = m_head.size() < kHeadBytes;
+    const bool more = m_pipe->heldForParser() > 0 || pullable() > 0;
+    m_requestStartedAt = more ? nowMs() : -1;
+    armTimer();
+    return seq;
+}
+
+void ClientConnection::stopReading() {
+    m_stopReading = true;
+    armTimer();
+}
+
+void ClientConnection::answer(quint64 seq, const QByteArray& bytes, bool closeAfter) {
+    if (m_closing || seq < m_nextToWrite || m_held.contains(seq))
+        return;
+    m_held.insert(seq, Held{bytes, closeAfter ? End::Close : End::Keep});
+    m_heldBytes += bytes.size();
+    flush();
+}
+
+void ClientConnection::refuseAndClose(const QByteArray& bytes, const char* why) {
+    if (m_closing)
+        return;
+    m_stopReading = true;
+    qCInfo(lcHttp).noquote() << QStringLiteral("? (%1) %2")
+                                    .arg(QLatin1String(why), QString::fromLatin1(bytes.mid(9, 3)));
+    const quint64 seq = m_nextSeq++;
+    m_held.insert(seq, Held{bytes, End::Linger});
+    m_heldBytes += bytes.size();
+    flush();
+}
+
+void ClientConnection::flush() {
+    while (!m_closing) {
+        const auto it = m_held.find(m_nextToWrite);
+        if (it == m_held.end())
+            break;
+        const Held held = it.value();
+        m_held.erase(it);
+        m_heldBytes -= held.bytes.size();
+        ++m_nextToWrite;
+        if (m_socket->state() == QAbstractSocket::ConnectedState)
+            m_socket->write(held.bytes);
+        if (held.end == End::Close) {
+            m_closing = true;
+            m_stopReading = true;
+            m_socket->disconnectFromHost();
+        } else if (held.end == End::Linger) {
+            m_closing = true;
+            startLingering();
+        }
+    }
+    updateFlow();
+    armTimer();
+}
+
+void ClientConnection::startLingering() {
+    m_lingering = true;
+    m_lingerUntil = nowMs() + std::max<qint64>(kMinLingerMs, m_limits.requestTimeoutMs);
+    m_socket->readAll();
+    shutdownWhenSent();
+}
+
+void ClientConnection::shutdownWhenSent() {
+    if (!m_lingering || m_sentEnd || m_socket->bytesToWrite() > 0)
+        return;
+    m_sentEnd = true;
+    // Tell the client that the answer is complete, but keep reading what it still sends:
+    // closing now would make the kernel reset the connection and the answer could be lost.
+    if (!qobject_cast<QSslSocket*>(m_socket) && m_socket->socketDescriptor() >= 0)
+        ::shutdown(int(m_socket->socketDescriptor()), SHUT_WR);
+}
+
+void ClientConnection::updateFlow() {
+    const qint64 waiting = qint64(m_nextSeq - m_nextToWrite);
+    const qint64 unsent = unsentBytes();
+    if (waiting >= m_limits.maxWaitingAnswers || unsent > m_limits.maxUnsentBytes) {
+        m_paused = true;
+        return;
+    }
+    if (!m_paused || waiting > m_limits.maxWaitingAnswers / 2 ||
+        unsent > m_limits.maxUnsentBytes / 2)
+        return;
+    m_paused = false;
+    // The request clock only runs while the connection is read.
+    if (m_requestStartedAt >= 0)
+        m_requestStartedAt = nowMs();
+    if (m_pipe->heldForParser() > 0 || pullable() > 0) {
+        QPointer<RequestPipe> pipe = m_pipe;
+        QTimer::singleShot(0, this, [pipe] {
+            if (pipe)
+                pipe->announce();
+        });
+    }
+}
+
+void ClientConnection::interimFromParser(const QByteArray& bytes) {
+    // "100 Continue" is only sent when it cannot overtake an earlier answer.
+    if (!m_stopReading && m_held.isEmpty() && m_nextToWrite == m_nextSeq)
+        m_socket->write(bytes);
+}
+
+void ClientConnection::parserGaveUp() {
+    if (m_closing || m_stopReading)
+        return;
+    refuseAndClose(Reply::failed(400, QStringLiteral("The request could not be read: it is not "
+                                                     "an HTTP/1.1 request this server serves."))
+                       .serialize(false, true),
+                   "not an HTTP request");
+}
+
+void ClientConnection::onReadyRead() {
+    m_lastProgress = nowMs();
+    if (m_lingering) {
+        m_socket->readAll();
+        return;
+    }
+    if (!m_stopReading && !m_paused) {
+        if (m_requestStartedAt < 0)
+            m_requestStartedAt = m_lastProgress;
+        m_pipe->announce();
+    }
+    armTimer();
+}
+
+void ClientConnection::onBytesWritten() {
+    m_lastProgress = nowMs();
+    updateFlow();
+    shutdownWhenSent();
+    armTimer();
+}
+
+void ClientConnection::onDisconnected() {
+    if (m_gone)
+        return;
+    m_gone = true;
+    m_closing = true;
+    m_stopReading = true;
+    m_timer.stop();
+    m_pipe->clientGone();
+    Q_EMIT finished();
+    deleteLater();
+}
+
+void ClientConnection::armTimer() {
+    if (m_gone)
+        return;
+    constexpr qint64 never = std::numeric_limits<qint64>::max();
+    qint64 deadline = never;
+    if (m_lingering) {
+        deadline = m_lingerUntil;
+    } else {
+        if (m_requestStartedAt >= 0 && !m_paused && !m_stopReading)
+            deadline = m_requestStartedAt + m_limits.requestTimeoutMs;
+        if (!answersBeingWorkedOut())
+            deadline = std::min(deadline, m_lastProgress + m_limits.idleTimeoutMs);
+    }
+    if (deadline == never) {
+        m_timer.stop();
+        return;
+    }
+    m_timer.start(int(std::clamp<qint64>(deadline - nowMs() + 1, 0, 24 * 3600 * 1000)));
+}
+
+void ClientConnection::onTimer() {
+    const qint64 now = nowMs();
+    if (m_lingering) {
+        if (now >= m_lingerUntil)
+            m_socket->abort();
+        else
+            armTimer();
+        return;
+    }
+    if (!m_closing && m_requestStartedAt >= 0 && !m_paused && !m_stopReading &&
+        now >= m_requestStartedAt + m_limits.requestTimeoutMs) {
+        refuseAndClose(Reply::failed(408, QStringLiteral("The request took too long to arrive. "
+                                                         "Please try again."))
+                           .serialize(false, true),
+                       "request too slow");
+        return;
+    }
+    if (!answersBeingWorkedOut() && now >= m_lastProgress + m_limits.idleTimeoutMs) {
+        // Idle, or an answer the client does not take: either way the connection is done.
+        m_closing = true;
+        m_stopReading = true;
+        if (unsentBytes() > 0)
+            m_socket->abort();
+        else
+            m_socket->disconnectFromHost();
+        return;
+    }
+    armTimer();
+}
