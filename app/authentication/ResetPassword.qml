@@ -21,6 +21,12 @@ SheetCard {
         onCloseRequested: root.closeRequested()
     }
 
+    // The phone field takes the typing as soon as the sheet is up.
+    Connections {
+        target: root.sheet
+        function onOpened() { phoneField.forceActiveFocus() }
+    }
+
     ColumnLayout {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -33,6 +39,7 @@ SheetCard {
         }
 
         InputField {
+            id: phoneField
             objectName: "resetPhoneField"
             Layout.fillWidth: true
             label: "Phone Number"
@@ -41,6 +48,7 @@ SheetCard {
             text: resetState.phoneNumber
             onTextChanged: resetState.phoneNumber = text
             errorText: resetState.phoneError
+            onAccepted: resetState.resetPassword()
         }
 
         Item {

@@ -33,6 +33,13 @@ TestCase {
         verify(EmployeeData.employee.token !== undefined)
     }
 
+    // Taps a tab and waits until its page has slid into place.
+    function openTab(shell, name) {
+        mouseClick(child(shell, name))
+        const pages = child(shell, "shellPages")
+        tryVerify(() => !pages.sliding)
+    }
+
     function child(root, name) {
         const found = findChild(root, name)
         verify(found, name)
@@ -46,7 +53,7 @@ TestCase {
         fuzzyCompare(child(shell, "shellTabs").width, Theme.unit * 30, 1)
         tryVerify(() => child(shell, "bookingCount").text.match(/^\d+ Bookings?$/) !== null)
 
-        mouseClick(child(shell, "tabAccount"))
+        openTab(shell, "tabAccount")
         tryVerify(() => findChild(shell, "facilityName") && findChild(shell, "facilityName").text.length > 0, 20000)
         compare(child(shell, "employeeName").text, EmployeeData.employee.name)
 
@@ -77,7 +84,7 @@ TestCase {
 
     function test_changePasswordSheet() {
         const shell = createTemporaryObject(shellComponent, test, { width: test.width, height: test.height })
-        mouseClick(child(shell, "tabAccount"))
+        openTab(shell, "tabAccount")
         tryVerify(() => findChild(shell, "accountMenuButton") !== null && findChild(shell, "accountMenuButton").visible, 20000)
         mouseClick(child(shell, "accountMenuButton"))
         const item = child(shell, "changePasswordItem")
@@ -101,7 +108,7 @@ TestCase {
 
     function test_zz_signOut() {
         const shell = createTemporaryObject(shellComponent, test, { width: test.width, height: test.height })
-        mouseClick(child(shell, "tabAccount"))
+        openTab(shell, "tabAccount")
         tryVerify(() => findChild(shell, "accountMenuButton") !== null, 20000)
         tryVerify(() => child(shell, "accountMenuButton").visible)
         mouseClick(child(shell, "accountMenuButton"))
