@@ -5,6 +5,7 @@ import Tesmor
 // The change-password sheet: current, new and confirmed password; one eye for all three.
 SheetCard {
     id: root
+    objectName: "changePasswordForm"
 
     property var employee: ({})
     /// The sheet this form sits in; closed by the form's own buttons and by its success.

@@ -5,6 +5,7 @@ import Tesmor
 // The password-reset sheet: the phone number and the reset request.
 SheetCard {
     id: root
+    objectName: "resetPasswordForm"
 
     /// The sheet this form sits in; closed by the form's own buttons and by its success.
     property var sheet: null
