@@ -52,10 +52,23 @@ RowLayout {
 
         Menu {
             id: menu
-            background: Rectangle {
+            // The page colour with a fine edge and a soft shadow, so the menu stands out from the
+            // page it opens over.
+            background: Item {
                 implicitWidth: Theme.unit * 14
-                color: Theme.background
-                radius: Theme.unit * 0.4
+                SoftShadow {
+                    anchors.fill: parent
+                    boxRadius: Theme.unit * 0.4
+                    offsetY: 2
+                }
+                Rectangle {
+                    objectName: "accountMenuFill"
+                    anchors.fill: parent
+                    color: Theme.background
+                    radius: Theme.unit * 0.4
+                    border.width: 1
+                    border.color: Theme.alpha(Theme.tertiary, 0.25)
+                }
             }
             AccountMenuItem {
                 objectName: "changePasswordItem"

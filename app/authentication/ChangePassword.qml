@@ -5,6 +5,7 @@ import Tesmor
 // The change-password sheet: current, new and confirmed password; one eye for all three.
 SheetCard {
     id: root
+    objectName: "changePasswordForm"
 
     property var employee: ({})
     /// The sheet this form sits in; closed by the form's own buttons and by its success.
@@ -23,40 +24,34 @@ SheetCard {
         onCloseRequested: root.closeRequested()
     }
 
+    // The first field takes the typing as soon as the sheet is up.
+    Connections {
+        target: root.sheet
+        function onOpened() { currentField.forceActiveFocus() }
+    }
+
     ColumnLayout {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top }
         spacing: Theme.unit
 
-        RowLayout {
+        SheetBar {
             Layout.fillWidth: true
-            IconButton {
-                iconName: "arrow_back"
-                iconColor: Theme.primary
-                onClicked: root.closeRequested()
-            }
-            Text {
-                Layout.fillWidth: true
-                text: "Change Password"
-                font.bold: true
-                font.pixelSize: Theme.headingSize
-                color: Theme.darkGrey
-            }
-            IconButton {
-                iconName: "cancel"
-                iconColor: Theme.red
-                onClicked: root.closeRequested()
-            }
+            title: "Change Password"
+            titleColor: Theme.greyText
+            backButton: true
+            onCloseRequested: root.closeRequested()
         }
 
         InputField {
+            id: currentField
             objectName: "currentPasswordField"
             Layout.fillWidth: true
             label: "Current Password"
             iconName: "lock"
             password: true
             revealed: !changeState.passwordsHidden
-            onRevealedChanged: changeState.passwordsHidden = !revealed
+            onRevealToggled: changeState.togglePasswordsHidden()
             onTextChanged: changeState.currentPassword = text
             errorText: changeState.currentPasswordError
         }
@@ -67,7 +62,7 @@ SheetCard {
             iconName: "lock"
             password: true
             revealed: !changeState.passwordsHidden
-            onRevealedChanged: changeState.passwordsHidden = !revealed
+            onRevealToggled: changeState.togglePasswordsHidden()
             onTextChanged: changeState.newPassword = text
             errorText: changeState.newPasswordError
         }
@@ -78,7 +73,7 @@ SheetCard {
             iconName: "lock"
             password: true
             revealed: !changeState.passwordsHidden
-            onRevealedChanged: changeState.passwordsHidden = !revealed
+            onRevealToggled: changeState.togglePasswordsHidden()
             onTextChanged: changeState.confirmPassword = text
             errorText: changeState.confirmPasswordError
         }

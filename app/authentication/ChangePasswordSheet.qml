@@ -8,14 +8,12 @@ BottomSheet {
 
     property var employee: ({})
 
-    implicitHeight: content.implicitHeight
-
     onAboutToShow: content.setSource(Qt.resolvedUrl("ChangePassword.qml"),
                                      { sheet: sheet, employee: sheet.employee })
     onClosed: content.source = ""
 
     Loader {
         id: content
-        width: sheet.width
+        width: parent.width
     }
 }

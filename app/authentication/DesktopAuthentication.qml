@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tesmor
 
 // Sign-in on a desktop: a drawn title bar, the left two thirds empty, the form in the right third.
@@ -10,13 +9,9 @@ Rectangle {
 
     color: Theme.background
 
-    RowLayout {
+    WindowTitleBar {
         id: titleBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: Theme.unit * 3
-        spacing: 0
-        TitleBarDragArea { Layout.fillWidth: true; Layout.fillHeight: true }
-        WindowButtons { Layout.fillHeight: true }
     }
 
     LoginForm {

@@ -47,7 +47,7 @@ ColumnLayout {
         iconName: "lock"
         password: true
         revealed: !root.login.passwordHidden
-        onRevealedChanged: root.login.passwordHidden = !revealed
+        onRevealToggled: root.login.togglePasswordHidden()
         text: root.login.password
         onTextChanged: root.login.password = text
         errorText: root.login.passwordError

@@ -1,7 +1,7 @@
 import QtQuick
 import Tesmor
 
-// Sign-in on a phone: the content in a column 30 units wide.
+// Sign-in on a phone: the drawn title bar, then the content in a column 30 units wide.
 Rectangle {
     id: root
 
@@ -9,9 +9,14 @@ Rectangle {
 
     color: Theme.background
 
+    WindowTitleBar {
+        id: titleBar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+    }
+
     LoginForm {
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
+        anchors.top: titleBar.bottom
         anchors.bottom: parent.bottom
         anchors.margins: Theme.unit * 2
         width: Math.min(Theme.unit * 30, root.width - 2 * Theme.unit)

@@ -5,6 +5,7 @@ import Tesmor
 // The password-reset sheet: the phone number and the reset request.
 SheetCard {
     id: root
+    objectName: "resetPasswordForm"
 
     /// The sheet this form sits in; closed by the form's own buttons and by its success.
     property var sheet: null
@@ -21,6 +22,12 @@ SheetCard {
         onCloseRequested: root.closeRequested()
     }
 
+    // The phone field takes the typing as soon as the sheet is up.
+    Connections {
+        target: root.sheet
+        function onOpened() { phoneField.forceActiveFocus() }
+    }
+
     ColumnLayout {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -33,6 +40,7 @@ SheetCard {
         }
 
         InputField {
+            id: phoneField
             objectName: "resetPhoneField"
             Layout.fillWidth: true
             label: "Phone Number"
@@ -41,6 +49,7 @@ SheetCard {
             text: resetState.phoneNumber
             onTextChanged: resetState.phoneNumber = text
             errorText: resetState.phoneError
+            onAccepted: resetState.resetPassword()
         }
 
         Item {

@@ -6,13 +6,11 @@ import Tesmor
 BottomSheet {
     id: sheet
 
-    implicitHeight: content.implicitHeight
-
     onAboutToShow: content.setSource(Qt.resolvedUrl("ResetPassword.qml"), { sheet: sheet })
     onClosed: content.source = ""
 
     Loader {
         id: content
-        width: sheet.width
+        width: parent.width
     }
 }

@@ -5,9 +5,8 @@ import Tesmor
 ConfirmationDialog {
     title: "Confirmation."
     iconColor: Theme.orange
-    // The grey of the light theme would vanish on a dark dialog.
-    closeLabelColor: Theme.dark ? "#A8A8A8" : Theme.darkGrey
+    closeLabelColor: Theme.greyText
     confirmText: "Confirm"
-    confirmLabelColor: "#FFFFFF"
-    confirmFillColor: Theme.orange
+    confirmLabelColor: Theme.cautionContent
+    confirmFillColor: Theme.cautionFill
 }

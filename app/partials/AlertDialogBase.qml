@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tesmor
 
@@ -12,8 +11,8 @@ Dialog {
     property string message
     property string iconName: "warning"
     property color iconColor: Theme.red
-    /// Dialog fill; the Material dialog colour unless a caller sets one.
-    property color backgroundColor: Material.dialogColor
+    /// Dialog fill; the theme's dialog colour unless a caller sets one.
+    property color backgroundColor: Theme.dialog
     /// The action buttons, laid out right-aligned.
     default property alias actions: actionRow.data
 
@@ -28,6 +27,11 @@ Dialog {
     background: Rectangle {
         color: dialog.backgroundColor
         radius: Theme.unit * 1.2
+    }
+
+    // The style's own wash is light in the dark theme; this one darkens in both.
+    Overlay.modal: Rectangle {
+        color: Theme.dim
     }
 
     header: RowLayout {

@@ -31,7 +31,7 @@ Popup {
     }
 
     Overlay.modal: Rectangle {
-        color: "#66000000"
+        color: Theme.dim
     }
 
     enter: Transition {

@@ -94,7 +94,7 @@ Item {
             delegate: Text {
                 required property string shortName
                 text: shortName
-                color: Theme.alpha(Theme.tertiary, 0.6)
+                color: Theme.tertiary
                 font.pixelSize: card.unit / 1.2
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
@@ -127,13 +127,13 @@ Item {
                     width: Math.min(parent.width, parent.height) - 4
                     height: width
                     radius: card.unit / 2
-                    color: cell.today ? Theme.alpha(Theme.primary, 0.5)
+                    color: cell.today ? Theme.todayMark
                                       : Theme.alpha(Theme.primary, hover.containsMouse ? 0.15 : 0)
                 }
                 Text {
                     anchors.centerIn: parent
                     text: cell.day
-                    color: cell.today ? "#FAFAFA" : cell.weekend ? Theme.primary : Theme.tertiary
+                    color: cell.today ? Theme.todayText : cell.weekend ? Theme.primaryText : Theme.tertiary
                     opacity: cell.inMonth ? 1 : 0.35
                     font.pixelSize: card.unit * 0.95
                     font.weight: cell.today ? Font.Bold : Font.Normal

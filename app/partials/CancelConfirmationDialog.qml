@@ -8,6 +8,7 @@ ConfirmationDialog {
     backgroundColor: Theme.background
     closeLabelColor: Theme.tertiary
     confirmText: "I know, Continue"
-    confirmLabelColor: Theme.tertiary
-    confirmFillColor: Theme.red
+    // Neither theme's text colour is readable on red: white on a deeper red is.
+    confirmLabelColor: Theme.dangerContent
+    confirmFillColor: Theme.dangerFill
 }

@@ -11,8 +11,8 @@ AlertDialogBase {
     property string confirmText: "Confirm"
     property color closeLabelColor: Theme.tertiary
     property color closeFillColor: "transparent"
-    property color confirmLabelColor: "#FFFFFF"
-    property color confirmFillColor: Theme.red
+    property color confirmLabelColor: Theme.dangerContent
+    property color confirmFillColor: Theme.dangerFill
 
     property bool confirmedOnce: false
 

@@ -5,9 +5,9 @@ import Tesmor
 ConfirmationDialog {
     title: "Delete Confirmation."
     iconColor: Theme.red
-    closeLabelColor: "#FFFFFF"
+    closeLabelColor: Theme.primaryContent
     closeFillColor: Theme.primary
     confirmText: "Delete"
-    confirmLabelColor: "#FFFFFF"
-    confirmFillColor: Theme.red
+    confirmLabelColor: Theme.dangerContent
+    confirmFillColor: Theme.dangerFill
 }

@@ -4,7 +4,8 @@ import Tesmor
 
 // A text field of the app's forms: a bordered box (radius 5) with a leading icon and a label
 // that floats up once the field has focus or text; the validation message below in small
-// print. For passwords an eye button toggles `revealed`, which several fields may share.
+// print. For passwords an eye button asks to show or hide the text (`revealToggled`); the owner
+// flips the flag that `revealed` is bound to, so one flag can rule several fields.
 FocusScope {
     id: input
 
@@ -14,7 +15,8 @@ FocusScope {
     /// Validation message; empty when the field is valid.
     property string errorText
     property bool password: false
-    /// Whether a password is shown in clear; bind one flag to several fields.
+    /// Whether a password is shown in clear; bind it to the owner's flag, which the owner flips
+    /// on `revealToggled` (the field never writes it, so the binding holds).
     property bool revealed: false
     property alias inputMethodHints: field.inputMethodHints
     property alias validator: field.validator
@@ -23,13 +25,15 @@ FocusScope {
     property alias field: field
 
     signal accepted()
+    /// The eye was tapped: the owner flips its flag.
+    signal revealToggled()
 
     implicitWidth: 320
     implicitHeight: box.height + (errorLabel.visible ? errorLabel.implicitHeight + 4 : 0)
     activeFocusOnTab: true
 
     readonly property bool floating: field.activeFocus || field.text.length > 0 || field.preeditText.length > 0
-    readonly property color accent: errorText.length > 0 ? Theme.error : Theme.primary
+    readonly property color accent: errorText.length > 0 ? Theme.error : Theme.primaryText
 
     Rectangle {
         id: box
@@ -73,7 +77,7 @@ FocusScope {
             Text {
                 id: labelText
                 text: input.label
-                color: field.activeFocus ? input.accent : Theme.alpha(Theme.tertiary, 0.75)
+                color: field.activeFocus ? input.accent : Theme.greyText
                 font.pixelSize: input.floating ? Theme.tinySize : Theme.bodySize
                 y: input.floating ? Theme.unit * 0.45 : (parent.height - height) / 2
                 width: parent.width
@@ -106,17 +110,38 @@ FocusScope {
             }
         }
 
-        IconButton {
+        Item {
             id: eye
             objectName: "revealButton"
             anchors.right: parent.right
             anchors.rightMargin: Theme.unit * 0.3
             anchors.verticalCenter: parent.verticalCenter
+            width: Theme.unit * 2.3
+            height: width
             visible: input.password
-            iconName: input.revealed ? "visibility_off" : "visibility"
-            iconSize: Theme.unit * 1.3
+            Accessible.role: Accessible.Button
             Accessible.name: input.revealed ? "Hide password" : "Show password"
-            onClicked: input.revealed = !input.revealed
+            Accessible.onPressAction: input.revealToggled()
+
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: Theme.tertiary
+                opacity: eyeMouse.pressed ? 0.18 : eyeMouse.containsMouse ? 0.1 : 0
+            }
+            EyeIcon {
+                objectName: "eyeIcon"
+                anchors.centerIn: parent
+                size: Theme.unit * 1.3
+                filled: input.revealed
+            }
+            MouseArea {
+                id: eyeMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: input.revealToggled()
+            }
         }
     }
 

@@ -8,8 +8,8 @@ Rectangle {
     implicitWidth: parent ? parent.width : 200
     implicitHeight: Math.max(label.implicitHeight, glyph.implicitHeight) + 30
     radius: 13
-    // A darker grey in the dark theme keeps the light label readable.
-    color: Theme.dark ? "#6B6B6B" : Theme.grey
+    // Each theme's grey keeps its text colour readable.
+    color: Theme.inactive
     border.width: 1
     border.color: Theme.tertiary
     Accessible.role: Accessible.Button

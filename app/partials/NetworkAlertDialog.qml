@@ -18,7 +18,7 @@ AlertDialogBase {
     DialogAction {
         objectName: "closeAction"
         text: "Close"
-        labelColor: Theme.red
+        labelColor: Theme.dangerText
         onClicked: dialog.close()
     }
 }

@@ -2,17 +2,23 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tesmor
 
-// The notice banners over the whole window: at the top centre on desktop, across the top on
-// mobile, stacked 8 px apart. Draws a list model with the roles noticeId, text and kind (the
-// Notices model, which removes each row after its lifetime); banners slide in and out over
-// 400 ms. Only the banners take input; the rest of the window stays usable beneath.
+// The notice banners over the whole window, stacked 8 px apart and centred: at the top of the
+// screen on a phone, below the title bar's tab row on wider forms. Draws a list model with the
+// roles noticeId, text and kind (the Notices model, which removes each row after its
+// lifetime); banners slide in and out over 400 ms. Each banner is as wide as its text (up to
+// the window's width less the margins) and wraps as it must. Only the banners take input: a
+// press anywhere else reaches the window beneath.
 Item {
     id: noticeLayer
 
     /// The notices to show (the Notices model).
     property var model
-    /// Narrow windows give the banners the whole width.
-    readonly property bool mobile: width < 500
+    readonly property string form: LayoutChooser.form(width)
+    /// Space between the banners and the window's sides.
+    readonly property real sideMargin: form === "mobile" ? 8 : Theme.unit
+    /// Where the first banner sits: clear of the drawn title bar and its tabs on wider forms.
+    readonly property real bannerTop: form === "desktop" ? Theme.unit * 3.5
+                              : form === "tablet" ? Theme.unit * 4.5 : 8
 
     anchors.fill: parent
     z: 1000
@@ -20,17 +26,19 @@ Item {
     ListView {
         id: list
         objectName: "noticeList"
-        x: (noticeLayer.width - width) / 2
-        y: noticeLayer.mobile ? 8 : Theme.unit * 0.8
-        width: noticeLayer.mobile ? noticeLayer.width - 16 : Math.min(noticeLayer.width - 2 * Theme.unit, Theme.unit * 32)
+        x: noticeLayer.sideMargin
+        y: noticeLayer.bannerTop
+        width: Math.max(0, noticeLayer.width - 2 * noticeLayer.sideMargin)
         height: contentHeight
         spacing: 8
+        // Never a flickable surface: presses between and beside the banners pass through.
         interactive: false
         model: noticeLayer.model
 
         delegate: NoticeBanner {
             required property var model
-            width: ListView.view.width
+            x: (ListView.view.width - width) / 2
+            maximumWidth: ListView.view.width
             text: model.text
             kind: model.kind
             onDismissRequested: if (noticeLayer.model && noticeLayer.model.dismiss) noticeLayer.model.dismiss(model.noticeId)

@@ -1,12 +1,14 @@
 import QtQuick
 import Tesmor
 
-// The grey outlined bell with a primary-coloured count badge at its upper right; the badge
-// gives a short turn whenever the count changes. Tapping it does nothing yet.
+// The grey outlined bell, with (unless `showBadge` is off, as on the desktop bar) a
+// primary-coloured count badge at its upper right that gives a short turn whenever the count
+// changes. Tapping it does nothing yet.
 Item {
     id: bell
 
     property int count: 0
+    property bool showBadge: true
     property real iconSize: Theme.unit * 1.6
 
     signal clicked()
@@ -34,6 +36,7 @@ Item {
     Rectangle {
         id: badge
         objectName: "badge"
+        visible: bell.showBadge
         width: Math.max(height, countText.implicitWidth + 8)
         height: Theme.unit * 1.15
         radius: height / 2
@@ -46,7 +49,7 @@ Item {
             objectName: "badgeText"
             anchors.centerIn: parent
             text: bell.count
-            color: "#FFFFFF"
+            color: Theme.primaryContent
             font.pixelSize: Theme.smallSize
             font.bold: true
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import Tesmor
 
 // A soft shadow under a rounded box. Place it before the box, filling it; cheap enough for
 // every card of a list (no layer, no source capture).
@@ -12,6 +13,6 @@ RectangularGlow {
     anchors.bottomMargin: -offsetY
     glowRadius: 6
     spread: 0.3
-    color: "#33000000"
+    color: Theme.shadow
     cornerRadius: boxRadius + glowRadius
 }

@@ -95,11 +95,13 @@ ApplicationWindow {
     Component {
         id: alertComponent
         NetworkAlertDialog {
+            objectName: "networkAlert"
             onClosed: destroy()
         }
     }
 
     NoticeLayer {
+        objectName: "noticeLayer"
         anchors.fill: parent
         z: 10
         model: Notices

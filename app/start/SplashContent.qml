@@ -3,7 +3,9 @@ import QtQuick.Layouts
 import Tesmor
 
 // The splash's content: three bands of equal height, an empty one, the logo and the spinner
-// (or, after a check that could not reach the server, the "Try again" button).
+// (or, after a check that could not reach the server, the "Try again" button). A drawn title
+// bar lies over the top band, since the frameless window has no other way to be moved or
+// closed here.
 Rectangle {
     id: root
 
@@ -46,5 +48,9 @@ Rectangle {
                 onClicked: root.splash.checkEmployee()
             }
         }
+    }
+
+    WindowTitleBar {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
     }
 }

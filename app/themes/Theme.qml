@@ -28,19 +28,6 @@ QtObject {
     readonly property real smallSize: unit / 1.2
     readonly property real tinySize: unit / 1.5
 
-    component Palette: QtObject {
-        property color primary
-        property color primaryContent
-        property color secondary
-        property color secondaryContent
-        property color tertiary
-        property color error
-        property color errorContent
-        property color surface
-        property color surfaceContent
-        property color background
-        property color backgroundContent
-    }
     component ButtonColors: QtObject {
         property color icon
         property color iconHover
@@ -48,70 +35,70 @@ QtObject {
         property color background
     }
 
-    readonly property Palette lightColors: Palette {
-        primary: "#2196F3"
-        primaryContent: "#FFFFFF"
-        secondary: "#D5D4D4"
-        secondaryContent: "#000000"
-        tertiary: "#262626"
-        error: "#B00020"
-        errorContent: "#FFFFFF"
-        surface: "#FFFFFF"
-        surfaceContent: "#000000"
-        background: "#F3F3F3"
-        backgroundContent: "#000000"
-    }
-    readonly property Palette darkColors: Palette {
-        primary: "#2196F3"
-        primaryContent: "#000000"
-        secondary: "#262626"
-        secondaryContent: "#000000"
-        tertiary: "#DFDFDF"
-        error: "#CF6679"
-        errorContent: "#000000"
-        surface: "#DFDFDF"
-        surfaceContent: "#FFFFFF"
-        background: "#454545"
-        backgroundContent: "#FFFFFF"
-    }
+    // The colours of both themes come from one table (ThemePalette, C++), which the contrast
+    // tests read as well.
+    readonly property var lightColors: ThemePalette.light
+    readonly property var darkColors: ThemePalette.dark
 
     /// 0 for the light set, 1 for the dark set; animated on a change of `dark`.
     property real darkness: 0
 
-    readonly property color primary: blend(lightColors.primary, darkColors.primary, darkness)
-    readonly property color primaryContent: blend(lightColors.primaryContent, darkColors.primaryContent, darkness)
-    readonly property color secondary: blend(lightColors.secondary, darkColors.secondary, darkness)
-    readonly property color secondaryContent: blend(lightColors.secondaryContent, darkColors.secondaryContent, darkness)
-    readonly property color tertiary: blend(lightColors.tertiary, darkColors.tertiary, darkness)
-    readonly property color error: blend(lightColors.error, darkColors.error, darkness)
-    readonly property color errorContent: blend(lightColors.errorContent, darkColors.errorContent, darkness)
-    readonly property color surface: blend(lightColors.surface, darkColors.surface, darkness)
-    readonly property color surfaceContent: blend(lightColors.surfaceContent, darkColors.surfaceContent, darkness)
-    readonly property color background: blend(lightColors.background, darkColors.background, darkness)
-    readonly property color backgroundContent: blend(lightColors.backgroundContent, darkColors.backgroundContent, darkness)
+    // The scheme's roles.
+    readonly property color primary: shade("primary")
+    readonly property color primaryContent: shade("primaryContent")
+    /// The primary colour as text (links, headings, the chosen tab) on pages and cards.
+    readonly property color primaryText: shade("primaryText")
+    readonly property color secondary: shade("secondary")
+    readonly property color secondaryContent: shade("secondaryContent")
+    readonly property color tertiary: shade("tertiary")
+    readonly property color error: shade("error")
+    readonly property color errorContent: shade("errorContent")
+    readonly property color surface: shade("surface")
+    readonly property color surfaceContent: shade("surfaceContent")
+    readonly property color background: shade("background")
+    readonly property color backgroundContent: shade("backgroundContent")
 
-    // Fixed colours with a meaning of their own.
-    readonly property color red: "#FF0000"
-    readonly property color orange: "#FF5900"
-    readonly property color deepOrange: "#FF5722"
-    readonly property color grey: "#9E9E9E"
-    readonly property color darkGrey: "#5D5D5D"
-    readonly property color spinner: "#0094F9"
-    readonly property color imageLoading: dark ? "#5A5A5A" : "#C8C8C8"
-    readonly property color imageError: "#FFCDD2"
+    /// Secondary text: the change-password title, a dialog's grey "Close", idle field labels.
+    readonly property color greyText: shade("greyText")
+    /// Fill of alert dialogs, and the wash that darkens the window behind them.
+    readonly property color dialog: shade("dialog")
+    readonly property color dim: shade("dim")
+
+    // Colours with a meaning of their own: icons in full strength, text and filled buttons in
+    // shades that stay readable.
+    readonly property color red: shade("red")
+    readonly property color dangerText: shade("dangerText")
+    readonly property color dangerFill: shade("dangerFill")
+    readonly property color dangerContent: shade("dangerContent")
+    readonly property color orange: shade("orange")
+    readonly property color cautionFill: shade("cautionFill")
+    readonly property color cautionContent: shade("cautionContent")
+    readonly property color deepOrange: shade("deepOrange")
+    readonly property color inactive: shade("inactive")
+    readonly property color todayMark: shade("todayMark")
+    readonly property color todayText: shade("todayText")
+    readonly property color noticeSuccess: shade("noticeSuccess")
+    readonly property color noticeWarning: shade("noticeWarning")
+    readonly property color noticeError: shade("noticeError")
+    readonly property color noticeContent: shade("noticeContent")
+    readonly property color grey: shade("grey")
+    readonly property color spinner: shade("spinner")
+    readonly property color imageLoading: shade("imageLoading")
+    readonly property color imageError: shade("imageError")
+    readonly property color shadow: shade("shadow")
 
     /// Title-bar buttons: minimize and maximize.
     readonly property ButtonColors sizeButtonColors: ButtonColors {
-        icon: "#2196F3"
-        iconHover: "#FFFFFF"
-        backgroundHover: "#2196F3"
+        icon: theme.shade("sizeButton")
+        iconHover: theme.shade("windowButtonLit")
+        backgroundHover: theme.shade("sizeButton")
         background: "transparent"
     }
     /// Title-bar buttons: close.
     readonly property ButtonColors closeButtonColors: ButtonColors {
-        icon: "#F44336"
-        iconHover: "#FFFFFF"
-        backgroundHover: "#F44336"
+        icon: theme.shade("closeButton")
+        iconHover: theme.shade("windowButtonLit")
+        backgroundHover: theme.shade("closeButton")
         background: "transparent"
     }
 
@@ -127,6 +114,11 @@ QtObject {
         property: "darkness"
         duration: 200
         easing.type: Easing.InOutQuad
+    }
+
+    /// The colour of a role at the current darkness.
+    function shade(role) {
+        return blend(lightColors[role], darkColors[role], darkness)
     }
 
     function blend(from, to, t) {

@@ -48,7 +48,7 @@ Rectangle {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: item.modelData.label
-                        color: Theme.primary
+                        color: Theme.primaryText
                         font.pixelSize: Theme.smallSize
                     }
                 }

@@ -49,6 +49,8 @@ Rectangle {
         NotificationBell {
             objectName: "notificationBell"
             count: root.shell.notificationCount
+            // The desktop bar's bell is a plain icon button, without the count badge.
+            showBadge: false
             iconSize: Theme.unit * 1.2
         }
         Item {
@@ -61,6 +63,7 @@ Rectangle {
     }
 
     ShellPages {
+        objectName: "shellPages"
         anchors {
             left: parent.left
             right: parent.right

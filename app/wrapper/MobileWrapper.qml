@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Tesmor
 
-// The shell on a phone: the logo as the bar's title, the bell, the page of the page index and
-// the bottom navigation bar. Only the page shown is built.
+// The shell on a phone: the logo as the bar's title, a gap that moves the window, the bell and
+// the window buttons; the page of the page index and the bottom navigation bar. Only the page
+// shown is built.
 Rectangle {
     id: root
 
@@ -20,20 +21,30 @@ Rectangle {
         }
         height: Theme.unit * 4
         anchors.leftMargin: Theme.unit
-        anchors.rightMargin: Theme.unit
+        spacing: 0
         Image {
-            Layout.preferredWidth: Math.max(Theme.unit * 6, root.height / 15)
+            objectName: "barLogo"
+            // A fifteenth of the screen's (the window's) height wide.
+            Layout.preferredWidth: Theme.viewHeight / 15
             Layout.fillHeight: true
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignLeft
             source: "qrc:/assets/logo.png"
         }
-        Item {
+        TitleBarDragArea {
             Layout.fillWidth: true
+            Layout.fillHeight: true
         }
         NotificationBell {
             objectName: "notificationBell"
             count: root.shell.notificationCount
+        }
+        Item {
+            Layout.preferredWidth: Theme.unit * 0.5
+            Layout.preferredHeight: 1
+        }
+        WindowButtons {
+            Layout.alignment: Qt.AlignTop
         }
     }
 

@@ -1,15 +1,52 @@
 import QtQuick
 import Tesmor
 
-// The body of the tabbed forms: the page of the current tab, built while it is shown.
-Loader {
+// The body of the tabbed forms: the pages side by side, sliding to the current tab. A page is
+// built while any part of it is on screen (the one shown, and those passed while sliding) and
+// dropped once it has slid out of view.
+Item {
     id: root
 
     property int currentIndex: 0
+    /// The page position shown at the left edge: follows `currentIndex`, gliding between them.
+    property real position: currentIndex
+    /// True while the pages are sliding.
+    readonly property bool sliding: position !== currentIndex
 
-    sourceComponent: currentIndex === 1 ? reportPage : currentIndex === 2 ? accountPage : homePage
+    clip: true
 
-    Component { id: homePage; Home {} }
-    Component { id: reportPage; Report {} }
-    Component { id: accountPage; Account {} }
+    Behavior on position {
+        NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
+    }
+
+    component PageSlot: Loader {
+        property int page
+        property real position
+        objectName: "shellPage" + page
+        x: (page - position) * width
+        active: Math.abs(page - position) < 1
+        visible: active
+    }
+
+    PageSlot {
+        page: 0
+        position: root.position
+        width: root.width
+        height: root.height
+        sourceComponent: Home {}
+    }
+    PageSlot {
+        page: 1
+        position: root.position
+        width: root.width
+        height: root.height
+        sourceComponent: Report {}
+    }
+    PageSlot {
+        page: 2
+        position: root.position
+        width: root.width
+        height: root.height
+        sourceComponent: Account {}
+    }
 }

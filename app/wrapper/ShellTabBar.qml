@@ -23,7 +23,7 @@ RowLayout {
             id: tab
             required property var modelData
             required property int index
-            readonly property color tint: root.currentIndex === index ? Theme.primary : Theme.tertiary
+            readonly property color tint: root.currentIndex === index ? Theme.primaryText : Theme.tertiary
             objectName: "tab" + modelData.label
             Layout.fillWidth: true
             Layout.fillHeight: true

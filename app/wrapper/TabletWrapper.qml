@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tesmor
 
-// The shell on a tablet: logo, the tabs (icon above label) between flexible gaps, the bell.
+// The shell on a tablet: logo, the tabs (icon above label) between flexible gaps that move the
+// window, the bell with its badge and the window buttons.
 Rectangle {
     id: root
 
@@ -19,15 +20,16 @@ Rectangle {
         }
         height: Theme.unit * 4
         anchors.leftMargin: Theme.unit
-        anchors.rightMargin: Theme.unit
+        spacing: 0
         Image {
             Layout.preferredWidth: Math.min(Theme.unit * 10, root.height / 3)
             Layout.fillHeight: true
             fillMode: Image.PreserveAspectFit
             source: "qrc:/assets/logo.png"
         }
-        Item {
+        TitleBarDragArea {
             Layout.fillWidth: true
+            Layout.fillHeight: true
         }
         ShellTabBar {
             id: tabs
@@ -37,16 +39,25 @@ Rectangle {
             Layout.fillWidth: false
             Layout.preferredWidth: Theme.unit * 30
         }
-        Item {
+        TitleBarDragArea {
             Layout.fillWidth: true
+            Layout.fillHeight: true
         }
         NotificationBell {
             objectName: "notificationBell"
             count: root.shell.notificationCount
         }
+        Item {
+            Layout.preferredWidth: Theme.unit * 0.5
+            Layout.preferredHeight: 1
+        }
+        WindowButtons {
+            Layout.alignment: Qt.AlignTop
+        }
     }
 
     ShellPages {
+        objectName: "shellPages"
         anchors {
             left: parent.left
             right: parent.right

@@ -4,7 +4,6 @@
 #include "authentication/authenticationstate.h"
 #include "authentication/changepasswordstate.h"
 #include "authentication/resetpasswordstate.h"
-#include "partials/format.h"
 #include "start/splashstate.h"
 #include "testmain.h"
 #include "wrapper/calendarareastate.h"
@@ -339,15 +338,14 @@ private Q_SLOTS:
         QVERIFY(calendar.loading() == false);
         calendar.start();
         QCOMPARE(calendar.dateSent(), "Today");
-        QCOMPARE(calendar.dateLabel(), " " + format::dayMonthYear(QDate::currentDate()));
+        const QDate today = QDate::currentDate();
+        QCOMPARE(calendar.dateLabel(),
+                 QStringLiteral(" %1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year()));
         QVERIFY(calendar.loading());
         QSignalSpy alerts(m_app->network(), &Network::alertRequested);
         QVERIFY(settled());
         QVERIFY(!calendar.loading());
         QCOMPARE(alerts.count(), 0);
-        const qsizetype today = calendar.bookings().size();
-        QCOMPARE(calendar.countText(),
-                 QString::number(today) + (today == 1 ? " Booking" : " Bookings"));
 
         calendar.selectDay(QDate(2025, 3, 7));
         QCOMPARE(calendar.dateSent(), "2025-03-07 00:00:00.000Z");
@@ -355,8 +353,17 @@ private Q_SLOTS:
         QVERIFY(settled());
         QCOMPARE(alerts.count(), 0);
         QVERIFY(!calendar.loading());
+
+        // The demo facility opened long after this day: nobody stayed.
+        calendar.selectDay(QDate(2001, 1, 1));
+        QCOMPARE(calendar.dateSent(), "2001-01-01 00:00:00.000Z");
+        QCOMPARE(calendar.dateLabel(), "1/1/2001");
+        QVERIFY(settled());
+        QCOMPARE(calendar.bookings(), QJsonArray());
+        QCOMPARE(calendar.countText(), "0 Bookings");
     }
 
+    // The demo facility as the server seeds it: one picture, active, online, out at 10:00.
     void accountLoadsTheFacility() {
         QVERIFY(!signIn(m_server.ownerPassword()).isEmpty());
         AccountState account;
@@ -365,16 +372,17 @@ private Q_SLOTS:
         QVERIFY(account.loading());
         QVERIFY(settled());
         QVERIFY(!account.loading());
-        QCOMPARE(account.phoneNumber(), QString::fromLatin1(testsupport::ownerPhone));
-        QVERIFY(!account.name().isEmpty());
-        QVERIFY(!account.facilityName().isEmpty());
-        const QString status = account.facility().value("status").toString();
-        QCOMPARE(account.facilityStatus(), format::toCapitalized(status));
-        const int images = account.imageCount();
-        QCOMPARE(account.firstImage().isEmpty(), images == 0);
-        QCOMPARE(account.secondImage().isEmpty(), images < 2);
-        if (images > 0)
-            QVERIFY(account.firstImage().startsWith(m_server.address() + "/public/images/"));
+        QCOMPARE(account.name(), "Amani Mushi");
+        QCOMPARE(account.phoneNumber(), "255754100200");
+        QCOMPARE(account.email(), "amani.mushi@kilimaview.co.tz");
+        QCOMPARE(account.facilityName(), "Kilima View Lodge");
+        QCOMPARE(account.facilityType(), "Lodge");
+        QCOMPARE(account.facilityStatus(), "Active");
+        QCOMPARE(account.onlineAvailability(), "Online");
+        QCOMPARE(account.checkoutTime(), "10:00");
+        QCOMPARE(account.imageCount(), 1);
+        QCOMPARE(account.firstImage(), m_server.address() + "/public/images/demo-lodge-small.jpg");
+        QCOMPARE(account.secondImage(), "");
     }
 
     void accountOfAnotherFacilityShowsAnEmptyCard() {

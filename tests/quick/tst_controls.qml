@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import QtTest
 import Tesmor
 
@@ -15,9 +16,67 @@ Item {
         BottomSheet {
             id: sheet
             property alias bar: bar
+            property alias card: card
             SheetCard {
+                id: card
+                objectName: "sheetCard"
                 width: sheet.width
-                SheetBar { id: bar; width: parent.width; title: "New Expense"; sheet: sheet }
+                implicitHeight: column.implicitHeight + 2 * padding
+                Column {
+                    id: column
+                    width: parent.width
+                    SheetBar { id: bar; width: parent.width; title: "New Expense"; sheet: sheet; backButton: true }
+                    // A form's own success closes the sheet the way the password forms do.
+                    MainButton { objectName: "submitButton"; text: "Save"; onClicked: sheet.close() }
+                }
+            }
+        }
+    }
+    // A sheet whose form is taller than a short window.
+    Component {
+        id: shortWindow
+        Window {
+            property alias sheet: tallSheet
+            width: 400
+            height: 300
+            BottomSheet {
+                id: tallSheet
+                SheetCard {
+                    width: tallSheet.width
+                    implicitHeight: tallColumn.implicitHeight + 2 * padding
+                    Column {
+                        id: tallColumn
+                        width: parent.width
+                        spacing: 10
+                        SheetBar { width: parent.width; title: "Reset Password"; sheet: tallSheet }
+                        Repeater {
+                            model: 8
+                            InputField { width: parent.width; label: "Field " + index }
+                        }
+                        MainButton { objectName: "lastButton"; text: "Reset Password" }
+                    }
+                }
+            }
+        }
+    }
+    // Three password fields under one flag, wired the way the change-password form wires them.
+    Component {
+        id: passwordForm
+        Column {
+            property bool passwordsHidden: true
+            width: 300
+            spacing: 8
+            Repeater {
+                model: 3
+                InputField {
+                    required property int index
+                    objectName: "password" + index
+                    width: parent.width
+                    label: "Password " + index
+                    password: true
+                    revealed: !parent.passwordsHidden
+                    onRevealToggled: parent.passwordsHidden = !parent.passwordsHidden
+                }
             }
         }
     }
@@ -26,31 +85,125 @@ Item {
     Component { id: field; InputField { width: 300; label: "Password"; iconName: "lock"; password: true } }
     Component { id: calendar; Calendar { width: 330 } }
     Component { id: notices; NoticeLayer {} }
+    // A window-sized host: a surface that counts the presses reaching it, the notices above.
+    Component {
+        id: noticeHost
+        Item {
+            property alias notices: layerItem
+            property alias presses: under.presses
+            height: 700
+            MouseArea {
+                id: under
+                property int presses: 0
+                anchors.fill: parent
+                onPressed: presses += 1
+            }
+            NoticeLayer { id: layerItem }
+        }
+    }
     Component { id: bell; NotificationBell {} }
     Component { id: spy; SignalSpy {} }
-    Component { id: noticeModel; ListModel {} }
+    Component {
+        id: noticeModel
+        ListModel {
+            // As the Notices model does: a tapped banner leaves at once.
+            function dismiss(noticeId) {
+                for (let i = 0; i < count; ++i) {
+                    if (get(i).noticeId === noticeId) {
+                        remove(i)
+                        return
+                    }
+                }
+            }
+        }
+    }
 
     TestCase {
-        name: "SheetBar"
+        name: "BottomSheet"
         when: windowShown
 
-        function test_cancel_closes_the_sheet() {
-            const sheet = createTemporaryObject(sheetWithBar, root)
-            const closed = createTemporaryObject(spy, root, { target: sheet.bar, signalName: "closeRequested" })
+        function openSheet(sheet) {
             sheet.open()
             tryCompare(sheet, "opened", true)
-            mouseClick(findChild(sheet.bar, "sheetCloseButton"))
-            compare(closed.count, 1)
+            // At rest: its lower edge on the window's, its card drawn.
+            fuzzyCompare(sheet.y + sheet.height, root.height, 0.5)
+            verify(sheet.card.visible && sheet.card.height > 0)
+            const top = sheet.card.mapToItem(root, 0, 0).y
+            verify(top >= 0 && top < root.height, "the card is on screen (top at " + top + ")")
+        }
+
+        function closeSheet(sheet, way) {
+            switch (way) {
+            case "close button": mouseClick(findChild(sheet.bar, "sheetCloseButton")); break
+            case "back arrow": mouseClick(findChild(sheet.bar, "sheetBackButton")); break
+            case "escape": keyClick(Qt.Key_Escape); break
+            case "barrier tap": mouseClick(root, root.width / 2, 5); break
+            case "submit": mouseClick(findChild(sheet.card, "submitButton")); break
+            }
             tryCompare(sheet, "visible", false)
         }
 
-        function test_barrier_tap_closes_the_sheet() {
+        function test_opens_again_after_closing_data() {
+            return [
+                { tag: "close button" }, { tag: "back arrow" }, { tag: "escape" },
+                { tag: "barrier tap" }, { tag: "submit" }
+            ]
+        }
+        function test_opens_again_after_closing(data) {
             const sheet = createTemporaryObject(sheetWithBar, root)
+            for (let round = 0; round < 3; ++round) {
+                openSheet(sheet)
+                closeSheet(sheet, data.tag)
+            }
+            openSheet(sheet)
+        }
+
+        function test_header_buttons_report_closing() {
+            const sheet = createTemporaryObject(sheetWithBar, root)
+            const closed = createTemporaryObject(spy, root, { target: sheet.bar, signalName: "closeRequested" })
+            openSheet(sheet)
+            closeSheet(sheet, "close button")
+            openSheet(sheet)
+            closeSheet(sheet, "back arrow")
+            compare(closed.count, 2)
+        }
+
+        function test_scrolls_in_a_short_window() {
+            const win = createTemporaryObject(shortWindow, root)
+            win.show()
+            tryCompare(win, "visible", true)
+            const sheet = win.sheet
             sheet.open()
             tryCompare(sheet, "opened", true)
-            verify(sheet.y > 10)
-            mouseClick(root, root.width / 2, 5)
+            // The sheet keeps within the window and its room above the top gap.
+            verify(sheet.y >= sheet.topGap - 0.5, "top at " + sheet.y)
+            fuzzyCompare(sheet.y + sheet.height, win.height, 0.5)
+            verify(sheet.scrolls)
+            const scroller = findChild(sheet, "sheetScroller")
+            verify(scroller.contentHeight > win.height)
+            const last = findChild(sheet, "lastButton")
+            verify(last.mapToItem(win.contentItem, 0, 0).y > win.height, "the last button starts out of view")
+            // A user scrolls the rest of the form into view.
+            for (let i = 0; i < 10; ++i)
+                mouseWheel(scroller, scroller.width / 2, scroller.height / 2, 0, -120)
+            tryVerify(() => !scroller.moving && scroller.contentY > 0)
+            tryVerify(() => {
+                const bottom = last.mapToItem(win.contentItem, 0, last.height).y
+                return bottom <= win.height + 0.5
+            }, 3000, "the last button scrolls into view")
+            sheet.close()
             tryCompare(sheet, "visible", false)
+            // Opened again, the form starts from its top.
+            sheet.open()
+            tryCompare(sheet, "opened", true)
+            compare(scroller.contentY, 0)
+        }
+
+        function test_short_content_does_not_scroll() {
+            const sheet = createTemporaryObject(sheetWithBar, root)
+            openSheet(sheet)
+            verify(!sheet.scrolls)
+            fuzzyCompare(sheet.height, sheet.card.height, 0.5)
         }
     }
 
@@ -92,14 +245,26 @@ Item {
         name: "InputField"
         when: windowShown
 
-        function test_one_flag_reveals_every_password_field() {
-            const first = createTemporaryObject(field, root)
-            const second = createTemporaryObject(field, root, { y: 100 })
-            second.revealed = Qt.binding(function() { return first.revealed })
-            compare(first.field.echoMode, TextInput.Password)
-            mouseClick(findChild(first, "revealButton"))
-            compare(first.field.echoMode, TextInput.Normal)
-            compare(second.field.echoMode, TextInput.Normal)
+        // Taps on different eyes: whichever eye is tapped, all three fields follow the one flag.
+        function test_one_flag_rules_every_eye() {
+            const form = createTemporaryObject(passwordForm, root)
+            const fields = [0, 1, 2].map(i => findChild(form, "password" + i))
+            function expectShown(shown) {
+                for (const f of fields) {
+                    compare(f.field.echoMode, shown ? TextInput.Normal : TextInput.Password, f.label)
+                    compare(findChild(f, "eyeIcon").filled, shown, f.label)
+                }
+            }
+            expectShown(false)
+            mouseClick(findChild(fields[1], "revealButton"))
+            expectShown(true)
+            mouseClick(findChild(fields[0], "revealButton"))
+            expectShown(false)
+            mouseClick(findChild(fields[2], "revealButton"))
+            expectShown(true)
+            mouseClick(findChild(fields[2], "revealButton"))
+            expectShown(false)
+            compare(form.passwordsHidden, true)
         }
 
         function test_error_text_shows_under_the_field() {
@@ -176,6 +341,82 @@ Item {
             compare(findChild(list.itemAtIndex(1), "noticeText").text, "Booking cancelled")
             // Centred across the top on a desktop-wide window.
             fuzzyCompare(list.x + list.width / 2, layer.width / 2, 1)
+        }
+    }
+
+    TestCase {
+        name: "NoticeText"
+        when: windowShown
+
+        // Longer than one line of even the widest window.
+        readonly property string longText: "If this phone number belongs to an employee, a new password has been sent to it by text message. Sign in with it within a day; until then the current password stays valid, and nothing changes for anybody else who uses this phone number at the facility's front desk."
+
+        function banners(host, texts) {
+            const model = createTemporaryObject(noticeModel, root)
+            host.notices.model = model
+            for (let i = 0; i < texts.length; ++i)
+                model.append({ noticeId: i + 1, text: texts[i], kind: "success" })
+            const list = findChild(host.notices, "noticeList")
+            tryCompare(list, "count", texts.length)
+            wait(500) // let the arrivals finish sliding in
+            return list
+        }
+
+        function test_whole_text_wraps_within_the_window_data() {
+            return [ { tag: "phone", width: 480, margin: 8 }, { tag: "tablet", width: 900, margin: Theme.unit },
+                     { tag: "desktop", width: 1575, margin: Theme.unit } ]
+        }
+        function test_whole_text_wraps_within_the_window(data) {
+            const host = createTemporaryObject(noticeHost, root, { width: data.width })
+            const list = banners(host, [longText, "Saved"])
+            const wide = list.itemAtIndex(0)
+            const small = list.itemAtIndex(1)
+            const label = findChild(wide, "noticeText")
+            // Never wider than the window less its margins, on as many lines as it takes.
+            verify(wide.width <= data.width - 2 * data.margin + 0.5, "width " + wide.width)
+            verify(!label.truncated)
+            compare(label.text, longText)
+            verify(label.lineCount >= 2, label.lineCount + " lines")
+            verify(label.y >= 0 && label.y + label.height <= wide.height + 0.5)
+            // A short text gets a banner its own size, centred.
+            verify(small.width < wide.width)
+            compare(findChild(small, "noticeText").lineCount, 1)
+            const centre = small.mapToItem(host, small.width / 2, 0).x
+            fuzzyCompare(centre, data.width / 2, 1)
+        }
+
+        function test_wide_forms_keep_the_tab_row_clear() {
+            // The drawn title bar with the tabs is three units high on a desktop, four on a tablet.
+            for (const form of [{ width: 1575, bar: 3 }, { width: 900, bar: 4 }]) {
+                const host = createTemporaryObject(noticeHost, root, { width: form.width })
+                const list = banners(host, ["Saved"])
+                const top = list.itemAtIndex(0).mapToItem(host, 0, 0).y
+                verify(top >= Theme.unit * form.bar, form.width + ": top at " + top)
+            }
+        }
+
+        function test_presses_beside_and_between_banners_pass_through() {
+            const host = createTemporaryObject(noticeHost, root, { width: 900 })
+            const list = banners(host, ["Saved", "Booking cancelled"])
+            const first = list.itemAtIndex(0)
+            const second = list.itemAtIndex(1)
+            // Beside the first banner, on its row, twelve units right of the window's centre
+            // (a short text's banner ends well before that).
+            const row = first.mapToItem(host, 0, first.height / 2)
+            const beside = Qt.point(host.width / 2 + Theme.unit * 12, row.y)
+            verify(beside.x > row.x + first.width, "the point lies beside the banner")
+            mouseClick(host, beside.x, beside.y)
+            compare(host.presses, 1)
+            // In the gap between the two banners.
+            const gap = first.mapToItem(host, first.width / 2, first.height + 4)
+            mouseClick(host, gap.x, gap.y)
+            compare(host.presses, 2)
+            compare(list.count, 2)
+            // On a banner: it goes, and nothing beneath is pressed.
+            const on = second.mapToItem(host, second.width / 2, second.height / 2)
+            mouseClick(host, on.x, on.y)
+            compare(host.presses, 2)
+            tryCompare(list, "count", 1)
         }
     }
 
