@@ -102,6 +102,8 @@ env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/sha
   QT_MESSAGE_PATTERN="%{time process} %{category}: %{message}" "${theme_env[@]}" \
   "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
+# The log's times are seconds since the process started: this turns wall-clock marks into them.
+app_start_ms="$(date +%s%3N)"
 
 rss() { awk '/^VmRSS/ {print int($2 / 1024)}' "/proc/$app_pid/status"; }
 hwm() { awk '/^VmHWM/ {print int($2 / 1024)}' "/proc/$app_pid/status"; }
@@ -137,8 +139,14 @@ flick() {  # direction (+1 down the list, -1 up): a drag of 220 px in 11 steps o
   for step in 1 2 3 4 5 6 7 8 9 10 11; do
     chain+=(sleep 0.016 mousemove "$px" $((py - $1 * step * 20)))
   done
-  DISPLAY="$display" xdotool "${chain[@]}" mouseup 1 sleep 1.2
+  DISPLAY="$display" xdotool "${chain[@]}" mouseup 1
+  # After the release the list coasts on its own: frames there are paced by the animation
+  # alone, not by the pointer events the drag sends.
+  local released=$(($(date +%s%3N) - app_start_ms))
+  coasts+="$((released + 50)) $((released + 1050)) "
+  sleep 1.2
 }
+coasts=""
 py_down=$py
 for _ in $(seq 1 20); do flick 1; done
 py=$((Y + 520))
@@ -157,13 +165,18 @@ echo "resident memory after scrolling: $(rss) MB (peak $(hwm) MB)"
 # delegates are made, plus animations) and the render thread's (sync plus render; swap is the
 # wait for the 60 Hz swap).
 tail -n +"$((mark + 1))" "$work/app.log" | grep 'qt.scenegraph.time.renderloop' >"$work/frames.txt" || true
-awk -v span="$((end_ms - start_ms))" '
+echo "$coasts" >"$work/coasts.txt"
+awk -v span="$((end_ms - start_ms))" -v coasts="$coasts" '
   function sort(a, n,    i, j, x) {
     for (i = 2; i <= n; ++i) { x = a[i]; for (j = i - 1; j >= 1 && a[j] > x; --j) a[j + 1] = a[j]; a[j + 1] = x }
   }
   function pick(a, n, q,    k) { k = int(n * q + 0.5); if (k < 1) k = 1; if (k > n) k = n; return a[k] }
+  BEGIN { nc = split(coasts, c, " ") }
+  function coasting(t,    i) { for (i = 1; i < nc; i += 2) if (t >= c[i] && t <= c[i + 1]) return 1; return 0 }
   /syncAndRender: start, elapsed since last call:/ {
-    v = $NF; if ($NF == "ms") v = $(NF - 1); if (v + 0 < 250) gap[++g] = v + 0
+    v = $NF; if ($NF == "ms") v = $(NF - 1); v += 0
+    if (v < 250) gap[++g] = v
+    if (v < 250 && coasting($1 * 1000)) { cgap[++cg] = v; if (v > 20) cslow++ }
   }
   /frame rendered in/ {
     match($0, /sync=[0-9]+/); sy = substr($0, RSTART + 5, RLENGTH - 5)
@@ -178,9 +191,11 @@ awk -v span="$((end_ms - start_ms))" '
   END {
     if (r == 0) { print "no frame timings were logged"; exit }
     slow = 0; for (i = 1; i <= g; ++i) if (gap[i] > 20) slow++
-    sort(gap, g); sort(rw, r); sort(gw, w)
+    sort(gap, g); sort(rw, r); sort(gw, w); sort(cgap, cg)
     printf "frames while scrolling: %d in %.1f s\n", r, span / 1000
     printf "time between frames in motion: median %d ms, p99 %d ms, worst %d ms; over 20 ms: %d of %d (%.1f %%)\n", pick(gap, g, 0.5), pick(gap, g, 0.99), gap[g], slow, g, 100 * slow / (g ? g : 1)
+    if (cg > 0)
+      printf "time between frames while coasting after a flick: median %d ms, p99 %d ms, worst %d ms; over 20 ms: %d of %d (%.1f %%)\n", pick(cgap, cg, 0.5), pick(cgap, cg, 0.99), cgap[cg], cslow, cg, 100 * cslow / cg
     printf "gui thread work per frame (polish + animations): median %d ms, p99 %d ms, worst %d ms\n", pick(gw, w, 0.5), pick(gw, w, 0.99), gw[w]
     printf "render thread work per frame (sync + render): median %d ms, p99 %d ms, worst %d ms\n", pick(rw, r, 0.5), pick(rw, r, 0.99), rw[r]
   }' "$work/frames.txt"
