@@ -2,6 +2,7 @@
 
 #include "logging.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,21 @@ LocalStore::LocalStore(const QString& path, QObject* parent)
     : QObject(parent)
     , m_path(path) {
     load();
+    // Quitting right after a write must not lose it, even when the store itself outlives the
+    // event loop (its owner is destroyed late, or never).
+    if (auto* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &LocalStore::flush);
+}
+
+LocalStore::~LocalStore() {
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_pending && !m_writing; });
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_writer.joinable())
+        m_writer.join();
 }
 
 QJsonObject LocalStore::getLocalData(const QString& key) const {
@@ -27,14 +43,19 @@ QJsonObject LocalStore::getLocalData(const QString& key) const {
 
 void LocalStore::setLocalData(const QString& key, const QJsonObject& value) {
     m_entries.insert(key, value);
-    save();
+    scheduleSave();
 }
 
 void LocalStore::removeLocalData() {
     if (!m_entries.contains(QStringLiteral("employee")))
         return;
     m_entries.remove(QStringLiteral("employee"));
-    save();
+    scheduleSave();
+}
+
+void LocalStore::flush() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return !m_pending && !m_writing; });
 }
 
 void LocalStore::load() {
@@ -56,7 +77,44 @@ void LocalStore::load() {
     m_entries = document.object();
 }
 
-void LocalStore::save() {
+void LocalStore::scheduleSave() {
+    {
+        std::lock_guard lock(m_mutex);
+        // A copy of the entries shares their data until this thread changes them again; the
+        // encoding and the disk work happen on the writer.
+        m_pending = m_entries;
+        if (!m_writer.joinable())
+            m_writer = std::thread([this] { writerLoop(); });
+    }
+    m_wake.notify_one();
+}
+
+void LocalStore::writerLoop() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_pending || m_stopping; });
+        if (!m_pending)
+            return;
+        const QJsonObject entries = std::move(*m_pending);
+        m_pending.reset();
+        m_writing = true;
+        lock.unlock();
+
+        QString error;
+        if (!writeFile(entries, &error)) {
+            qCWarning(lcStore) << "Local store could not be written:" << error;
+            QMetaObject::invokeMethod(
+                this, [this, error] { Q_EMIT writeFailed(error); }, Qt::QueuedConnection);
+        }
+
+        lock.lock();
+        m_writing = false;
+        if (!m_pending)
+            m_idle.notify_all();
+    }
+}
+
+bool LocalStore::writeFile(const QJsonObject& entries, QString* error) const {
     const QFileInfo info(m_path);
     QDir dir = info.absoluteDir();
     if (!dir.exists()) {
@@ -66,15 +124,15 @@ void LocalStore::save() {
     }
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcStore) << "Local store could not be written:" << file.errorString();
-        Q_EMIT writeFailed(file.errorString());
-        return;
+        *error = file.errorString();
+        return false;
     }
     // Owner-only before any byte is written: the entries hold the session token.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(m_entries).toJson(QJsonDocument::Compact));
+    file.write(QJsonDocument(entries).toJson(QJsonDocument::Compact));
     if (!file.commit()) {
-        qCWarning(lcStore) << "Local store could not be written:" << file.errorString();
-        Q_EMIT writeFailed(file.errorString());
+        *error = file.errorString();
+        return false;
     }
+    return true;
 }

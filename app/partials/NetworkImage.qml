@@ -1,11 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tesmor
 
-// A picture from the network (or any address): fills its box and crops to cover it; a grey
-// box while it loads, a light red box when it cannot be fetched or decoded. Replies are kept
-// in the disk cache installed by installImageCache().
+// A picture from the network (or any address): fills its box and crops to cover it, with its
+// corners rounded to `radius`; a grey box while it loads, a light red box when it cannot be
+// fetched or decoded. The picture is cut and rounded once per address and size, off the
+// interface thread (RoundedPictures), and every item showing it shares that one texture: no
+// layer or mask per item, so long lists stay light. Replies are kept in the disk cache
+// installed by installImageCache().
 Item {
     id: root
 
@@ -13,8 +15,6 @@ Item {
     /// Corner radius; half the width gives a circle.
     property real radius: 0
     readonly property int status: image.status
-
-    clip: radius <= 0
 
     Rectangle {
         objectName: "placeholder"
@@ -27,29 +27,16 @@ Item {
     Image {
         id: image
         anchors.fill: parent
-        source: root.source
-        fillMode: Image.PreserveAspectCrop
+        // Made for the box's size, so nothing is asked for before the box has one.
+        source: root.width > 0 && root.height > 0
+                ? RoundedPictures.address(root.source, root.radius, root.width) : ""
+        sourceSize.width: Math.ceil(root.width)
+        sourceSize.height: Math.ceil(root.height)
         asynchronous: true
         cache: true
         smooth: true
-        mipmap: true
-        sourceSize.width: Math.ceil(root.width * 2)
         visible: status === Image.Ready
         opacity: status === Image.Ready ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
-
-        // The software renderer has no shader effects: square corners beat no picture.
-        layer.enabled: root.radius > 0 && GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: OpacityMask {
-            maskSource: mask
-        }
-    }
-
-    // The rounded shape the picture is cut to; drawn only into the mask.
-    Rectangle {
-        id: mask
-        anchors.fill: parent
-        radius: root.radius
-        visible: false
     }
 }

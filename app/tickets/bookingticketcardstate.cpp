@@ -3,6 +3,7 @@
 #include "partials/format.h"
 
 #include <QJsonArray>
+#include <QUrl>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -82,5 +83,6 @@ QString BookingTicketCardState::imageAddress(int index) const {
     QString base = m_imageBase;
     if (!base.endsWith(u'/'))
         base += u'/';
-    return base + file;
+    // A file name is one path segment: a blank, "#" or "?" in it must not end the path.
+    return base + QString::fromLatin1(QUrl::toPercentEncoding(file));
 }

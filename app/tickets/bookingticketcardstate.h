@@ -28,7 +28,7 @@ class BookingTicketCardState : public QObject {
     Q_PROPERTY(QString datesText READ datesText NOTIFY ticketChanged)
     /// Number of pictures of the rate; 0 leaves the picture place out.
     Q_PROPERTY(int imageCount READ imageCount NOTIFY ticketChanged)
-    /// Address of the rate's first picture; empty when it has none.
+    /// Address of the rate's first picture (file name percent-encoded); empty when it has none.
     Q_PROPERTY(QString firstImage READ firstImage NOTIFY imagesChanged)
     /// Address of the second picture; empty unless the rate has two or more.
     Q_PROPERTY(QString secondImage READ secondImage NOTIFY imagesChanged)

@@ -1,31 +1,38 @@
-pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Tesmor
 
-// The bookings panel: the heading "Bookings" and one ticket card per record.
-Column {
+// The bookings panel: the heading "Bookings" and a ticket card per record. A list view makes
+// only the cards in sight (and a little beyond) and reuses them as it scrolls, so a day of
+// thousands of bookings costs what a screenful does.
+// This file has no "pragma ComponentBehavior: Bound": with it, Qt 6.4's ListView makes no header
+// at all. The delegate therefore reaches the panel's `mode` through an unbound id.
+ListView {
     id: root
 
-    property var bookings: []
+    /// The records: a TicketListModel (role "ticket").
+    property alias bookings: root.model
     /// The form handed to each card: "desktop" or "mobile".
     property string mode: "desktop"
 
-    spacing: Theme.unit * 0.8
+    clip: true
+    spacing: Theme.unit * 0.8 // the header's bottomPadding matches
+    reuseItems: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
 
-    Text {
+    header: Text {
+        objectName: "bookingHeader"
         text: "Bookings"
         color: Theme.primary
         font.pixelSize: Theme.headingSize
         font.bold: true
+        bottomPadding: Theme.unit * 0.8
     }
 
-    Repeater {
-        model: root.bookings
-        BookingTicketCard {
-            required property var modelData
-            width: root.width
-            ticket: modelData
-            form: root.mode
-        }
+    delegate: BookingTicketCard {
+        required ticket
+        width: ListView.view.width
+        form: root.mode // qmllint disable unqualified
     }
 }

@@ -63,17 +63,12 @@ Item {
             onDateSelected: day => calendar.selectDate(day)
         }
 
-        Flickable {
+        BookingPanel {
+            objectName: "bookingPanel"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            contentHeight: panel.implicitHeight
-            BookingPanel {
-                id: panel
-                width: parent.width
-                bookings: calendar.bookings
-                mode: "desktop"
-            }
+            bookings: calendar.bookingModel
+            mode: "desktop"
         }
     }
 }

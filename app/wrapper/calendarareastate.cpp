@@ -39,6 +39,7 @@ void CalendarAreaState::getBookings() {
                                              if (!result.isData() || !result.data.isArray())
                                                  return;
                                              m_bookings = result.list();
+                                             m_bookingModel.setTickets(m_bookings);
                                              Q_EMIT bookingsChanged();
                                          });
 }

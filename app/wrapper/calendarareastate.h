@@ -2,6 +2,7 @@
 #pragma once
 
 #include "connection/screenstate.h"
+#include "tickets/ticketlistmodel.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -16,6 +17,8 @@ class CalendarAreaState : public ScreenState {
     Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY dateChanged)
     /// The ticket records of the chosen day.
     Q_PROPERTY(QVariantList bookings READ bookingList NOTIFY bookingsChanged)
+    /// The same records as a list model, for the panel's list view.
+    Q_PROPERTY(TicketListModel* bookingModel READ bookingModel CONSTANT)
     /// "0 Bookings", "1 Booking", "2 Bookings".
     Q_PROPERTY(QString countText READ countText NOTIFY bookingsChanged)
 
@@ -26,6 +29,7 @@ public:
     QString dateLabel() const { return m_dateLabel; }
     QJsonArray bookings() const { return m_bookings; }
     QVariantList bookingList() const { return m_bookings.toVariantList(); }
+    TicketListModel* bookingModel() { return &m_bookingModel; }
     QString countText() const;
 
     /// First showing: today's label, then the bookings of "Today".
@@ -44,4 +48,5 @@ private:
     QString m_dateSent = QStringLiteral("Today");
     QString m_dateLabel = QStringLiteral("Today");
     QJsonArray m_bookings;
+    TicketListModel m_bookingModel;
 };

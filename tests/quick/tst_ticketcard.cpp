@@ -1,11 +1,22 @@
-// The texts, pictures and dot colour of a ticket card, worked out from ticket records.
+// The texts, pictures and dot colour of a ticket card, worked out from ticket records; the
+// pictures' addresses reach the files they name; and pictures are cut and rounded to their box.
+#include "partials/roundedpictures.h"
 #include "tickets/bookingstatusindicatorstate.h"
 #include "tickets/bookingticketcardstate.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(TesmorPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +39,26 @@ QJsonObject ticketWith(const QJsonObject& changes) {
 
 QJsonObject rateWith(const QString& name, const QJsonValue& price, const QJsonArray& images = {}) {
     return QJsonObject{{"id", 2}, {"name", name}, {"price", price}, {"images", images}};
+}
+
+// A picture in three equal bands of red, green and blue: side by side when `across`, else
+// from top to bottom; as PNG bytes.
+QByteArray bands(QSize size, bool across) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QColor colors[] = {Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < 3; ++i) {
+        const QRect band = across
+                               ? QRect(i * size.width() / 3, 0, size.width() / 3, size.height())
+                               : QRect(0, i * size.height() / 3, size.width(), size.height() / 3);
+        painter.fillRect(band, colors[i]);
+    }
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace
@@ -152,6 +183,10 @@ private Q_SLOTS:
         QTest::newRow("one") << QJsonArray{a} << 1 << base + "a.webp" << QString();
         QTest::newRow("three use the first two")
             << QJsonArray{a, b, c} << 3 << base + "a.webp" << base + "b.webp";
+        // Encoded as the account card does: a blank, "#", "?" and a letter outside ASCII.
+        QTest::newRow("names are percent-encoded")
+            << QJsonArray{QJsonObject{{"optimizedImage", u"Suite 2 #1?ü.jpg"_s}}} << 1
+            << base + "Suite%202%20%231%3F%C3%BC.jpg" << QString();
     }
     void images() {
         QFETCH(QJsonArray, images);
@@ -174,6 +209,72 @@ private Q_SLOTS:
         state.setImageBase(u"http://host/public/images"_s);
         QCOMPARE(images.size(), 1);
         QCOMPARE(state.firstImage(), u"http://host/public/images/a.webp"_s);
+    }
+
+    void encodedNameReachesItsFile() {
+        QTemporaryDir folder;
+        const QString name = u"Suite 2 #1?ü.png"_s;
+        QImage(40, 30, QImage::Format_RGB32).save(folder.filePath(name), "PNG");
+        BookingTicketCardState state;
+        state.setImageBase(QUrl::fromLocalFile(folder.path()).toString());
+        state.setTicket(ticketWith(
+            {{"rate", rateWith("Deluxe", "1", {QJsonObject{{"optimizedImage", name}}})}}));
+        QCOMPARE(QUrl(state.firstImage()).toLocalFile(), folder.filePath(name));
+
+        // The picture as a card shows it: through NetworkImage and its loader.
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(&engine);
+        component.setData("import Tesmor\nNetworkImage { width: 60; height: 60; radius: 9 }",
+                          QUrl());
+        const std::unique_ptr<QObject> image(
+            component.createWithInitialProperties({{"source", QUrl(state.firstImage())}}));
+        QVERIFY2(image, qPrintable(component.errorString()));
+        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+    }
+
+    void picturesAreCutToTheirBox_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QColor>("expected");
+        const QByteArray wide = bands({300, 100}, true);
+        const QByteArray tall = bands({100, 300}, false);
+        // 300 × 100 into 100 × 100: unscaled, the middle third is what the box shows.
+        QTest::newRow("wide, left edge")
+            << wide << QSize(100, 100) << QPoint(0, 50) << QColor(Qt::green);
+        QTest::newRow("wide, right edge")
+            << wide << QSize(100, 100) << QPoint(99, 50) << QColor(Qt::green);
+        // 100 × 300 into 50 × 100: halved to 50 × 150, rows 25 to 124 shown, so the box's top
+        // row is the picture's row 50 (red), its middle row 150 (green), its last row 248 (blue).
+        QTest::newRow("tall, top") << tall << QSize(50, 100) << QPoint(25, 2) << QColor(Qt::red);
+        QTest::newRow("tall, middle")
+            << tall << QSize(50, 100) << QPoint(25, 50) << QColor(Qt::green);
+        QTest::newRow("tall, bottom")
+            << tall << QSize(50, 100) << QPoint(25, 97) << QColor(Qt::blue);
+    }
+    void picturesAreCutToTheirBox() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, box);
+        QFETCH(QPoint, at);
+        QFETCH(QColor, expected);
+        const QImage picture = roundedPicture(bytes, box, 0);
+        QCOMPARE(picture.size(), box);
+        QCOMPARE(picture.pixelColor(at), expected);
+    }
+
+    void cornersAreRounded() {
+        const QImage picture = roundedPicture(bands({300, 100}, true), {100, 100}, 20);
+        QCOMPARE(picture.size(), QSize(100, 100));
+        // Outside the arc: the corner pixels and (3, 3), 24 px from the arc's centre (20, 20).
+        for (const QPoint outside :
+             {QPoint(0, 0), QPoint(3, 3), QPoint(99, 0), QPoint(0, 99), QPoint(99, 99)})
+            QCOMPARE(picture.pixelColor(outside).alpha(), 0);
+        // Inside: the middle, the middle of each edge, and (8, 8), 17 px from the arc's centre.
+        for (const QPoint inside :
+             {QPoint(50, 50), QPoint(50, 0), QPoint(0, 50), QPoint(99, 50), QPoint(8, 8)})
+            QCOMPARE(picture.pixelColor(inside), QColor(Qt::green));
+        QVERIFY(roundedPicture("not a picture", {100, 100}, 20).isNull());
     }
 
     void recordWithoutRate() {
@@ -200,5 +301,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TicketCardTest)
+QTEST_MAIN(TicketCardTest)
 #include "tst_ticketcard.moc"

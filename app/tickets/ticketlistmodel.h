@@ -1,0 +1,39 @@
+// The tickets of a list, for the views that show them as cards: one role, "ticket", the record
+// as the card reads it. The records stay as the server sent them; a row becomes a map only when
+// its card is made, so a list of thousands costs no more than the cards on screen.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QJsonArray>
+#include <QtQml/qqmlregistration.h>
+
+class TicketListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The ticket records, in list order (for example `TicketsData.tickets`).
+    Q_PROPERTY(QJsonArray tickets READ tickets WRITE setTickets NOTIFY ticketsChanged)
+    /// Number of tickets.
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role { TicketRole = Qt::UserRole + 1 };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = TicketRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return int(m_tickets.size()); }
+    QJsonArray tickets() const { return m_tickets; }
+    /// Replaces the list. A list of the same length keeps the view where it is and redraws only
+    /// the rows that changed; any other list starts the view afresh.
+    void setTickets(const QJsonArray& tickets);
+
+Q_SIGNALS:
+    void ticketsChanged();
+    void countChanged();
+
+private:
+    QJsonArray m_tickets;
+};
