@@ -118,7 +118,7 @@ Item {
                 }
                 MaterialIcon {
                     name: "calendar_today"
-                    color: Theme.primary
+                    color: Theme.primaryText
                     size: card.unit
                 }
                 Text {

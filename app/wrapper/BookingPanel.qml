@@ -24,7 +24,7 @@ ListView {
     header: Text {
         objectName: "bookingHeader"
         text: "Bookings"
-        color: Theme.primary
+        color: Theme.primaryText
         font.pixelSize: Theme.headingSize
         font.bold: true
         bottomPadding: Theme.unit * 0.8

@@ -20,7 +20,7 @@ Item {
 
         Text {
             text: "Calendar"
-            color: Theme.primary
+            color: Theme.primaryText
             font.pixelSize: Theme.headingSize
             font.bold: true
         }
@@ -51,7 +51,7 @@ Item {
                     objectName: "dateLabel"
                     visible: !calendar.loading
                     text: calendar.dateLabel
-                    color: Theme.primary
+                    color: Theme.primaryText
                     font.bold: true
                     font.pixelSize: Theme.bodySize
                 }
