@@ -102,7 +102,7 @@ class ServerLimits : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(server.prepare(QStringLiteral("[server]\nidle_timeout = 3\nrequest_timeout = 2\n"
+        QVERIFY2(server.prepare(QStringLiteral("[server]\nidle_timeout = 6\nrequest_timeout = 2\n"
                                                "max_connections = 12\n")),
                  server.log().constData());
         QVERIFY2(server.start(), server.log().constData());
