@@ -53,6 +53,8 @@ public:
 
     /// Reads no further request (the client asked to close after the one under way).
     void stopReading();
+    /// False once the connection is being closed: a request the parser still finds is dropped.
+    bool acceptsRequests() const { return !m_stopReading; }
     bool isClosing() const { return m_closing; }
     qint64 unsentBytes() const;
 

@@ -211,7 +211,7 @@ Respond HttpServer::responderFor(const QHttpServerRequest& request, ClientConnec
 
 bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     ClientConnection* connection = ClientConnection::owning(socket);
-    if (!connection)
+    if (!connection || !connection->acceptsRequests())
         return true;
     const quint64 seq = connection->requestArrived();
     const bool close = wantsClose(request);
@@ -300,7 +300,7 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
 
 void HttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
     ClientConnection* connection = ClientConnection::owning(socket);
-    if (!connection)
+    if (!connection || !connection->acceptsRequests())
         return;
     const quint64 seq = connection->requestArrived();
     responderFor(request, connection, seq, wantsClose(request))(

@@ -213,6 +213,32 @@ private Q_SLOTS:
                      qPrintable(answer.message()));
     }
 
+    void pipelinedAnswersKeepTheOrderOfTheRequests() {
+        // The sign-in is answered after its password check on a worker; the picture at once.
+        // On the wire the sign-in's answer must still come first.
+        const QUrl url(server.base());
+        QTcpSocket socket;
+        socket.connectToHost(url.host(), quint16(url.port()));
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(post("/app/facility/api/v1/authentication/login",
+                          "phoneNumber=255700000010&password=not-this-one") +
+                     "GET /public/images/demo-lodge-small.jpg HTTP/1.1\r\nHost: x\r\n\r\n");
+        QByteArray got;
+        QElapsedTimer clock;
+        clock.start();
+        while (got.count("HTTP/1.1 ") < 2 || !got.endsWith(QByteArray("\xff\xd9"))) {
+            if (clock.elapsed() > 15000)
+                break;
+            socket.waitForReadyRead(200);
+            got += socket.readAll();
+        }
+        QVERIFY2(got.startsWith("HTTP/1.1 401 "), got.left(40).constData());
+        const qsizetype second = got.indexOf("HTTP/1.1 ", 9);
+        QVERIFY(second > 0);
+        QVERIFY(got.mid(second).startsWith("HTTP/1.1 200 OK"));
+        QVERIFY(got.mid(second).contains("Content-Type: image/jpeg"));
+    }
+
     void bodiesOverOneMebibyteAreRefused_data() {
         QTest::addColumn<qint64>("size");
         QTest::newRow("just over") << qint64(1024 * 1024 + 1);

@@ -102,7 +102,7 @@ class ServerLimits : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(server.prepare(QStringLiteral("[server]\nidle_timeout = 3\nrequest_timeout = 2\n"
+        QVERIFY2(server.prepare(QStringLiteral("[server]\nidle_timeout = 6\nrequest_timeout = 2\n"
                                                "max_connections = 12\n")),
                  server.log().constData());
         QVERIFY2(server.start(), server.log().constData());
@@ -167,17 +167,29 @@ private Q_SLOTS:
     }
 
     void connectionsBeyondTheCapAreRefused() {
+        // Twelve connections, each served once and kept open. Connections of the tests before
+        // may take a moment to be gone on the server's side: a slot refused meanwhile is
+        // tried again.
+        const QByteArray request =
+            "GET /public/images/demo-lodge-small.jpg HTTP/1.1\r\nHost: x\r\n\r\n";
         QList<QTcpSocket*> open;
-        for (int i = 0; i < 12; ++i) {
+        for (int attempt = 0; open.size() < 12 && attempt < 100; ++attempt) {
             QTcpSocket* socket = connectRaw();
             QVERIFY(socket);
-            open << socket;
+            socket->write(request);
+            QByteArray got;
+            while (!got.contains("\r\n\r\n") && socket->waitForReadyRead(5000))
+                got += socket->readAll();
+            if (got.startsWith("HTTP/1.1 200 OK")) {
+                open << socket;
+                continue;
+            }
+            QVERIFY2(got.isEmpty() || got.startsWith("HTTP/1.1 503 "), got.left(60).constData());
+            delete socket;
+            QTest::qWait(100);
         }
-        // The twelve are served ...
-        open.first()->write("GET /public/images/demo-lodge-small.jpg HTTP/1.1\r\nHost: x\r\n\r\n");
-        QVERIFY(open.first()->waitForReadyRead(5000));
-        QVERIFY(open.first()->readAll().startsWith("HTTP/1.1 200 OK"));
-        // ... the thirteenth is told why it is not, and closed.
+        QCOMPARE(open.size(), 12);
+        // The thirteenth is told why it is not served, and closed.
         std::unique_ptr<QTcpSocket> extra(connectRaw());
         QVERIFY(extra);
         const QByteArray refused = readUntilClosed(extra.get(), 10000);
