@@ -6,6 +6,7 @@
 #include "domain/passwords.h"
 #include "http/endpoints.h"
 #include "http/httpserver.h"
+#include "http/requestlog.h"
 #include "seed/demoseed.h"
 #include "sms/smsgateway.h"
 #include "store/database.h"
@@ -165,6 +166,7 @@ int serve(const ServerConfig& config) {
                             << Qt::endl;
     const int code = QCoreApplication::exec();
     context.hashing.waitForDone();
+    RequestLog::instance().flush();
     return code;
 }
 

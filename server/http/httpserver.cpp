@@ -1,6 +1,7 @@
 #include "http/httpserver.h"
 
 #include "http/form.h"
+#include "http/requestlog.h"
 
 #include <QFile>
 #include <QHttpServerRequest>
@@ -201,9 +202,12 @@ Respond HttpServer::responderFor(const QHttpServerRequest& request, ClientConnec
         *answered = true;
         if (connection)
             connection->answer(seq, reply.serialize(head, close), close);
-        qCInfo(lcHttp).noquote() << line << reply.status
-                                 << QStringLiteral("%1 ms").arg(timer.nsecsElapsed() / 1e6, 0, 'f',
-                                                                1);
+        if (lcHttp().isInfoEnabled()) {
+            const qint64 tenths = (timer.nsecsElapsed() + 50'000) / 100'000;
+            RequestLog::instance().add(line + ' ' + QByteArray::number(reply.status) + ' ' +
+                                       QByteArray::number(tenths / 10) + '.' +
+                                       QByteArray::number(tenths % 10) + " ms");
+        }
         --m_underWay;
         finishOne();
     };

@@ -482,6 +482,24 @@ private Q_SLOTS:
         QVERIFY(lines.first().startsWith("tesmor-server: "));
     }
 
+    void everyRequestIsInTheLogAfterACleanStop() {
+        // The request log is written a moment after the answers; a stop right after the last
+        // answer must still leave every line in the log.
+        ServerProcess logged;
+        QVERIFY(logged.prepare());
+        QVERIFY(logged.start());
+        constexpr int kRequests = 300;
+        for (int i = 0; i < kRequests; ++i)
+            QCOMPARE(logged.get(QStringLiteral("probe-%1").arg(i)).status, 404);
+        QCOMPARE(logged.stop(), 0);
+        const QByteArray log = logged.log();
+        for (int i = 0; i < kRequests; ++i) {
+            const QByteArray line =
+                "tesmor.http GET /app/facility/api/v1/probe-" + QByteArray::number(i) + " 404 ";
+            QVERIFY2(log.contains(line), line.constData());
+        }
+    }
+
     void portInUseIsReported() {
         const QUrl url(server.base());
         ServerProcess second;
