@@ -106,7 +106,8 @@ public:
     ~ServerProcess();
 
     /// Writes the config and seeds the demo facility; false on failure (see `log()`).
-    bool prepare(const QString& extraIni = QString());
+    /// With `sharing`, the server uses that server's database instead of a fresh one of its own.
+    bool prepare(const QString& extraIni = QString(), const ServerProcess* sharing = nullptr);
     bool start();
     /// Starts the server with this open-files limit (soft, hard) instead of the inherited one.
     void setOpenFilesLimit(quint64 soft, quint64 hard) {
