@@ -128,6 +128,7 @@ int serve(const ServerConfig& config) {
     ServerContext context(config, *db, *sms);
     HttpServer server;
     server.setLimits(limitsFor(config));
+    server.setTrustedProxies(config.trustedProxies);
     registerEndpoints(server, context);
     const quint16 port = server.start(config.listenAddress, config.listenPort, config.tlsCert,
                                       config.tlsKey, &error);

@@ -45,6 +45,58 @@ bool wantsClose(const QHttpServerRequest& request) {
 }
 } // namespace
 
+namespace {
+QHostAddress plain(const QHostAddress& address) {
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4) : address;
+}
+
+bool isTrusted(const QHostAddress& address, const QList<Subnet>& trusted) {
+    for (const Subnet& subnet : trusted) {
+        if (address.isInSubnet(subnet))
+            return true;
+    }
+    return false;
+}
+
+/// One entry of X-Forwarded-For: "1.2.3.4", "1.2.3.4:5678", "2001:db8::1" or "[2001:db8::1]:80".
+QHostAddress forwardedEntry(QByteArray entry) {
+    entry = entry.trimmed();
+    if (entry.startsWith('[')) {
+        const qsizetype end = entry.indexOf(']');
+        if (end < 0)
+            return {};
+        entry = entry.mid(1, end - 1);
+    } else if (entry.count(':') == 1) {
+        entry = entry.left(entry.indexOf(':'));
+    }
+    QHostAddress address;
+    if (entry.isEmpty() || !address.setAddress(QString::fromLatin1(entry)))
+        return {};
+    return plain(address);
+}
+} // namespace
+
+QHostAddress clientAddress(const QHostAddress& peer, const QByteArray& forwardedFor,
+                           const QList<Subnet>& trusted) {
+    QHostAddress client = plain(peer);
+    if (!isTrusted(client, trusted))
+        return client;
+    const QList<QByteArray> hops = forwardedFor.split(',');
+    for (qsizetype i = hops.size() - 1; i >= 0; --i) {
+        if (hops[i].trimmed().isEmpty() && hops.size() == 1)
+            break; // no header
+        const QHostAddress hop = forwardedEntry(hops[i]);
+        if (hop.isNull())
+            break;
+        client = hop;
+        if (!isTrusted(client, trusted))
+            break;
+    }
+    return client;
+}
+
 GuardedTcpServer::GuardedTcpServer(const ServerLimits& limits, QObject* parent)
     : QTcpServer(parent)
     , m_limits(limits) {}
@@ -238,7 +290,10 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         r.method = connection->methodOfLastRequest();
     r.path = request.url().path();
     r.query = request.query();
-    r.peer = connection->peer();
+    r.peer =
+        m_trustedProxies.isEmpty()
+            ? connection->peer()
+            : clientAddress(connection->peer(), request.value("x-forwarded-for"), m_trustedProxies);
     r.ifNoneMatch = request.value("if-none-match").trimmed();
     r.contentType = request.value("content-type").trimmed().toLower();
     const QByteArray authorization = request.value("authorization").trimmed();

@@ -3,6 +3,7 @@
 // limit, answers written by us (so that a handler may answer later, from a worker's result),
 // one log line per request and a graceful stop.
 
+#include "config/serverconfig.h"
 #include "http/connection.h"
 #include "http/reply.h"
 
@@ -34,6 +35,13 @@ struct Request {
 
     QString field(const QString& key) const { return form.value(key); }
 };
+
+/// The client's address: the peer itself, unless the peer is one of `trusted` proxies; then the
+/// last address of `forwardedFor` (X-Forwarded-For, each proxy appends the address it got the
+/// request from) that is not a trusted proxy. An entry that is not an address stops the walk
+/// at the nearest address known, so a client cannot choose the address by sending garbage.
+QHostAddress clientAddress(const QHostAddress& peer, const QByteArray& forwardedFor,
+                           const QList<Subnet>& trusted);
 
 /// Calls the client back exactly once; safe to call after the client went away.
 using Respond = std::function<void(Reply)>;
@@ -78,6 +86,8 @@ public:
     explicit HttpServer(QObject* parent = nullptr);
     /// Applies to the listeners started afterwards.
     void setLimits(const ServerLimits& limits) { m_limits = limits; }
+    /// Proxies whose X-Forwarded-For header names the client (see clientAddress).
+    void setTrustedProxies(const QList<Subnet>& proxies) { m_trustedProxies = proxies; }
 
     /// `path` is exact, or a prefix when it ends in "/" and `prefix` is true.
     void addRoute(const QByteArray& method, const QString& path, Handler handler,
@@ -106,6 +116,7 @@ private:
     void finishOne();
 
     ServerLimits m_limits;
+    QList<Subnet> m_trustedProxies;
     QList<Route> m_routes;
     QList<QPointer<GuardedTcpServer>> m_listeners;
     int m_underWay = 0;
