@@ -10,6 +10,11 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcHttp, "tesmor.http")
@@ -158,8 +163,55 @@ void HttpServer::addRoute(const QByteArray& method, const QString& path, Handler
     m_routes.append({method, path, prefix, std::move(handler)});
 }
 
+int bindSharedPort(const QHostAddress& address, quint16 port, bool listen, quint16* bound,
+                   QString* error) {
+    const bool v6 = address.protocol() == QAbstractSocket::IPv6Protocol;
+    const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    auto failed = [&](const char* what) {
+        *error = QStringLiteral("Cannot listen on %1:%2: %3 (%4)")
+                     .arg(address.toString())
+                     .arg(port)
+                     .arg(QString::fromLocal8Bit(::strerror(errno)), QLatin1String(what));
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    };
+    if (fd < 0)
+        return failed("socket");
+    const int on = 1;
+    if (::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) != 0 ||
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
+        return failed("SO_REUSEPORT");
+    sockaddr_storage storage = {};
+    socklen_t length = 0;
+    if (v6) {
+        auto* in6 = reinterpret_cast<sockaddr_in6*>(&storage);
+        in6->sin6_family = AF_INET6;
+        in6->sin6_port = htons(port);
+        const Q_IPV6ADDR raw = address.toIPv6Address();
+        std::memcpy(&in6->sin6_addr, &raw, sizeof raw);
+        length = sizeof *in6;
+    } else {
+        auto* in4 = reinterpret_cast<sockaddr_in*>(&storage);
+        in4->sin_family = AF_INET;
+        in4->sin_port = htons(port);
+        in4->sin_addr.s_addr = htonl(address.toIPv4Address());
+        length = sizeof *in4;
+    }
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0)
+        return failed("bind");
+    if (listen && ::listen(fd, SOMAXCONN) != 0)
+        return failed("listen");
+    length = sizeof storage;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&storage), &length) != 0)
+        return failed("getsockname");
+    *bound = ntohs(v6 ? reinterpret_cast<sockaddr_in6*>(&storage)->sin6_port
+                      : reinterpret_cast<sockaddr_in*>(&storage)->sin_port);
+    return fd;
+}
+
 quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QString& certFile,
-                          const QString& keyFile, QString* error) {
+                          const QString& keyFile, QString* error, bool sharePort) {
     ServerLimits limits = m_limits;
     limits.connection.maxRequestBytes = kMaxBodyBytes + kMaxHeaderBytes;
     auto* listener = new GuardedTcpServer(limits, this);
@@ -189,7 +241,19 @@ quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QStri
         tls.setProtocol(QSsl::TlsV1_2OrLater);
         listener->setTls(tls);
     }
-    if (!listener->listen(address, port)) {
+    if (sharePort) {
+        quint16 bound = 0;
+        const int fd = bindSharedPort(address, port, true, &bound, error);
+        if (fd < 0 || !listener->setSocketDescriptor(fd)) {
+            if (fd >= 0) {
+                ::close(fd);
+                *error =
+                    QStringLiteral("Cannot listen on %1:%2.").arg(address.toString()).arg(port);
+            }
+            delete listener;
+            return 0;
+        }
+    } else if (!listener->listen(address, port)) {
         *error = QStringLiteral("Cannot listen on %1:%2: %3")
                      .arg(address.toString())
                      .arg(port)

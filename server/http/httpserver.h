@@ -43,6 +43,11 @@ struct Request {
 QHostAddress clientAddress(const QHostAddress& peer, const QByteArray& forwardedFor,
                            const QList<Subnet>& trusted);
 
+/// A socket bound to `address`:`port` with SO_REUSEPORT, listening when `listen` is true; -1 with
+/// `error` on failure. `*bound` is the port it got (for port 0, one chosen by the system).
+int bindSharedPort(const QHostAddress& address, quint16 port, bool listen, quint16* bound,
+                   QString* error);
+
 /// Calls the client back exactly once; safe to call after the client went away.
 using Respond = std::function<void(Reply)>;
 using Handler = std::function<void(const Request&, Respond)>;
@@ -94,8 +99,10 @@ public:
                   bool prefix = false);
 
     /// Listens; returns the port, or 0 with a one-line `error`.
+    /// With `sharePort` the socket is opened with SO_REUSEPORT, so that the workers of one
+    /// `serve --workers N` listen on the same port and the kernel spreads the connections.
     quint16 start(const QHostAddress& address, quint16 port, const QString& certFile,
-                  const QString& keyFile, QString* error);
+                  const QString& keyFile, QString* error, bool sharePort = false);
     /// Stops taking connections; `done` runs when every answer under way has been written.
     void stop(std::function<void()> done);
     int answersUnderWay() const { return m_underWay; }

@@ -80,6 +80,7 @@ void RequestLog::run() {
                        .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
                        .toLatin1();
             out += " tesmor.http ";
+            out += m_tag;
             out += entry.text;
             out += '\n';
         }

@@ -15,6 +15,9 @@ public:
     /// The log of this process (writes to standard error, like the rest of the server's log).
     static RequestLog& instance();
 
+    /// Written after the category of every line, e.g. "[4711] " for the worker with pid 4711.
+    /// Set it before the first line.
+    void setTag(const QByteArray& tag) { m_tag = tag; }
     /// Queues `text` (one line, without its end) with the time of now.
     void add(const QByteArray& text);
     /// Returns once every line queued so far has been written.
@@ -32,6 +35,7 @@ private:
     };
     void run();
 
+    QByteArray m_tag;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_written;

@@ -303,8 +303,10 @@ bool ServerProcess::start() {
         const rlimit limit{rlim_t(m_filesSoft), rlim_t(m_filesHard)};
         m_process->setChildProcessModifier([limit] { ::setrlimit(RLIMIT_NOFILE, &limit); });
     }
-    m_process->start(QStringLiteral(TESMOR_SERVER_BINARY),
-                     {QStringLiteral("--config"), configFile(), QStringLiteral("serve")});
+    m_process->start(
+        QStringLiteral(TESMOR_SERVER_BINARY),
+        QStringList{QStringLiteral("--config"), configFile(), QStringLiteral("serve")} +
+            m_serveArguments);
     if (!m_process->waitForStarted(10000))
         return false;
     static const QRegularExpression line(

@@ -114,6 +114,8 @@ public:
         m_filesSoft = soft;
         m_filesHard = hard;
     }
+    /// Further arguments of `serve` (e.g. --workers 2) for the next start().
+    void setServeArguments(const QStringList& arguments) { m_serveArguments = arguments; }
     qint64 pid() const;
     /// A line of the server's /proc status ("VmRSS", "VmHWM", ...) in kB, or -1.
     qint64 statusKb(const char* field) const;
@@ -158,6 +160,7 @@ private:
     QString m_base;
     QByteArray m_log;
     QString m_connection;
+    QStringList m_serveArguments;
     quint64 m_filesSoft = 0;
     quint64 m_filesHard = 0;
 };
