@@ -6,6 +6,7 @@
 #include "domain/passwords.h"
 #include "http/endpoints.h"
 #include "http/httpserver.h"
+#include "http/requestlog.h"
 #include "seed/demoseed.h"
 #include "sms/smsgateway.h"
 #include "store/database.h"
@@ -15,13 +16,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -111,12 +115,110 @@ ServerLimits limitsFor(const ServerConfig& config) {
     return limits;
 }
 
-int serve(const ServerConfig& config) {
+bool catchStopSignals() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return false;
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    return true;
+}
+
+QString listeningLine(const ServerConfig& config, quint16 port) {
+    const QString host = config.listenAddress.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QStringLiteral("[%1]").arg(config.listenAddress.toString())
+                             : config.listenAddress.toString();
+    return QStringLiteral("listening on %1://%2:%3")
+        .arg(QLatin1String(config.tlsEnabled() ? "https" : "http"), host)
+        .arg(port);
+}
+
+QString refuseWithoutTls(const ServerConfig& config) {
     if (!isLoopback(config.listenAddress) && !config.tlsEnabled())
-        return fail(
-            QStringLiteral("Refusing to listen on %1 without TLS: set [tls] cert and key, or "
-                           "listen on 127.0.0.1.")
-                .arg(config.listenAddress.toString()));
+        return QStringLiteral("Refusing to listen on %1 without TLS: set [tls] cert and key, or "
+                              "listen on 127.0.0.1.")
+            .arg(config.listenAddress.toString());
+    return {};
+}
+
+/// `serve --workers N`: N processes running `serve` on one port (SO_REUSEPORT). This process
+/// keeps the port reserved, passes SIGINT/SIGTERM on to them and ends when they have ended.
+int serveWithWorkers(const ServerConfig& config, int workers) {
+    if (const QString refusal = refuseWithoutTls(config); !refusal.isEmpty())
+        return fail(refusal);
+    QString error;
+    quint16 port = 0;
+    // Bound, not listening: holds the port (also a port chosen by the system) for the workers.
+    const int reserved =
+        bindSharedPort(config.listenAddress, config.listenPort, false, &port, &error);
+    if (reserved < 0)
+        return fail(error);
+    if (!catchStopSignals())
+        return fail(QStringLiteral("Cannot set up signal handling."));
+    std::vector<std::unique_ptr<QProcess>> children;
+    auto stopAll = [&children] {
+        for (const auto& child : children) {
+            if (child->state() != QProcess::NotRunning)
+                ::kill(pid_t(child->processId()), SIGTERM);
+        }
+    };
+    for (int i = 0; i < workers; ++i) {
+        auto child = std::make_unique<QProcess>();
+        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--config"), QFileInfo(config.configFile).absoluteFilePath(),
+                      QStringLiteral("serve"), QStringLiteral("--worker-port"),
+                      QString::number(port)});
+        QByteArray said;
+        while (!said.contains('\n') && child->waitForReadyRead(30000))
+            said += child->readAllStandardOutput();
+        if (!said.startsWith("listening on ")) {
+            children.push_back(std::move(child));
+            stopAll();
+            for (const auto& c : children)
+                c->waitForFinished(20000);
+            return fail(QStringLiteral("A worker could not start (see above)."));
+        }
+        children.push_back(std::move(child));
+    }
+    int running = workers;
+    int code = 0;
+    for (const auto& child : children) {
+        QProcess* p = child.get();
+        QObject::connect(p, &QProcess::finished, p, [&running, &code, p] {
+            if (p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
+                code = 1;
+                warn(QStringLiteral("worker %1 ended (exit code %2).")
+                         .arg(p->processId())
+                         .arg(p->exitCode()));
+            }
+            if (--running == 0)
+                QCoreApplication::exit(code);
+        });
+    }
+    QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &notifier, [&] {
+        char byte;
+        [[maybe_unused]] const auto got = ::read(g_signalPipe[0], &byte, 1);
+        stopAll();
+    });
+    QStringList pids;
+    for (const auto& child : children)
+        pids << QString::number(child->processId());
+    QTextStream(stderr) << "tesmor-server: " << workers << " workers: " << pids.join(u' ')
+                        << Qt::endl;
+    QTextStream(stdout) << listeningLine(config, port) << Qt::endl;
+    const int result = QCoreApplication::exec();
+    ::close(reserved);
+    return result;
+}
+
+int serve(const ServerConfig& config, quint16 workerPort = 0) {
+    if (const QString refusal = refuseWithoutTls(config); !refusal.isEmpty())
+        return fail(refusal);
     warnAboutReadableConfig(config);
     makeDataFoldersPrivate(config);
     QString error;
@@ -127,13 +229,17 @@ int serve(const ServerConfig& config) {
     ServerContext context(config, *db, *sms);
     HttpServer server;
     server.setLimits(limitsFor(config));
+    server.setTrustedProxies(config.trustedProxies);
     registerEndpoints(server, context);
-    const quint16 port = server.start(config.listenAddress, config.listenPort, config.tlsCert,
-                                      config.tlsKey, &error);
+    if (workerPort != 0)
+        RequestLog::instance().setTag('[' + QByteArray::number(::getpid()) + "] ");
+    const quint16 port =
+        server.start(config.listenAddress, workerPort != 0 ? workerPort : config.listenPort,
+                     config.tlsCert, config.tlsKey, &error, workerPort != 0);
     if (port == 0)
         return fail(error);
 
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+    if (!catchStopSignals())
         return fail(QStringLiteral("Cannot set up signal handling."));
     QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
     bool stopping = false;
@@ -146,25 +252,14 @@ int serve(const ServerConfig& config) {
         QTextStream(stderr) << "tesmor-server: stopping after the requests under way" << Qt::endl;
         server.stop([] { QCoreApplication::exit(0); });
     });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-
-    const QString host = config.listenAddress.protocol() == QAbstractSocket::IPv6Protocol
-                             ? QStringLiteral("[%1]").arg(config.listenAddress.toString())
-                             : config.listenAddress.toString();
-    QTextStream out(stdout);
-    out << "listening on " << (config.tlsEnabled() ? "https" : "http") << "://" << host << ':'
-        << port << Qt::endl;
+    QTextStream(stdout) << listeningLine(config, port) << Qt::endl;
     if (config.passwordCost == PasswordCost::TestOnlyMinimal)
         QTextStream(stderr) << "tesmor-server: WARNING: password_hashing = test-only-minimal; "
                                "never use this outside tests"
                             << Qt::endl;
     const int code = QCoreApplication::exec();
     context.hashing.waitForDone();
+    RequestLog::instance().flush();
     return code;
 }
 
@@ -284,6 +379,14 @@ int runServerCli(int argc, char** argv) {
     parser.addOption({QStringLiteral("checkout-time"),
                       QStringLiteral("create-facility: default check-out time (default 10:00)."),
                       QStringLiteral("HH:MM")});
+    parser.addOption({QStringLiteral("workers"),
+                      QStringLiteral("serve: run N server processes on one port (default 1)."),
+                      QStringLiteral("N"), QStringLiteral("1")});
+    QCommandLineOption workerPort(QStringLiteral("worker-port"),
+                                  QStringLiteral("Internal: serve as a worker of serve --workers."),
+                                  QStringLiteral("PORT"));
+    workerPort.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(workerPort);
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("serve, seed-demo or create-facility"));
     if (!parser.parse(QCoreApplication::arguments()))
@@ -309,8 +412,21 @@ int runServerCli(int argc, char** argv) {
     if (!passwords::initialize())
         return fail(QStringLiteral("libsodium cannot be initialised."));
 
-    if (command == u"serve")
+    if (command == u"serve") {
+        bool ok = false;
+        const int workers = parser.value(QStringLiteral("workers")).toInt(&ok);
+        if (!ok || workers < 1 || workers > 64)
+            return fail(QStringLiteral("--workers must be a number from 1 to 64."));
+        if (parser.isSet(QStringLiteral("worker-port"))) {
+            const uint port = parser.value(QStringLiteral("worker-port")).toUInt(&ok);
+            if (!ok || port == 0 || port > 65535)
+                return fail(QStringLiteral("--worker-port must be a port number."));
+            return serve(*config, quint16(port));
+        }
+        if (workers > 1)
+            return serveWithWorkers(*config, workers);
         return serve(*config);
+    }
     if (command == u"seed-demo")
         return seed(*config);
     return createFacilityCommand(*config, parser);

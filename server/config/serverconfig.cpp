@@ -194,6 +194,11 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* err
                      error))
         return std::nullopt;
 
+    const auto proxies = parseSubnets(ini.value("server/trusted_proxies").toStringList(), error);
+    if (!proxies)
+        return std::nullopt;
+    config.trustedProxies = *proxies;
+
     config.tlsCert = resolved(base, ini.value("tls/cert").toString().trimmed());
     config.tlsKey = resolved(base, ini.value("tls/key").toString().trimmed());
     if (config.tlsCert.isEmpty() != config.tlsKey.isEmpty()) {
@@ -235,4 +240,29 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* err
         return std::nullopt;
     }
     return config;
+}
+
+std::optional<QList<Subnet>> parseSubnets(const QStringList& entries, QString* error) {
+    QList<Subnet> subnets;
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    for (const QString& entry : entries) {
+        for (const QString& part : entry.split(separators, Qt::SkipEmptyParts)) {
+            Subnet subnet;
+            if (part.contains(u'/')) {
+                subnet = QHostAddress::parseSubnet(part);
+            } else {
+                const QHostAddress host(part);
+                if (!host.isNull())
+                    subnet = {host, host.protocol() == QAbstractSocket::IPv6Protocol ? 128 : 32};
+            }
+            if (subnet.first.isNull() || subnet.second < 0) {
+                *error = QStringLiteral("[server] trusted_proxies: %1 is not an address or a "
+                                        "range such as 10.0.0.0/8.")
+                             .arg(part);
+                return std::nullopt;
+            }
+            subnets << subnet;
+        }
+    }
+    return subnets;
 }

@@ -3,12 +3,23 @@
 // from the folder of the file.
 
 #include <QHostAddress>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 /// True for an https address, or a plain http one whose host is this machine (127.0.0.0/8, ::1,
 /// or exactly "localhost"): a message holds a password and must not cross a network in clear.
 bool isAllowedSmsUrl(const QString& url);
+
+/// An address or a range of addresses (`10.0.0.0/8`, `::1`) of a proxy whose X-Forwarded-For
+/// header the server believes.
+using Subnet = QPair<QHostAddress, int>;
+
+/// Reads `[server] trusted_proxies` (entries separated by commas or blanks); on failure returns
+/// nothing and sets `error`.
+std::optional<QList<Subnet>> parseSubnets(const QStringList& entries, QString* error);
 
 enum class PasswordCost { Interactive, Moderate, Sensitive, TestOnlyMinimal };
 
@@ -55,6 +66,8 @@ struct ServerConfig {
     int maxConnections = 1000;
     int idleTimeoutSeconds = 60;
     int requestTimeoutSeconds = 30;
+    /// Proxies whose X-Forwarded-For names the client; empty: the peer is always the client.
+    QList<Subnet> trustedProxies;
 
     bool tlsEnabled() const { return !tlsCert.isEmpty() && !tlsKey.isEmpty(); }
 

@@ -1,6 +1,7 @@
 #include "http/httpserver.h"
 
 #include "http/form.h"
+#include "http/requestlog.h"
 
 #include <QFile>
 #include <QHttpServerRequest>
@@ -9,6 +10,11 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcHttp, "tesmor.http")
@@ -43,6 +49,58 @@ bool wantsClose(const QHttpServerRequest& request) {
     return request.value("connection").trimmed().toLower() == "close";
 }
 } // namespace
+
+namespace {
+QHostAddress plain(const QHostAddress& address) {
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4) : address;
+}
+
+bool isTrusted(const QHostAddress& address, const QList<Subnet>& trusted) {
+    for (const Subnet& subnet : trusted) {
+        if (address.isInSubnet(subnet))
+            return true;
+    }
+    return false;
+}
+
+/// One entry of X-Forwarded-For: "1.2.3.4", "1.2.3.4:5678", "2001:db8::1" or "[2001:db8::1]:80".
+QHostAddress forwardedEntry(QByteArray entry) {
+    entry = entry.trimmed();
+    if (entry.startsWith('[')) {
+        const qsizetype end = entry.indexOf(']');
+        if (end < 0)
+            return {};
+        entry = entry.mid(1, end - 1);
+    } else if (entry.count(':') == 1) {
+        entry = entry.left(entry.indexOf(':'));
+    }
+    QHostAddress address;
+    if (entry.isEmpty() || !address.setAddress(QString::fromLatin1(entry)))
+        return {};
+    return plain(address);
+}
+} // namespace
+
+QHostAddress clientAddress(const QHostAddress& peer, const QByteArray& forwardedFor,
+                           const QList<Subnet>& trusted) {
+    QHostAddress client = plain(peer);
+    if (!isTrusted(client, trusted))
+        return client;
+    const QList<QByteArray> hops = forwardedFor.split(',');
+    for (qsizetype i = hops.size() - 1; i >= 0; --i) {
+        if (hops[i].trimmed().isEmpty() && hops.size() == 1)
+            break; // no header
+        const QHostAddress hop = forwardedEntry(hops[i]);
+        if (hop.isNull())
+            break;
+        client = hop;
+        if (!isTrusted(client, trusted))
+            break;
+    }
+    return client;
+}
 
 GuardedTcpServer::GuardedTcpServer(const ServerLimits& limits, QObject* parent)
     : QTcpServer(parent)
@@ -105,8 +163,55 @@ void HttpServer::addRoute(const QByteArray& method, const QString& path, Handler
     m_routes.append({method, path, prefix, std::move(handler)});
 }
 
+int bindSharedPort(const QHostAddress& address, quint16 port, bool listen, quint16* bound,
+                   QString* error) {
+    const bool v6 = address.protocol() == QAbstractSocket::IPv6Protocol;
+    const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    auto failed = [&](const char* what) {
+        *error = QStringLiteral("Cannot listen on %1:%2: %3 (%4)")
+                     .arg(address.toString())
+                     .arg(port)
+                     .arg(QString::fromLocal8Bit(::strerror(errno)), QLatin1String(what));
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    };
+    if (fd < 0)
+        return failed("socket");
+    const int on = 1;
+    if (::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) != 0 ||
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
+        return failed("SO_REUSEPORT");
+    sockaddr_storage storage = {};
+    socklen_t length = 0;
+    if (v6) {
+        auto* in6 = reinterpret_cast<sockaddr_in6*>(&storage);
+        in6->sin6_family = AF_INET6;
+        in6->sin6_port = htons(port);
+        const Q_IPV6ADDR raw = address.toIPv6Address();
+        std::memcpy(&in6->sin6_addr, &raw, sizeof raw);
+        length = sizeof *in6;
+    } else {
+        auto* in4 = reinterpret_cast<sockaddr_in*>(&storage);
+        in4->sin_family = AF_INET;
+        in4->sin_port = htons(port);
+        in4->sin_addr.s_addr = htonl(address.toIPv4Address());
+        length = sizeof *in4;
+    }
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0)
+        return failed("bind");
+    if (listen && ::listen(fd, SOMAXCONN) != 0)
+        return failed("listen");
+    length = sizeof storage;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&storage), &length) != 0)
+        return failed("getsockname");
+    *bound = ntohs(v6 ? reinterpret_cast<sockaddr_in6*>(&storage)->sin6_port
+                      : reinterpret_cast<sockaddr_in*>(&storage)->sin_port);
+    return fd;
+}
+
 quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QString& certFile,
-                          const QString& keyFile, QString* error) {
+                          const QString& keyFile, QString* error, bool sharePort) {
     ServerLimits limits = m_limits;
     limits.connection.maxRequestBytes = kMaxBodyBytes + kMaxHeaderBytes;
     auto* listener = new GuardedTcpServer(limits, this);
@@ -136,7 +241,19 @@ quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QStri
         tls.setProtocol(QSsl::TlsV1_2OrLater);
         listener->setTls(tls);
     }
-    if (!listener->listen(address, port)) {
+    if (sharePort) {
+        quint16 bound = 0;
+        const int fd = bindSharedPort(address, port, true, &bound, error);
+        if (fd < 0 || !listener->setSocketDescriptor(fd)) {
+            if (fd >= 0) {
+                ::close(fd);
+                *error =
+                    QStringLiteral("Cannot listen on %1:%2.").arg(address.toString()).arg(port);
+            }
+            delete listener;
+            return 0;
+        }
+    } else if (!listener->listen(address, port)) {
         *error = QStringLiteral("Cannot listen on %1:%2: %3")
                      .arg(address.toString())
                      .arg(port)
@@ -201,9 +318,12 @@ Respond HttpServer::responderFor(const QHttpServerRequest& request, ClientConnec
         *answered = true;
         if (connection)
             connection->answer(seq, reply.serialize(head, close), close);
-        qCInfo(lcHttp).noquote() << line << reply.status
-                                 << QStringLiteral("%1 ms").arg(timer.nsecsElapsed() / 1e6, 0, 'f',
-                                                                1);
+        if (lcHttp().isInfoEnabled()) {
+            const qint64 tenths = (timer.nsecsElapsed() + 50'000) / 100'000;
+            RequestLog::instance().add(line + ' ' + QByteArray::number(reply.status) + ' ' +
+                                       QByteArray::number(tenths / 10) + '.' +
+                                       QByteArray::number(tenths % 10) + " ms");
+        }
         --m_underWay;
         finishOne();
     };
@@ -234,7 +354,10 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         r.method = connection->methodOfLastRequest();
     r.path = request.url().path();
     r.query = request.query();
-    r.peer = connection->peer();
+    r.peer =
+        m_trustedProxies.isEmpty()
+            ? connection->peer()
+            : clientAddress(connection->peer(), request.value("x-forwarded-for"), m_trustedProxies);
     r.ifNoneMatch = request.value("if-none-match").trimmed();
     r.contentType = request.value("content-type").trimmed().toLower();
     const QByteArray authorization = request.value("authorization").trimmed();

@@ -3,6 +3,7 @@
 // limit, answers written by us (so that a handler may answer later, from a worker's result),
 // one log line per request and a graceful stop.
 
+#include "config/serverconfig.h"
 #include "http/connection.h"
 #include "http/reply.h"
 
@@ -34,6 +35,18 @@ struct Request {
 
     QString field(const QString& key) const { return form.value(key); }
 };
+
+/// The client's address: the peer itself, unless the peer is one of `trusted` proxies; then the
+/// last address of `forwardedFor` (X-Forwarded-For, each proxy appends the address it got the
+/// request from) that is not a trusted proxy. An entry that is not an address stops the walk
+/// at the nearest address known, so a client cannot choose the address by sending garbage.
+QHostAddress clientAddress(const QHostAddress& peer, const QByteArray& forwardedFor,
+                           const QList<Subnet>& trusted);
+
+/// A socket bound to `address`:`port` with SO_REUSEPORT, listening when `listen` is true; -1 with
+/// `error` on failure. `*bound` is the port it got (for port 0, one chosen by the system).
+int bindSharedPort(const QHostAddress& address, quint16 port, bool listen, quint16* bound,
+                   QString* error);
 
 /// Calls the client back exactly once; safe to call after the client went away.
 using Respond = std::function<void(Reply)>;
@@ -78,14 +91,18 @@ public:
     explicit HttpServer(QObject* parent = nullptr);
     /// Applies to the listeners started afterwards.
     void setLimits(const ServerLimits& limits) { m_limits = limits; }
+    /// Proxies whose X-Forwarded-For header names the client (see clientAddress).
+    void setTrustedProxies(const QList<Subnet>& proxies) { m_trustedProxies = proxies; }
 
     /// `path` is exact, or a prefix when it ends in "/" and `prefix` is true.
     void addRoute(const QByteArray& method, const QString& path, Handler handler,
                   bool prefix = false);
 
     /// Listens; returns the port, or 0 with a one-line `error`.
+    /// With `sharePort` the socket is opened with SO_REUSEPORT, so that the workers of one
+    /// `serve --workers N` listen on the same port and the kernel spreads the connections.
     quint16 start(const QHostAddress& address, quint16 port, const QString& certFile,
-                  const QString& keyFile, QString* error);
+                  const QString& keyFile, QString* error, bool sharePort = false);
     /// Stops taking connections; `done` runs when every answer under way has been written.
     void stop(std::function<void()> done);
     int answersUnderWay() const { return m_underWay; }
@@ -106,6 +123,7 @@ private:
     void finishOne();
 
     ServerLimits m_limits;
+    QList<Subnet> m_trustedProxies;
     QList<Route> m_routes;
     QList<QPointer<GuardedTcpServer>> m_listeners;
     int m_underWay = 0;

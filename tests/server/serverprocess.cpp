@@ -244,10 +244,20 @@ QProcessEnvironment ServerProcess::serverEnvironment() const {
     return environment;
 }
 
-bool ServerProcess::prepare(const QString& extraIni) {
+bool ServerProcess::prepare(const QString& extraIni, const ServerProcess* sharing) {
     if (!m_database->isReady()) {
         m_log += "the test database could not be made: " + m_database->error().toUtf8();
         return false;
+    }
+    QString databaseLines = m_database->iniLines();
+    if (sharing) {
+        const QString other = sharing->testDatabase().iniLines();
+        databaseLines = other.contains(QStringLiteral("sqlite:"))
+                            ? QStringLiteral("database = sqlite:%1/data/tesmor.sqlite\n")
+                                  .arg(sharing->dataDir())
+                            : QString(other).replace(QStringLiteral("= pg.password"),
+                                                     QStringLiteral("= ") + sharing->dataDir() +
+                                                         QStringLiteral("/pg.password"));
     }
     QFile ini(configFile());
     if (!ini.open(QIODevice::WriteOnly))
@@ -260,7 +270,7 @@ bool ServerProcess::prepare(const QString& extraIni) {
                              "[demo]\nowner_phone = %1\nowner_password = %2\n\n"
                              "[security]\npassword_hashing = test-only-minimal\n%3\n")
                   .arg(QString::fromLatin1(kOwnerPhone), QString::fromLatin1(kPassword), extraIni,
-                       m_database->iniLines())
+                       databaseLines)
                   .toUtf8());
     ini.close();
     return run({QStringLiteral("seed-demo")}) == 0;
@@ -293,8 +303,10 @@ bool ServerProcess::start() {
         const rlimit limit{rlim_t(m_filesSoft), rlim_t(m_filesHard)};
         m_process->setChildProcessModifier([limit] { ::setrlimit(RLIMIT_NOFILE, &limit); });
     }
-    m_process->start(QStringLiteral(TESMOR_SERVER_BINARY),
-                     {QStringLiteral("--config"), configFile(), QStringLiteral("serve")});
+    m_process->start(
+        QStringLiteral(TESMOR_SERVER_BINARY),
+        QStringList{QStringLiteral("--config"), configFile(), QStringLiteral("serve")} +
+            m_serveArguments);
     if (!m_process->waitForStarted(10000))
         return false;
     static const QRegularExpression line(

@@ -106,13 +106,16 @@ public:
     ~ServerProcess();
 
     /// Writes the config and seeds the demo facility; false on failure (see `log()`).
-    bool prepare(const QString& extraIni = QString());
+    /// With `sharing`, the server uses that server's database instead of a fresh one of its own.
+    bool prepare(const QString& extraIni = QString(), const ServerProcess* sharing = nullptr);
     bool start();
     /// Starts the server with this open-files limit (soft, hard) instead of the inherited one.
     void setOpenFilesLimit(quint64 soft, quint64 hard) {
         m_filesSoft = soft;
         m_filesHard = hard;
     }
+    /// Further arguments of `serve` (e.g. --workers 2) for the next start().
+    void setServeArguments(const QStringList& arguments) { m_serveArguments = arguments; }
     qint64 pid() const;
     /// A line of the server's /proc status ("VmRSS", "VmHWM", ...) in kB, or -1.
     qint64 statusKb(const char* field) const;
@@ -157,6 +160,7 @@ private:
     QString m_base;
     QByteArray m_log;
     QString m_connection;
+    QStringList m_serveArguments;
     quint64 m_filesSoft = 0;
     quint64 m_filesHard = 0;
 };

@@ -463,6 +463,36 @@ private Q_SLOTS:
         QCOMPARE(fourth.status, 429);
     }
 
+    void forwardedAddressCountsOnlyFromATrustedProxy() {
+        // Behind a proxy on 127.0.0.1 the guard locks the forwarded client, not the proxy ...
+        ServerProcess behind;
+        QVERIFY(behind.prepare(QStringLiteral("[server]\ntrusted_proxies = 127.0.0.1\n")));
+        QVERIFY2(behind.start(), behind.log().constData());
+        auto from = [&](const char* peer, const QByteArray& forwardedFor, const QString& pw) {
+            secrets << pw;
+            return rawExchange(
+                behind.base(),
+                rawPost("/app/facility/api/v1/authentication/login",
+                        encodeForm(
+                            {{"phoneNumber", manager()}, {"password", pw}, {"deviceInfo", "{}"}}),
+                        "X-Forwarded-For: " + forwardedFor + "\r\n"),
+                QHostAddress(QString::fromLatin1(peer)), 30000);
+        };
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(from("127.0.0.1", "6.6.6.6, 198.51.100.7", "wrong-guess").status, 401);
+        QCOMPARE(from("127.0.0.1", "198.51.100.7", password()).status, 429);
+        QCOMPARE(behind
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM sign_in_failures WHERE "
+                                            "client_address = '198.51.100.7'"))
+                     .toInt(),
+                 5);
+        // ... and a client that is not a trusted proxy cannot pick its address with the header.
+        const RawAnswer spoofed = from("127.0.0.9", "198.51.100.7", password());
+        QCOMPARE(spoofed.status, 200);
+        const QString token = spoofed.envelope.value("data").toObject().value("token").toString();
+        secrets << token;
+    }
+
     void noSecretInTheLog() {
         QCOMPARE(server.stop(), 0);
         const QByteArray log = server.log();

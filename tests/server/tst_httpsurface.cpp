@@ -508,6 +508,58 @@ private Q_SLOTS:
         QVERIFY(lines.first().startsWith("tesmor-server: "));
     }
 
+    void everyRequestIsInTheLogAfterACleanStop() {
+        // The request log is written a moment after the answers; a stop right after the last
+        // answer must still leave every line in the log.
+        ServerProcess logged;
+        QVERIFY(logged.prepare());
+        QVERIFY(logged.start());
+        constexpr int kRequests = 300;
+        for (int i = 0; i < kRequests; ++i)
+            QCOMPARE(logged.get(QStringLiteral("probe-%1").arg(i)).status, 404);
+        QCOMPARE(logged.stop(), 0);
+        const QByteArray log = logged.log();
+        for (int i = 0; i < kRequests; ++i) {
+            const QByteArray line =
+                "tesmor.http GET /app/facility/api/v1/probe-" + QByteArray::number(i) + " 404 ";
+            QVERIFY2(log.contains(line), line.constData());
+        }
+    }
+
+    void workersShareOnePort() {
+        ServerProcess pool;
+        QVERIFY(pool.prepare());
+        pool.setServeArguments({QStringLiteral("--workers"), QStringLiteral("2")});
+        QVERIFY2(pool.start(), pool.log().constData());
+        // The two children of the server, as the system sees them.
+        QList<qint64> children;
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields[1].toLongLong() == pool.pid())
+                children << entry.toLongLong();
+        }
+        QCOMPARE(children.size(), 2);
+        // New connections are spread over both (by the kernel, from the client's port).
+        for (int i = 0; i < 60; ++i) {
+            const RawAnswer answer =
+                rawExchange(pool.base(), "GET /app/facility/api/v1/probe HTTP/1.1\r\nHost: "
+                                         "x\r\nConnection: close\r\n\r\n");
+            QCOMPARE(answer.status, 404);
+        }
+        QVERIFY(pool.signIn(QString::fromLatin1(ServerProcess::kOwnerPhone)).size() > 0);
+        QCOMPARE(pool.stop(), 0);
+        for (const qint64 child : std::as_const(children)) {
+            QVERIFY2(pool.log().contains("tesmor.http [" + QByteArray::number(child) +
+                                         "] GET /app/facility/api/v1/probe 404"),
+                     pool.log().constData());
+            QVERIFY(!QFile::exists(QStringLiteral("/proc/%1").arg(child)));
+        }
+    }
+
     void portInUseIsReported() {
         const QUrl url(server.base());
         ServerProcess second;

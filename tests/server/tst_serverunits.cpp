@@ -9,6 +9,7 @@
 #include "domain/policy.h"
 #include "http/files.h"
 #include "http/form.h"
+#include "http/httpserver.h"
 #include "http/reply.h"
 #include "media/avatar.h"
 #include "store/migrations.h"
@@ -19,6 +20,76 @@
 class ServerUnits : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void forwardedClientAddress_data() {
+        QTest::addColumn<QString>("trusted");
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<QByteArray>("forwardedFor");
+        QTest::addColumn<QString>("client");
+        const QString proxies = QStringLiteral("127.0.0.1, 10.0.0.0/8");
+        QTest::newRow("nobody trusted")
+            << QString() << "127.0.0.1" << QByteArray("198.51.100.7") << "127.0.0.1";
+        QTest::newRow("peer not a proxy")
+            << proxies << "203.0.113.9" << QByteArray("198.51.100.7") << "203.0.113.9";
+        QTest::newRow("proxy without header")
+            << proxies << "127.0.0.1" << QByteArray() << "127.0.0.1";
+        QTest::newRow("one proxy")
+            << proxies << "127.0.0.1" << QByteArray("198.51.100.7") << "198.51.100.7";
+        QTest::newRow("client's own entry ignored")
+            << proxies << "127.0.0.1" << QByteArray("6.6.6.6, 198.51.100.7") << "198.51.100.7";
+        QTest::newRow("two proxies")
+            << proxies << "10.1.2.3" << QByteArray("6.6.6.6, 198.51.100.7, 10.0.0.5")
+            << "198.51.100.7";
+        QTest::newRow("with a port")
+            << proxies << "127.0.0.1" << QByteArray("198.51.100.7:4711") << "198.51.100.7";
+        QTest::newRow("IPv6") << proxies << "127.0.0.1" << QByteArray("2001:db8::7")
+                              << "2001:db8::7";
+        QTest::newRow("IPv6 with a port")
+            << proxies << "127.0.0.1" << QByteArray("[2001:db8::7]:443") << "2001:db8::7";
+        QTest::newRow("IPv4 peer written as IPv6")
+            << proxies << "::ffff:127.0.0.1" << QByteArray("198.51.100.7") << "198.51.100.7";
+        QTest::newRow("garbage stops at the nearest known")
+            << proxies << "127.0.0.1" << QByteArray("198.51.100.7, not-an-address") << "127.0.0.1";
+        QTest::newRow("garbage further back")
+            << proxies << "127.0.0.1" << QByteArray("x, 10.0.0.9") << "10.0.0.9";
+        QTest::newRow("only proxies")
+            << proxies << "127.0.0.1" << QByteArray("10.0.0.1, 10.0.0.2") << "10.0.0.1";
+    }
+
+    void forwardedClientAddress() {
+        QFETCH(QString, trusted);
+        QFETCH(QString, peer);
+        QFETCH(QByteArray, forwardedFor);
+        QFETCH(QString, client);
+        QString error;
+        const auto subnets = parseSubnets({trusted}, &error);
+        QVERIFY2(subnets, qPrintable(error));
+        QCOMPARE(clientAddress(QHostAddress(peer), forwardedFor, *subnets), QHostAddress(client));
+    }
+
+    void trustedProxiesSetting_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("count"); // -1: refused
+        QTest::newRow("empty") << QStringList() << 0;
+        QTest::newRow("list as QSettings reads it") << QStringList{"127.0.0.1", " 10.0.0.0/8"} << 2;
+        QTest::newRow("one text") << QStringList{"127.0.0.1, ::1 192.168.0.0/16"} << 3;
+        QTest::newRow("bad mask") << QStringList{"10.0.0.0/33"} << -1;
+        QTest::newRow("a name") << QStringList{"localhost"} << -1;
+    }
+
+    void trustedProxiesSetting() {
+        QFETCH(QStringList, entries);
+        QFETCH(int, count);
+        QString error;
+        const auto subnets = parseSubnets(entries, &error);
+        if (count < 0) {
+            QVERIFY(!subnets);
+            QVERIFY(error.contains(QLatin1String("trusted_proxies")));
+        } else {
+            QVERIFY2(subnets, qPrintable(error));
+            QCOMPARE(subnets->size(), count);
+        }
+    }
+
     void parsesAmounts_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<qint64>("cents"); // -1: refused
