@@ -137,6 +137,19 @@ void Accounts::recordFailure(const QString& phone, const QString& address) {
     });
 }
 
+void Accounts::replacePassword(qint64 employeeId, const QString& hash) {
+    Sql(m_db, QStringLiteral("UPDATE employees SET password_hash = :h WHERE id = :id"))
+        .bind(QStringLiteral(":h"), hash)
+        .bind(QStringLiteral(":id"), employeeId)
+        .exec();
+    Sql(m_db, QStringLiteral("DELETE FROM pending_passwords WHERE employee_id = :id"))
+        .bind(QStringLiteral(":id"), employeeId)
+        .exec();
+    Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE employee_id = :id"))
+        .bind(QStringLiteral(":id"), employeeId)
+        .exec();
+}
+
 void Accounts::clearFailures(const QString& phone) {
     Sql(m_db, QStringLiteral("DELETE FROM sign_in_failures WHERE phone = :p"))
         .bind(QStringLiteral(":p"), phone)
@@ -197,16 +210,7 @@ Outcome<QJsonObject> Accounts::finishSignIn(const SignIn& attempt, PasswordCheck
         if (pending) {
             // The reset's password is used for the first time: it becomes the password, and
             // every other session ends.
-            Sql(m_db, QStringLiteral("UPDATE employees SET password_hash = :h WHERE id = :id"))
-                .bind(QStringLiteral(":h"), attempt.pendingHash)
-                .bind(QStringLiteral(":id"), attempt.employeeId)
-                .exec();
-            Sql(m_db, QStringLiteral("DELETE FROM pending_passwords WHERE employee_id = :id"))
-                .bind(QStringLiteral(":id"), attempt.employeeId)
-                .exec();
-            Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE employee_id = :id"))
-                .bind(QStringLiteral(":id"), attempt.employeeId)
-                .exec();
+            replacePassword(attempt.employeeId, attempt.pendingHash);
         }
         const QString token = openSession(attempt.employeeId, deviceInfo);
         return Outcome<QJsonObject>(records::employee(m_db, attempt.employeeId, token));
@@ -271,16 +275,7 @@ Outcome<QJsonObject> Accounts::finishChange(const Actor& actor, const Change& at
         return Refusal{500, QStringLiteral("The password could not be changed. Please try again.")};
     return m_db.write([&] {
         clearFailures(attempt.phone);
-        Sql(m_db, QStringLiteral("UPDATE employees SET password_hash = :h WHERE id = :id"))
-            .bind(QStringLiteral(":h"), newHash)
-            .bind(QStringLiteral(":id"), attempt.employeeId)
-            .exec();
-        Sql(m_db, QStringLiteral("DELETE FROM pending_passwords WHERE employee_id = :id"))
-            .bind(QStringLiteral(":id"), attempt.employeeId)
-            .exec();
-        Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE employee_id = :id"))
-            .bind(QStringLiteral(":id"), attempt.employeeId)
-            .exec();
+        replacePassword(attempt.employeeId, newHash);
         const QString token = openSession(actor.employeeId, QStringLiteral("password change"));
         return Outcome<QJsonObject>(records::employee(m_db, actor.employeeId, token));
     });
@@ -386,16 +381,7 @@ Outcome<Accounts::ManagerReset> Accounts::beginManagerReset(const Actor& actor,
 QJsonObject Accounts::finishManagerReset(const ManagerReset& reset, const QString& password,
                                          const QString& hash) {
     m_db.write([&] {
-        Sql(m_db, QStringLiteral("UPDATE employees SET password_hash = :h WHERE id = :id"))
-            .bind(QStringLiteral(":h"), hash)
-            .bind(QStringLiteral(":id"), reset.employeeId)
-            .exec();
-        Sql(m_db, QStringLiteral("DELETE FROM pending_passwords WHERE employee_id = :id"))
-            .bind(QStringLiteral(":id"), reset.employeeId)
-            .exec();
-        Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE employee_id = :id"))
-            .bind(QStringLiteral(":id"), reset.employeeId)
-            .exec();
+        replacePassword(reset.employeeId, hash);
         clearFailures(reset.phone);
     });
     deliverPassword(reset.facilityId, reset.phone, password, QStringLiteral("manager-reset"));

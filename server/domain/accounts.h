@@ -112,6 +112,8 @@ private:
     /// Refuses when the pair is locked out or has as many checks under way as it has tries left.
     std::optional<Refusal> guardPair(const QString& phone, const QString& address);
     void recordFailure(const QString& phone, const QString& address);
+    /// Sets the password, drops a waiting reset password and ends every session (inside a write).
+    void replacePassword(qint64 employeeId, const QString& hash);
     void clearFailures(const QString& phone);
     void release(const QString& phone, const QString& address);
 
