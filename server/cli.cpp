@@ -277,6 +277,34 @@ int seed(const ServerConfig& config) {
     return 0;
 }
 
+/// `backup FILE`: a consistent copy of a SQLite database taken while the server may be running
+/// (VACUUM INTO reads one snapshot). The target's path is bound, never pasted into the SQL.
+int backup(const ServerConfig& config, const QString& target) {
+    if (config.usesPostgres)
+        return fail(QStringLiteral("backup copies SQLite databases; back up PostgreSQL with "
+                                   "pg_dump (see docs/operations.md)."));
+    const QFileInfo file(target);
+    if (file.exists() || file.isSymLink())
+        return fail(
+            QStringLiteral("%1 already exists; backup never overwrites a file.").arg(target));
+    QString error;
+    auto db = Database::open(config, &error);
+    if (!db)
+        return fail(error);
+    try {
+        Sql(*db, QStringLiteral("VACUUM INTO :file"))
+            .bind(QStringLiteral(":file"), file.absoluteFilePath())
+            .exec();
+    } catch (const StoreError& e) {
+        return fail(QStringLiteral("the backup could not be written: %1")
+                        .arg(QString::fromStdString(e.what())));
+    }
+    // The copy holds password hashes and session hashes: the owner's alone.
+    QFile::setPermissions(file.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+    QTextStream(stdout) << "backup written to " << file.absoluteFilePath() << Qt::endl;
+    return 0;
+}
+
 int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& parser) {
     NewFacility f;
     f.name = parser.value(QStringLiteral("name"));
@@ -356,7 +384,8 @@ int runServerCli(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral(
         "The Tesmor facility server.\n\nCommands:\n  serve            answer the staff application "
         "until SIGINT or SIGTERM\n  seed-demo        create the demo facility (once)\n  "
-        "create-facility  create a facility and its owner; the owner's password goes by SMS"));
+        "create-facility  create a facility and its owner; the owner's password goes by SMS\n  "
+        "backup FILE      copy the SQLite database to FILE while the server runs"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("config"), QStringLiteral("The INI configuration file."),
@@ -388,7 +417,7 @@ int runServerCli(int argc, char** argv) {
     workerPort.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(workerPort);
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("serve, seed-demo or create-facility"));
+                                 QStringLiteral("serve, seed-demo, create-facility or backup"));
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -397,11 +426,12 @@ int runServerCli(int argc, char** argv) {
         parser.showVersion();
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1)
-        return fail(QStringLiteral("Give exactly one command: serve, seed-demo or create-facility "
-                                   "(see --help)."));
-    const QString command = positional.first();
-    if (command != u"serve" && command != u"seed-demo" && command != u"create-facility")
+    const QString command = positional.value(0);
+    if (positional.size() != (command == u"backup" ? 2 : 1))
+        return fail(QStringLiteral("Give exactly one command: serve, seed-demo, create-facility "
+                                   "or backup FILE (see --help)."));
+    if (command != u"serve" && command != u"seed-demo" && command != u"create-facility" &&
+        command != u"backup")
         return fail(QStringLiteral("Unknown command \"%1\" (see --help).").arg(command));
     if (!parser.isSet(QStringLiteral("config")))
         return fail(QStringLiteral("--config FILE is required."));
@@ -429,5 +459,7 @@ int runServerCli(int argc, char** argv) {
     }
     if (command == u"seed-demo")
         return seed(*config);
+    if (command == u"backup")
+        return backup(*config, positional.at(1));
     return createFacilityCommand(*config, parser);
 }

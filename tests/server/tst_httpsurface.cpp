@@ -7,7 +7,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <arpa/inet.h>
@@ -473,6 +476,8 @@ private Q_SLOTS:
         QTest::newRow("no command") << QStringList{};
         QTest::newRow("unknown command") << QStringList{"explode"};
         QTest::newRow("missing config") << QStringList{"--config", "/nonexistent/x.ini", "serve"};
+        QTest::newRow("backup without a file") << QStringList{"backup"};
+        QTest::newRow("backup over a file") << QStringList{"backup", "/etc/hostname"};
         QTest::newRow("facility without phone")
             << QStringList{"create-facility", "--name", "X", "--type", "Hotel", "--owner-name", "Y",
                            "--owner-email",   "y@x.tz"};
@@ -506,6 +511,39 @@ private Q_SLOTS:
         const QList<QByteArray> lines = p.readAllStandardError().trimmed().split('\n');
         QCOMPARE(lines.size(), 1);
         QVERIFY(lines.first().startsWith("tesmor-server: "));
+    }
+
+    void backupIsACopyForTheOwnerAlone() {
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("copy of tesmor.sqlite"));
+        QByteArray out, err;
+        const int code = server.run({QStringLiteral("backup"), copy}, &out, &err);
+        if (TestDatabase::usesPostgres()) {
+            QVERIFY(code != 0);
+            QVERIFY(err.contains("pg_dump"));
+            return;
+        }
+        QCOMPARE(code, 0);
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(copy).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0600u);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "backup-copy");
+            db.setDatabaseName(copy);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT phone FROM employees ORDER BY phone")));
+            QStringList phones;
+            while (q.next())
+                phones << q.value(0).toString();
+            // The demo facility's four employees (see the seed).
+            QCOMPARE(phones,
+                     (QStringList{"255754100200", "255754100211", "255754100212", "255754100213"}));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("backup-copy"));
+        // A second backup to the same name is refused, and the first copy is kept.
+        QVERIFY(server.run({QStringLiteral("backup"), copy}, &out, &err) != 0);
+        QVERIFY(err.contains("already exists"));
     }
 
     void everyRequestIsInTheLogAfterACleanStop() {
