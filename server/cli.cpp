@@ -10,6 +10,7 @@
 #include "seed/demoseed.h"
 #include "sms/smsgateway.h"
 #include "store/database.h"
+#include "store/migrations.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -305,6 +306,46 @@ int backup(const ServerConfig& config, const QString& target) {
     return 0;
 }
 
+/// `migrate [--dry-run]`: names the migrations the database lacks and, unless it is a dry run,
+/// applies them (every other command also applies them when it opens the database).
+int migrate(const ServerConfig& config, bool dryRun) {
+    QTextStream out(stdout);
+    if (dryRun && !config.usesPostgres && !QFileInfo::exists(config.databasePath)) {
+        // A dry run creates nothing, not even the file.
+        out << "There is no database at " << config.databasePath
+            << " yet; it would be created with:" << Qt::endl;
+        for (const auto& file : migrationFiles(QStringLiteral(":/sqlite")))
+            out << "  " << QFileInfo(file.second).fileName() << Qt::endl;
+        return 0;
+    }
+    if (!dryRun)
+        makeDataFoldersPrivate(config);
+    QString error;
+    auto db = Database::open(config, &error, Database::Migrations::Leave);
+    if (!db)
+        return fail(error);
+    QList<std::pair<int, QString>> pending;
+    try {
+        pending = pendingMigrations(*db);
+    } catch (const StoreError& e) {
+        return fail(QStringLiteral("the schema's version cannot be read: %1")
+                        .arg(QString::fromStdString(e.what())));
+    }
+    if (pending.isEmpty()) {
+        out << "The database is up to date." << Qt::endl;
+        return 0;
+    }
+    out << (dryRun ? "Would apply:" : "Applying:") << Qt::endl;
+    for (const auto& file : pending)
+        out << "  " << QFileInfo(file.second).fileName() << Qt::endl;
+    if (dryRun)
+        return 0;
+    if (!applyMigrations(*db, &error))
+        return fail(error);
+    out << "The database is up to date." << Qt::endl;
+    return 0;
+}
+
 int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& parser) {
     NewFacility f;
     f.name = parser.value(QStringLiteral("name"));
@@ -385,7 +426,8 @@ int runServerCli(int argc, char** argv) {
         "The Tesmor facility server.\n\nCommands:\n  serve            answer the staff application "
         "until SIGINT or SIGTERM\n  seed-demo        create the demo facility (once)\n  "
         "create-facility  create a facility and its owner; the owner's password goes by SMS\n  "
-        "backup FILE      copy the SQLite database to FILE while the server runs"));
+        "backup FILE      copy the SQLite database to FILE while the server runs\n  "
+        "migrate          apply the schema's pending migrations (--dry-run: only list them)"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("config"), QStringLiteral("The INI configuration file."),
@@ -416,8 +458,11 @@ int runServerCli(int argc, char** argv) {
                                   QStringLiteral("PORT"));
     workerPort.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(workerPort);
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("serve, seed-demo, create-facility or backup"));
+    parser.addOption({QStringLiteral("dry-run"),
+                      QStringLiteral("migrate: list the pending migrations, change nothing.")});
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QStringLiteral("serve, seed-demo, create-facility, backup or migrate"));
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -428,10 +473,10 @@ int runServerCli(int argc, char** argv) {
     const QStringList positional = parser.positionalArguments();
     const QString command = positional.value(0);
     if (positional.size() != (command == u"backup" ? 2 : 1))
-        return fail(QStringLiteral("Give exactly one command: serve, seed-demo, create-facility "
-                                   "or backup FILE (see --help)."));
+        return fail(QStringLiteral("Give exactly one command: serve, seed-demo, create-facility, "
+                                   "backup FILE or migrate (see --help)."));
     if (command != u"serve" && command != u"seed-demo" && command != u"create-facility" &&
-        command != u"backup")
+        command != u"backup" && command != u"migrate")
         return fail(QStringLiteral("Unknown command \"%1\" (see --help).").arg(command));
     if (!parser.isSet(QStringLiteral("config")))
         return fail(QStringLiteral("--config FILE is required."));
@@ -461,5 +506,7 @@ int runServerCli(int argc, char** argv) {
         return seed(*config);
     if (command == u"backup")
         return backup(*config, positional.at(1));
+    if (command == u"migrate")
+        return migrate(*config, parser.isSet(QStringLiteral("dry-run")));
     return createFacilityCommand(*config, parser);
 }

@@ -67,17 +67,19 @@ Database::~Database() {
     QSqlDatabase::removeDatabase(m_name);
 }
 
-std::unique_ptr<Database> Database::open(const ServerConfig& config, QString* error) {
+std::unique_ptr<Database> Database::open(const ServerConfig& config, QString* error,
+                                         Migrations migrations) {
     if (!config.usesPostgres)
-        return openSqlite(config.databasePath, error);
+        return openSqlite(config.databasePath, error, migrations);
     QString password;
     if (!config.databasePasswordFile.isEmpty() &&
         !readPasswordFile(config.databasePasswordFile, &password, error))
         return nullptr;
-    return openPostgres(config.postgres, password, error);
+    return openPostgres(config.postgres, password, error, migrations);
 }
 
-std::unique_ptr<Database> Database::openSqlite(const QString& path, QString* error) {
+std::unique_ptr<Database> Database::openSqlite(const QString& path, QString* error,
+                                               Migrations migrations) {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
         *error =
@@ -105,13 +107,14 @@ std::unique_ptr<Database> Database::openSqlite(const QString& path, QString* err
                      .arg(path, QString::fromStdString(e.what()));
         return nullptr;
     }
-    if (!applyMigrations(*store, error))
+    if (migrations == Migrations::Apply && !applyMigrations(*store, error))
         return nullptr;
     return store;
 }
 
 std::unique_ptr<Database> Database::openPostgres(const PostgresTarget& target,
-                                                 const QString& password, QString* error) {
+                                                 const QString& password, QString* error,
+                                                 Migrations migrations) {
     std::unique_ptr<Database> store(new Database(nextConnectionName(), Dialect::Engine::Postgres));
     const QString where =
         QStringLiteral("%1 on %2")
@@ -153,7 +156,7 @@ std::unique_ptr<Database> Database::openPostgres(const PostgresTarget& target,
                      .arg(where, QString::fromStdString(e.what()));
         return nullptr;
     }
-    if (!applyMigrations(*store, error))
+    if (migrations == Migrations::Apply && !applyMigrations(*store, error))
         return nullptr;
     return store;
 }

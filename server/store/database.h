@@ -89,14 +89,19 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    /// Whether opening brings the schema up to date (every command but `migrate --dry-run`).
+    enum class Migrations { Apply, Leave };
     /// Opens (creating when needed) and migrates the database of `config`.
-    static std::unique_ptr<Database> open(const ServerConfig& config, QString* error);
+    static std::unique_ptr<Database> open(const ServerConfig& config, QString* error,
+                                          Migrations migrations = Migrations::Apply);
     /// Opens a SQLite file directly (used by tests and tools).
-    static std::unique_ptr<Database> openSqlite(const QString& path, QString* error);
+    static std::unique_ptr<Database> openSqlite(const QString& path, QString* error,
+                                                Migrations migrations = Migrations::Apply);
     /// Connects to a PostgreSQL database; an empty `password` leaves it to libpq (PGPASSWORD,
     /// PGPASSFILE, ~/.pgpass or no password at all).
     static std::unique_ptr<Database> openPostgres(const PostgresTarget& target,
-                                                  const QString& password, QString* error);
+                                                  const QString& password, QString* error,
+                                                  Migrations migrations = Migrations::Apply);
 
     QSqlDatabase connection() const { return QSqlDatabase::database(m_name, false); }
     const Dialect& dialect() const { return m_dialect; }

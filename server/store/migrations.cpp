@@ -62,6 +62,18 @@ QList<std::pair<int, QString>> migrationFiles(const QString& folderPath) {
     return files;
 }
 
+QList<std::pair<int, QString>> pendingMigrations(Database& db) {
+    const int current = db.connection().tables().contains(QStringLiteral("schema_migrations"))
+                            ? schemaVersion(db)
+                            : 0;
+    QList<std::pair<int, QString>> pending;
+    for (const auto& file : migrationFiles(db.dialect().migrationFolder())) {
+        if (file.first > current)
+            pending.append(file);
+    }
+    return pending;
+}
+
 bool applyMigrations(Database& db, QString* error) {
     try {
         db.write([&] {

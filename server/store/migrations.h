@@ -11,6 +11,9 @@ class Database;
 /// Brings the schema up to the newest version; false (with a one-line `error`) when it cannot.
 bool applyMigrations(Database& db, QString* error);
 
+/// The migrations not yet applied to `db`, by number: (number, path). Throws StoreError.
+QList<std::pair<int, QString>> pendingMigrations(Database& db);
+
 /// The numbered files (`NNN_name.sql`) of a migration folder, by number: (number, path).
 QList<std::pair<int, QString>> migrationFiles(const QString& folder);
 

@@ -546,6 +546,28 @@ private Q_SLOTS:
         QVERIFY(err.contains("already exists"));
     }
 
+    void migrateNamesWhatIsPendingAndADryRunChangesNothing() {
+        ServerProcess other;
+        QVERIFY(other.prepare());
+        QByteArray out, err;
+        QCOMPARE(other.run({QStringLiteral("migrate"), QStringLiteral("--dry-run")}, &out, &err),
+                 0);
+        QVERIFY2(out.contains("up to date"), out.constData());
+
+        // Forget the newest migration: a dry run names it and leaves the record as it is.
+        const int newest = other.scalar("SELECT MAX(version) FROM schema_migrations").toInt();
+        QVERIFY(newest >= 3);
+        QVERIFY(
+            other.execSql("DELETE FROM schema_migrations WHERE version = :v", {{":v", newest}}));
+        out.clear();
+        QCOMPARE(other.run({QStringLiteral("migrate"), QStringLiteral("--dry-run")}, &out, &err),
+                 0);
+        QVERIFY2(out.contains("Would apply:"), out.constData());
+        QVERIFY2(out.contains(QStringLiteral("%1_").arg(newest, 3, 10, QChar(u'0')).toLatin1()),
+                 out.constData());
+        QCOMPARE(other.scalar("SELECT MAX(version) FROM schema_migrations").toInt(), newest - 1);
+    }
+
     void everyRequestIsInTheLogAfterACleanStop() {
         // The request log is written a moment after the answers; a stop right after the last
         // answer must still leave every line in the log.
