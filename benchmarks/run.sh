@@ -17,7 +17,8 @@ sqlite3 "$work/tesmor.sqlite" "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT
   INSERT INTO employees (facility_id, name, phone, email, level, status, password_hash, created_at)
   SELECT 1, 'Bench ' || i, printf('2557000%05d', i), '', 'Receptionist', 'active',
          (SELECT password_hash FROM employees WHERE phone = '255754100200'), 0 FROM n;"
-"$server" --config "$work/server.ini" serve >"$work/out" 2>"$work/log" &
+# BENCH_WORKERS=N measures serve --workers N.
+"$server" --config "$work/server.ini" serve --workers "${BENCH_WORKERS:-1}" >"$work/out" 2>"$work/log" &
 pid=$!
 for _ in $(seq 1 100); do grep -q listening "$work/out" 2>/dev/null && break; sleep 0.1; done
 base="$(sed -n 's/^listening on //p' "$work/out")"
