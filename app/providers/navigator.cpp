@@ -26,3 +26,7 @@ void Navigator::push(const QString& screen, const QVariantMap& properties) {
 void Navigator::pop() {
     Q_EMIT popRequested();
 }
+
+void Navigator::openTicket(const QString& form) {
+    Q_EMIT ticketRequested(form);
+}

@@ -29,12 +29,16 @@ public:
     /// Pushes `screen` (a QML component name) with the given properties.
     Q_INVOKABLE void push(const QString& screen, const QVariantMap& properties = {});
     Q_INVOKABLE void pop();
+    /// Opens the ticket view on the ticket in focus (`TicketData`): "desktop" in the animated
+    /// dialog at the top centre of the window, any other form as a pushed page.
+    Q_INVOKABLE void openTicket(const QString& form);
 
 Q_SIGNALS:
     void screenChanged();
     void replaceAllRequested(const QString& screen);
     void pushRequested(const QString& screen, const QVariantMap& properties);
     void popRequested();
+    void ticketRequested(const QString& form);
 
 private:
     QString m_screen;
