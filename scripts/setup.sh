@@ -25,6 +25,8 @@ packages=(
   librsvg2-bin
   # the benchmark scripts read and fill the seeded database
   sqlite3
+  # the receipt test reads the text of the PDF it wrote
+  poppler-utils
   # PostgreSQL: the server's second engine; the tests run it in a throw-away cluster
   postgresql
   # fonts for the window and for the avatars the server draws
