@@ -2,8 +2,10 @@
 # Kills one worker of `serve --workers 2` with SIGKILL while clients write, then checks that
 # every write the server acknowledged is still there after a restart. The write is a sign-in:
 # its answer carries a session token only once the session row is committed, so every token a
-# client received must still be valid afterwards. SQLite only (the file in a throw-away folder).
-# Not run by the tests. Usage: benchmarks/kill9.sh [path/to/tesmor-server] [seconds of load]
+# client received must still be valid afterwards. SQLite (a file in a throw-away folder), or
+# PostgreSQL when run under scripts/with-test-postgres.sh (a fresh database of that cluster).
+# Not run by the tests.
+# Usage: [scripts/with-test-postgres.sh] benchmarks/kill9.sh [path/to/tesmor-server] [seconds of load]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 server="${1:-$here/../build/server/tesmor-server}"
@@ -12,12 +14,24 @@ clients=8
 
 work="$(mktemp -d)"
 pid=""
+pg_socket=""
+[ -z "${TESMOR_TEST_POSTGRES:-}" ] || pg_socket="${TESMOR_TEST_POSTGRES#*host=}"
+db="tesmor_kill9_$$"
+psql_on() { psql -X -q -v ON_ERROR_STOP=1 "host=$pg_socket user=tesmor dbname=$1" "${@:2}"; }
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+  [ -z "$pg_socket" ] || psql_on postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 sed "s|@DATA@|$work|g; s|127.0.0.1:8080|127.0.0.1:0|" "$here/../config/demo.ini" >"$work/server.ini"
+if [ -n "$pg_socket" ]; then
+  psql_on postgres -c "CREATE DATABASE $db"
+  sed -i "s|^database = .*|database = postgresql://tesmor@/$db?host=$pg_socket|" "$work/server.ini"
+  echo "engine: PostgreSQL"
+else
+  echo "engine: SQLite"
+fi
 # Cheap hashing, so the load is made of writes rather than of argon2id.
 printf '\n[security]\npassword_hashing = test-only-minimal\n' >>"$work/server.ini"
 chmod 600 "$work/server.ini"

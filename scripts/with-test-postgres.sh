@@ -9,6 +9,8 @@
 # the PostgreSQL variants of the server tests skip themselves.
 #
 # Usage: scripts/with-test-postgres.sh COMMAND [ARGUMENTS...]
+#   env TESMOR_TEST_POSTGRES_DURABLE=1 keeps fsync and synchronous commits on, as a real
+#   deployment has them (the benchmarks compare engines that way).
 set -euo pipefail
 
 [ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARGUMENTS...]" >&2; exit 2; }
@@ -55,9 +57,12 @@ password="$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')"
   { cat "$root/initdb.log" >&2; exit 1; }
 rm -f "$root/password"
 
-# No TCP at all; the socket lives in the private folder. fsync is off: the data is thrown away.
+# No TCP at all; the socket lives in the private folder. fsync is off unless asked for: the data
+# is thrown away.
+durability="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+[ "${TESMOR_TEST_POSTGRES_DURABLE:-0}" != 1 ] || durability=""
 "${as_owner[@]}" "$bindir/pg_ctl" -D "$root/data" -l "$root/server.log" -w -t 60 \
-  -o "-c listen_addresses= -k $root -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+  -o "-c listen_addresses= -k $root $durability -c max_connections=200" \
   start >/dev/null || { cat "$root/server.log" >&2; exit 1; }
 started=1
 

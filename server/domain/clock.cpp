@@ -1,9 +1,17 @@
 #include "domain/clock.h"
 
 #include <QRegularExpression>
+#include <array>
+#include <atomic>
+
+namespace {
+// Each clock's number in the offset cache; an address could be reused by a clock of another zone.
+std::atomic<quint64> clocksMade{0};
+} // namespace
 
 FacilityClock::FacilityClock(const QString& zoneId)
-    : m_zone(zoneId.toUtf8()) {
+    : m_zone(zoneId.toUtf8())
+    , m_serial(++clocksMade) {
     if (!m_zone.isValid())
         m_zone = QTimeZone::utc();
 }
@@ -28,8 +36,70 @@ QDateTime FacilityClock::toLocal(qint64 ms) const {
     return QDateTime::fromMSecsSinceEpoch(ms, m_zone);
 }
 
+int FacilityClock::offsetSecondsAt(qint64 ms) const {
+    // Zones change their offset at whole quarter hours of UTC, and the zone's own lookup is the
+    // costly part of a date-time text: a list of records asks for many instants in a few dozen
+    // quarters (check-ins at 14:00, check-outs at 10:00), each looked up once per thread here.
+    constexpr qint64 quarter = 15 * 60 * 1000;
+    const qint64 block = ms >= 0 ? ms / quarter : (ms - quarter + 1) / quarter;
+    struct Entry {
+        quint64 clock = 0;
+        qint64 block = 0;
+        int offset = 0;
+    };
+    thread_local std::array<Entry, 256> cache;
+    Entry& entry = cache[size_t(block) % cache.size()];
+    if (entry.clock != m_serial || entry.block != block) {
+        entry.offset = m_zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
+        entry.clock = m_serial;
+        entry.block = block;
+    }
+    return entry.offset;
+}
+
 QString FacilityClock::formatLocal(qint64 ms) const {
-    return toLocal(ms).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    const qint64 local = ms + qint64(offsetSecondsAt(ms)) * 1000;
+    constexpr qint64 dayMs = 86400000;
+    qint64 days = local / dayMs;
+    qint64 inDay = local % dayMs;
+    if (inDay < 0) {
+        inDay += dayMs;
+        --days;
+    }
+    // Civil date of a count of days since 1970-01-01 (proleptic Gregorian calendar).
+    const qint64 z = days + 719468;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    const int day = int(doy - (153 * mp + 2) / 5 + 1);
+    const int month = int(mp < 10 ? mp + 3 : mp - 9);
+    const qint64 year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 0 || year > 9999)
+        return toLocal(ms).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+
+    char16_t text[23];
+    const auto put = [&text](int at, qint64 value, int digits) {
+        for (int i = digits - 1; i >= 0; --i) {
+            text[at + i] = char16_t(u'0' + value % 10);
+            value /= 10;
+        }
+    };
+    put(0, year, 4);
+    text[4] = u'-';
+    put(5, month, 2);
+    text[7] = u'-';
+    put(8, day, 2);
+    text[10] = u'T';
+    put(11, inDay / 3600000, 2);
+    text[13] = u':';
+    put(14, inDay / 60000 % 60, 2);
+    text[16] = u':';
+    put(17, inDay / 1000 % 60, 2);
+    text[19] = u'.';
+    put(20, inDay % 1000, 3);
+    return QString(reinterpret_cast<const QChar*>(text), 23);
 }
 
 std::optional<qint64> FacilityClock::parseClientDateTime(const QString& text) const {

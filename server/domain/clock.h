@@ -29,5 +29,9 @@ public:
     std::optional<qint64> parseClientDateTime(const QString& text) const;
 
 private:
+    /// The zone's offset from UTC at the instant `ms`, in seconds.
+    int offsetSecondsAt(qint64 ms) const;
+
     QTimeZone m_zone;
+    quint64 m_serial; ///< this clock's key in the per-thread offset cache
 };

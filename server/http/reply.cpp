@@ -1,5 +1,7 @@
 #include "http/reply.h"
 
+#include "http/jsonwriter.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -42,10 +44,7 @@ QByteArray reasonPhrase(int status) {
 
 Reply Reply::success(const QString& message, const QJsonValue& data) {
     Reply reply;
-    reply.body = QJsonDocument(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")},
-                                           {QStringLiteral("message"), message},
-                                           {QStringLiteral("data"), data}})
-                     .toJson(QJsonDocument::Compact);
+    reply.body = json::envelope(QStringLiteral("success"), message, data);
     return reply;
 }
 
@@ -78,10 +77,7 @@ bool etagMatches(const QByteArray& ifNoneMatch, const QByteArray& tag) {
 Reply Reply::failed(int status, const QString& message) {
     Reply reply;
     reply.status = status;
-    reply.body = QJsonDocument(QJsonObject{{QStringLiteral("status"), QStringLiteral("failed")},
-                                           {QStringLiteral("message"), message},
-                                           {QStringLiteral("data"), QJsonValue::Null}})
-                     .toJson(QJsonDocument::Compact);
+    reply.body = json::envelope(QStringLiteral("failed"), message, QJsonValue::Null);
     return reply;
 }
 

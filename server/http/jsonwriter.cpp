@@ -1,0 +1,190 @@
+#include "http/jsonwriter.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLocale>
+
+namespace json {
+namespace {
+
+/// Appends to a byte array through a raw pointer: room is made once per piece, never per byte.
+class Out {
+public:
+    explicit Out(QByteArray& target)
+        : m_target(target)
+        , m_length(target.size()) {}
+    ~Out() { m_target.resize(m_length); }
+
+    /// A pointer to `n` writable bytes at the end; `commit` says how many were written.
+    char* room(qsizetype n) {
+        if (m_length + n > m_target.size())
+            m_target.resize(std::max(m_length + n, m_target.size() * 2 + 64));
+        return m_target.data() + m_length;
+    }
+    void commit(qsizetype n) { m_length += n; }
+    void put(char c) {
+        *room(1) = c;
+        ++m_length;
+    }
+    void put(const char* text, qsizetype n) {
+        memcpy(room(n), text, size_t(n));
+        m_length += n;
+    }
+    void put(const QByteArray& bytes) { put(bytes.constData(), bytes.size()); }
+
+private:
+    QByteArray& m_target;
+    qsizetype m_length;
+};
+
+void writeString(Out& out, QStringView text) {
+    static const char hex[] = "0123456789abcdef";
+    const qsizetype n = text.size();
+    // Six bytes is the longest form of one UTF-16 unit (\u00XX); a pair makes four.
+    char* const start = out.room(n * 6 + 2);
+    char* p = start;
+    *p++ = '"';
+    const char16_t* units = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = units[i];
+        if (c >= 0x20 && c < 0x80) {
+            if (c == u'"' || c == u'\\')
+                *p++ = '\\';
+            *p++ = char(c);
+            continue;
+        }
+        if (c < 0x20) {
+            *p++ = '\\';
+            switch (c) {
+            case u'\b':
+                *p++ = 'b';
+                break;
+            case u'\f':
+                *p++ = 'f';
+                break;
+            case u'\n':
+                *p++ = 'n';
+                break;
+            case u'\r':
+                *p++ = 'r';
+                break;
+            case u'\t':
+                *p++ = 't';
+                break;
+            default:
+                *p++ = 'u';
+                *p++ = '0';
+                *p++ = '0';
+                *p++ = hex[c >> 4];
+                *p++ = hex[c & 0xF];
+            }
+            continue;
+        }
+        char32_t code = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(units[i + 1]))
+            code = QChar::surrogateToUcs4(c, units[++i]);
+        else if (QChar::isSurrogate(c))
+            code = 0xFFFD; // an unpaired half has no UTF-8 form
+        if (code < 0x800) {
+            *p++ = char(0xC0 | (code >> 6));
+            *p++ = char(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            *p++ = char(0xE0 | (code >> 12));
+            *p++ = char(0x80 | ((code >> 6) & 0x3F));
+            *p++ = char(0x80 | (code & 0x3F));
+        } else {
+            *p++ = char(0xF0 | (code >> 18));
+            *p++ = char(0x80 | ((code >> 12) & 0x3F));
+            *p++ = char(0x80 | ((code >> 6) & 0x3F));
+            *p++ = char(0x80 | (code & 0x3F));
+        }
+    }
+    *p++ = '"';
+    out.commit(p - start);
+}
+
+void writeValue(Out& out, const QJsonValue& value);
+
+void writeObject(Out& out, const QJsonObject& object) {
+    out.put('{');
+    bool first = true;
+    for (auto it = object.constBegin(), end = object.constEnd(); it != end; ++it) {
+        if (!first)
+            out.put(',');
+        first = false;
+        writeString(out, it.key());
+        out.put(':');
+        writeValue(out, it.value());
+    }
+    out.put('}');
+}
+
+void writeArray(Out& out, const QJsonArray& array) {
+    out.put('[');
+    bool first = true;
+    for (const QJsonValue& element : array) {
+        if (!first)
+            out.put(',');
+        first = false;
+        writeValue(out, element);
+    }
+    out.put(']');
+}
+
+void writeValue(Out& out, const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        out.put("null", 4);
+        break;
+    case QJsonValue::Bool:
+        value.toBool() ? out.put("true", 4) : out.put("false", 5);
+        break;
+    case QJsonValue::Double: {
+        const QVariant v = value.toVariant();
+        if (v.typeId() == QMetaType::LongLong) {
+            out.put(QByteArray::number(v.toLongLong()));
+        } else {
+            const double d = value.toDouble();
+            if (qIsFinite(d))
+                out.put(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
+            else
+                out.put("null", 4); // JSON has no infinity nor NaN
+        }
+        break;
+    }
+    case QJsonValue::String:
+        writeString(out, value.toString());
+        break;
+    case QJsonValue::Array:
+        writeArray(out, value.toArray());
+        break;
+    case QJsonValue::Object:
+        writeObject(out, value.toObject());
+        break;
+    }
+}
+
+} // namespace
+
+void write(QByteArray& target, const QJsonValue& value) {
+    Out out(target);
+    writeValue(out, value);
+}
+
+QByteArray envelope(const QString& status, const QString& message, const QJsonValue& data) {
+    QByteArray bytes;
+    {
+        Out out(bytes);
+        out.put("{\"data\":", 8);
+        writeValue(out, data);
+        out.put(",\"message\":", 11);
+        writeString(out, message);
+        out.put(",\"status\":", 10);
+        writeString(out, status);
+        out.put('}');
+    }
+    return bytes;
+}
+
+} // namespace json
