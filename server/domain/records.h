@@ -21,6 +21,10 @@ QJsonObject employeeEntry(Database& db, qint64 employeeId);
 /// belong to another facility) are skipped.
 QJsonArray tickets(Database& db, const FacilityClock& clock, qint64 facilityId,
                    const QList<qint64>& bookingIds);
+/// The same list as JSON text, written straight from the query rows: what list answers send,
+/// at a fraction of the cost of building the objects first.
+QByteArray ticketsJson(Database& db, const FacilityClock& clock, qint64 facilityId,
+                       const QList<qint64>& bookingIds);
 QJsonObject ticket(Database& db, const FacilityClock& clock, qint64 facilityId, qint64 bookingId);
 /// Rates of the facility with their "images" (and their "rooms" when `withRooms`), in the
 /// order of `rateIds`; ids that do not exist are skipped.

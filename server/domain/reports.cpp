@@ -8,7 +8,7 @@ Reports::Reports(Database& db, const FacilityClock& clock)
     : m_db(db)
     , m_clock(clock) {}
 
-Outcome<QJsonArray> Reports::bookingsOfDay(const Actor& actor, const QString& dateText) {
+Outcome<JsonText> Reports::bookingsOfDay(const Actor& actor, const QString& dateText) {
     const auto day = m_clock.parseClientDay(dateText);
     if (!day)
         return Refusal{400, QStringLiteral("The date \"%1\" is not a date this server understands. "
@@ -31,5 +31,5 @@ Outcome<QJsonArray> Reports::bookingsOfDay(const Actor& actor, const QString& da
     QList<qint64> ids;
     while (q.next())
         ids << q.value(0).toLongLong();
-    return records::tickets(m_db, m_clock, actor.facilityId, ids);
+    return JsonText{records::ticketsJson(m_db, m_clock, actor.facilityId, ids)};
 }

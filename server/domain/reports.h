@@ -14,7 +14,7 @@ public:
     Reports(Database& db, const FacilityClock& clock);
 
     /// The full tickets whose stay covers the day meant by `dateText`, by start of stay.
-    Outcome<QJsonArray> bookingsOfDay(const Actor& actor, const QString& dateText);
+    Outcome<JsonText> bookingsOfDay(const Actor& actor, const QString& dateText);
 
 private:
     Database& m_db;

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
+#include <charconv>
 
 namespace json {
 namespace {
@@ -167,9 +168,118 @@ void writeValue(Out& out, const QJsonValue& value) {
 
 } // namespace
 
+class Writer::Buffer : public Out {
+public:
+    using Out::Out;
+};
+
+Writer::Writer(QByteArray& out)
+    : m_buffer(new Buffer(out)) {}
+
+Writer::~Writer() {
+    delete m_buffer;
+}
+
+void Writer::separate() {
+    if (m_afterKey) {
+        m_afterKey = false;
+        return;
+    }
+    const quint64 bit = quint64(1) << m_depth;
+    if (m_firstAtDepth & bit)
+        m_firstAtDepth &= ~bit;
+    else
+        m_buffer->put(',');
+}
+
+Writer& Writer::beginObject() {
+    separate();
+    m_buffer->put('{');
+    ++m_depth;
+    m_firstAtDepth |= quint64(1) << m_depth;
+    return *this;
+}
+
+Writer& Writer::endObject() {
+    --m_depth;
+    m_buffer->put('}');
+    return *this;
+}
+
+Writer& Writer::beginArray() {
+    separate();
+    m_buffer->put('[');
+    ++m_depth;
+    m_firstAtDepth |= quint64(1) << m_depth;
+    return *this;
+}
+
+Writer& Writer::endArray() {
+    --m_depth;
+    m_buffer->put(']');
+    return *this;
+}
+
+Writer& Writer::key(QLatin1StringView name) {
+    separate();
+    m_buffer->put('"');
+    m_buffer->put(name.data(), name.size());
+    m_buffer->put("\":", 2);
+    m_afterKey = true;
+    return *this;
+}
+
+Writer& Writer::value(QStringView text) {
+    separate();
+    writeString(*m_buffer, text);
+    return *this;
+}
+
+Writer& Writer::value(qint64 number) {
+    separate();
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    m_buffer->put(digits, end - digits);
+    return *this;
+}
+
+Writer& Writer::value(const QJsonValue& value) {
+    separate();
+    writeValue(*m_buffer, value);
+    return *this;
+}
+
+Writer& Writer::null() {
+    separate();
+    m_buffer->put("null", 4);
+    return *this;
+}
+
+Writer& Writer::raw(const QByteArray& json) {
+    separate();
+    m_buffer->put(json);
+    return *this;
+}
+
 void write(QByteArray& target, const QJsonValue& value) {
     Out out(target);
     writeValue(out, value);
+}
+
+QByteArray envelope(const QString& status, const QString& message, const QByteArray& dataJson) {
+    QByteArray bytes;
+    bytes.reserve(dataJson.size() + message.size() * 3 + 48);
+    {
+        Out out(bytes);
+        out.put("{\"data\":", 8);
+        out.put(dataJson);
+        out.put(",\"message\":", 11);
+        writeString(out, message);
+        out.put(",\"status\":", 10);
+        writeString(out, status);
+        out.put('}');
+    }
+    return bytes;
 }
 
 QByteArray envelope(const QString& status, const QString& message, const QJsonValue& data) {

@@ -8,10 +8,45 @@
 
 namespace json {
 
+/// JSON text written piece by piece, for records assembled straight from query rows without a
+/// QJsonObject in between. The caller writes keys in the order it wants them (sorted, to match
+/// what QJsonDocument writes); commas are the writer's business.
+class Writer {
+public:
+    explicit Writer(QByteArray& out);
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    Writer& beginObject();
+    Writer& endObject();
+    Writer& beginArray();
+    Writer& endArray();
+    /// The next member's key; a plain ASCII name, written as it is.
+    Writer& key(QLatin1StringView name);
+    Writer& value(QStringView text);
+    Writer& value(const QString& text) { return value(QStringView(text)); }
+    Writer& value(qint64 number);
+    Writer& value(const QJsonValue& value);
+    Writer& null();
+    /// JSON text written elsewhere, taken as one value.
+    Writer& raw(const QByteArray& json);
+
+private:
+    void separate();
+    class Buffer;
+    Buffer* m_buffer;
+    quint64 m_firstAtDepth = 1; // bit d: nothing written yet at nesting depth d
+    int m_depth = 0;
+    bool m_afterKey = false;
+};
+
 /// Appends the compact text of `value` to `out`.
 void write(QByteArray& out, const QJsonValue& value);
 
 /// The envelope {"data":…,"message":…,"status":…} that every API answer uses.
 QByteArray envelope(const QString& status, const QString& message, const QJsonValue& data);
+/// The same envelope around data already written as JSON text.
+QByteArray envelope(const QString& status, const QString& message, const QByteArray& dataJson);
 
 } // namespace json

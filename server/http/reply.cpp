@@ -48,6 +48,12 @@ Reply Reply::success(const QString& message, const QJsonValue& data) {
     return reply;
 }
 
+Reply Reply::success(const QString& message, const JsonText& data) {
+    Reply reply;
+    reply.body = json::envelope(QStringLiteral("success"), message, data.text);
+    return reply;
+}
+
 Reply Reply::picture(const QByteArray& contentType, const QByteArray& bytes, const QByteArray& tag,
                      const QByteArray& cacheControl, const QByteArray& ifNoneMatch) {
     Reply reply;

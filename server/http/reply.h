@@ -15,6 +15,7 @@ struct Reply {
     QList<QPair<QByteArray, QByteArray>> headers;
 
     static Reply success(const QString& message, const QJsonValue& data);
+    static Reply success(const QString& message, const JsonText& data);
     static Reply failed(int status, const QString& message);
     /// A picture with its entity tag; 304 without the bytes when `ifNoneMatch` names the tag.
     static Reply picture(const QByteArray& contentType, const QByteArray& bytes,
@@ -36,5 +37,5 @@ template <typename T>
 Reply toReply(const Outcome<T>& outcome, const QString& successMessage) {
     if (const Refusal* refusal = std::get_if<Refusal>(&outcome))
         return Reply::refused(*refusal);
-    return Reply::success(successMessage, QJsonValue(std::get<T>(outcome)));
+    return Reply::success(successMessage, std::get<T>(outcome));
 }

@@ -12,6 +12,7 @@
 #include "store/database.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -237,9 +238,17 @@ private Q_SLOTS:
                      .value("image")
                      .toString(),
                  QStringLiteral("s-1.jpg"));
+        // The text that list answers send is written without QJsonObject: it must be valid
+        // JSON, written exactly as QJsonDocument writes the same list (keys sorted, same forms).
+        const QByteArray text = records::ticketsJson(*db, clock, f, ids);
+        QJsonParseError error;
+        const QJsonDocument parsed = QJsonDocument::fromJson(text, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(parsed.toJson(QJsonDocument::Compact), text);
         // Another facility's booking is not answered.
         const qint64 other = addFacility();
         QCOMPARE(records::tickets(*db, clock, other, ids).size(), 0);
+        QCOMPARE(records::ticketsJson(*db, clock, other, ids), QByteArrayLiteral("[]"));
 
         const qint64 ratesOfOne = cost([&] { records::rates(*db, clock, f, {suite}, true); });
         const qint64 ratesOfAll = cost([&] {
@@ -305,9 +314,9 @@ private Q_SLOTS:
         actor.facilityId = f;
         Reports reports(*db, clock);
         const auto answer = reports.bookingsOfDay(actor, QStringLiteral("2025-03-07 08:00:00.000"));
-        QVERIFY(std::holds_alternative<QJsonArray>(answer));
+        QVERIFY(std::holds_alternative<JsonText>(answer));
         QStringList found;
-        for (const QJsonValue& t : std::get<QJsonArray>(answer))
+        for (const QJsonValue& t : QJsonDocument::fromJson(std::get<JsonText>(answer).text).array())
             found << names.value(t.toObject().value("id").toInteger());
         // By start of stay.
         QCOMPARE(found,
