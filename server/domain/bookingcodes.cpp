@@ -25,9 +25,9 @@ bool isWellFormed(QStringView code) {
     return true;
 }
 
-QString newCode(Database& db, qint64 facilityId) {
+QString newCode(Database& db, qint64 facilityId, const std::function<QString()>& draw) {
     for (int attempt = 0; attempt < kMaxTries; ++attempt) {
-        const QString code = randomCode();
+        const QString code = draw();
         // Codes are unique as written (a unique index) and, within the facility, whatever their
         // case (older codes may hold lower-case letters; an index by upper case serves it).
         Sql q(db, QStringLiteral("SELECT 1 FROM bookings WHERE identity = :code OR (facility_id = "

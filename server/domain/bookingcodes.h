@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <functional>
 
 class Database;
 
@@ -28,6 +29,7 @@ bool isWellFormed(QStringView code);
 /// booking of the facility has it in any case (the search ignores case). Call it inside the
 /// write that inserts the booking, so that no other writer takes the same code in between.
 /// Throws a StoreError when kMaxTries codes in a row are taken.
-QString newCode(Database& db, qint64 facilityId);
+/// `draw` makes each candidate (randomCode; a test hands in its own sequence).
+QString newCode(Database& db, qint64 facilityId, const std::function<QString()>& draw = randomCode);
 
 } // namespace bookingcodes

@@ -146,11 +146,17 @@ Outcome<QJsonObject> FrontDesk::checkIn(const Actor& actor, qint64 bookingId) {
         });
     } catch (const StoreError& e) {
         // Another process checked a guest in to the room between our look and our write; the
-        // database's one-guest-per-room index refused ours.
+        // database's one-guest-per-room index refused ours. That guest is in now.
         if (!e.isDuplicate())
             throw;
         const auto booking = readBooking(m_db, actor.facilityId, bookingId);
-        return roomOccupied(booking ? booking->roomName : QString(), QStringLiteral("unknown"));
+        if (!booking)
+            throw;
+        Sql other(m_db, QStringLiteral("SELECT identity FROM bookings WHERE room_id = :r AND "
+                                       "status = 'checked-in'"));
+        other.bind(QStringLiteral(":r"), booking->roomId).exec();
+        return roomOccupied(booking->roomName,
+                            other.next() ? other.value(0).toString() : QStringLiteral("?"));
     }
 }
 

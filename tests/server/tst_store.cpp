@@ -5,6 +5,7 @@
 
 #include "config/serverconfig.h"
 #include "domain/accounts.h"
+#include "domain/bookingcodes.h"
 #include "domain/clock.h"
 #include "domain/records.h"
 #include "domain/reports.h"
@@ -435,6 +436,46 @@ private Q_SLOTS:
             QVERIFY(config);
             QVERIFY(!Database::open(*config, &error));
             QVERIFY2(error.contains(QLatin1String("every user")), qPrintable(error));
+        }
+    }
+
+    void aNewBookingCodeIsNotInUse() {
+        const qint64 f = addFacility();
+        const qint64 other = addFacility();
+        const qint64 rate = addRate(f, QStringLiteral("Single"), 100);
+        const qint64 room = addRoom(f, rate, QStringLiteral("S1"));
+        const qint64 guest = addCustomer(f);
+        auto withCode = [&](qint64 facility, const QString& code) {
+            const qint64 id = addBooking(facility, rate, room, guest, 0, 0, "canceled");
+            db->write([&] {
+                Sql(*db, QStringLiteral("UPDATE bookings SET identity = :i WHERE id = :id"))
+                    .bind(QStringLiteral(":i"), code)
+                    .bind(QStringLiteral(":id"), id)
+                    .exec();
+            });
+        };
+        withCode(f, QStringLiteral("abcde"));     // an older code of this facility
+        withCode(other, QStringLiteral("FGHJK")); // taken anywhere as written
+        withCode(other, QStringLiteral("mnpqr")); // another facility's, other case: free here
+        auto drawing = [](QStringList codes) {
+            return [codes]() mutable {
+                return codes.takeFirst();
+            };
+        };
+        QCOMPARE(bookingcodes::newCode(*db, f, drawing({"ABCDE", "FGHJK", "MNPQR"})),
+                 QStringLiteral("MNPQR"));
+        QCOMPARE(bookingcodes::newCode(*db, other, drawing({"ABCDE"})), QStringLiteral("ABCDE"));
+        // Always taken: it gives up instead of looping forever.
+        QVERIFY_THROWS_EXCEPTION(
+            StoreError, bookingcodes::newCode(*db, f, [] { return QStringLiteral("ABCDE"); }));
+        // Random codes, each written before the next is made, never repeat.
+        QSet<QString> made;
+        for (int i = 0; i < 200; ++i) {
+            const QString code = bookingcodes::newCode(*db, f);
+            QVERIFY(bookingcodes::isWellFormed(code));
+            QVERIFY(!made.contains(code));
+            made << code;
+            withCode(f, code);
         }
     }
 
