@@ -7,6 +7,7 @@
 #include "domain/accounts.h"
 #include "domain/bookingcodes.h"
 #include "domain/clock.h"
+#include "domain/frontdesk.h"
 #include "domain/records.h"
 #include "domain/reports.h"
 #include "serverprocess.h"
@@ -437,6 +438,49 @@ private Q_SLOTS:
             QVERIFY(!Database::open(*config, &error));
             QVERIFY2(error.contains(QLatin1String("every user")), qPrintable(error));
         }
+    }
+
+    void theFrontDesksListsCostTheSameForOneOrMany() {
+        const qint64 f = addFacility();
+        const qint64 rate = addRate(f, QStringLiteral("Single"), 4500000);
+        const qint64 guest = addCustomer(f);
+        QList<qint64> rooms;
+        for (int i = 0; i < 30; ++i)
+            rooms << addRoom(f, rate, QStringLiteral("R%1").arg(i));
+        const QDate today = clock.today();
+        // A year of history on the first room, which the list must not read.
+        for (int day = -365; day < -1; ++day)
+            addBooking(f, rate, rooms[0], guest, clock.msAt(today.addDays(day), QTime(14, 0)),
+                       clock.msAt(today.addDays(day + 1), QTime(10, 0)), "checked-out");
+        FrontDesk desk(*db, clock);
+        Actor actor;
+        actor.facilityId = f;
+        auto cost = [&](auto&& request) {
+            const qint64 before = db->executedCount();
+            request();
+            return db->executedCount() - before;
+        };
+        auto stayOn = [&](int i) {
+            addBooking(f, rate, rooms[i], guest, clock.msAt(today.addDays(i % 3), QTime(14, 0)),
+                       clock.msAt(today.addDays(i % 3 + 2), QTime(10, 0)), "pending");
+        };
+        stayOn(0);
+        QJsonArray list;
+        const qint64 listOfOne =
+            cost([&] { list = std::get<QJsonArray>(desk.upcoming(actor, "Today")); });
+        QCOMPARE(list.size(), 1);
+        const qint64 homeOfOne = cost([&] { desk.home(actor); });
+        const qint64 ratesOfOne = cost([&] { desk.rates(actor); });
+        for (int i = 1; i < 30; ++i)
+            stayOn(i);
+        const qint64 listOfAll =
+            cost([&] { list = std::get<QJsonArray>(desk.upcoming(actor, "Today")); });
+        QCOMPARE(list.size(), 30);
+        QCOMPARE(listOfAll, listOfOne);
+        QCOMPARE(cost([&] { desk.home(actor); }), homeOfOne);
+        QCOMPARE(cost([&] { desk.rates(actor); }), ratesOfOne);
+        // Today's ten arrivals (rooms 0, 3, …, 27) hold tonight; the rest start later.
+        QCOMPARE(desk.home(actor), (QJsonObject{{"available", 20}, {"booked", 10}}));
     }
 
     void aNewBookingCodeIsNotInUse() {
