@@ -59,6 +59,7 @@ explain_sql() {  # engine from to now
     in="= ANY(ARRAY(SELECT CAST(value AS BIGINT) FROM json_array_elements_text(CAST('[1,2,3]' AS JSON))))"
   fi
   local from="$2" to="$3" now="$4"
+  local ahead="$(( $2 + 366 * 86400000 ))"  # the list of bookings reaches a year ahead
   local longest="(SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM bookings WHERE facility_id = 1)"
   cat <<EOF
 $p SELECT id FROM bookings WHERE facility_id = 1 AND stay_end >= $from AND stay_end <= $to + $longest AND stay_start < $to AND (stay_end > $from OR stay_start >= $from) ORDER BY stay_start, id;
@@ -66,6 +67,14 @@ $p SELECT room_id, status FROM bookings WHERE facility_id = 1 AND room_id $in AN
 $p SELECT 1 FROM bookings b WHERE b.room_id = 1 AND b.status IN ('pending', 'held', 'checked-in') AND b.stay_end >= $now AND b.stay_start < $now + 86400000 AND $now < b.stay_end;
 $p SELECT b.id, b.facility_id, r.name, c.name, e.name FROM bookings b JOIN rooms r ON r.id = b.room_id JOIN customers c ON c.id = b.customer_id LEFT JOIN employees e ON e.id = b.employee_id WHERE b.id $in;
 $p SELECT id, booking_id FROM payments WHERE booking_id $in ORDER BY booking_id, created_at, id;
+-- the front desk
+$p SELECT id, stay_start, created_at FROM bookings WHERE facility_id = 1 AND status <> 'canceled' AND stay_end >= $from AND stay_end <= $ahead + $longest AND stay_start < $ahead AND (stay_end > $from OR stay_start >= $from);
+$p SELECT DISTINCT room_id FROM bookings WHERE facility_id = 1 AND status IN ('pending', 'held', 'checked-in') AND stay_end > $now AND stay_end <= $to + $longest AND stay_start < $to;
+$p SELECT id, rate_id FROM rooms WHERE facility_id = 1 AND status = 'active';
+$p SELECT id FROM bookings WHERE facility_id = 1 AND UPPER(identity) = UPPER('ab3cd') ORDER BY id;
+$p SELECT 1 FROM bookings WHERE identity = 'AB3CD' OR (facility_id = 1 AND UPPER(identity) = 'AB3CD');
+$p SELECT identity FROM bookings WHERE room_id = 1 AND status = 'checked-in';
+$p SELECT a.id, a.activity, a.created_at, a.employee_id, e.name FROM booking_activities a JOIN bookings b ON b.id = a.booking_id LEFT JOIN employees e ON e.id = a.employee_id WHERE a.booking_id = 1 AND b.facility_id = 1 ORDER BY a.created_at, a.id;
 EOF
 }
 
@@ -113,7 +122,7 @@ run_one() {  # engine count
     sed -n 's/.*"token":"\([^"]*\)".*/\1/p')"
   [ -n "$token" ] || { echo "sign-in failed" >&2; cat "$dir/log" >&2; exit 1; }
   local url="$api/reports/get/bookings" tickets
-  tickets="$(curl -s -H "Authorization: Bearer $token" -d "facility_id=1&date=Today" "$url" | grep -o '"identity":"[A-Z0-9]\{6\}"' | wc -l)"
+  tickets="$(curl -s -H "Authorization: Bearer $token" -d "facility_id=1&date=Today" "$url" | grep -o '"identity":"[A-Z0-9]\{5\}"' | wc -l)"
   timed() {  # n
     local urls=()
     for _ in $(seq 1 "$1"); do urls+=("$url"); done

@@ -226,6 +226,91 @@ void resetPassword(ServerContext& c, const Request& r, Respond respond) {
         });
 }
 
+/// Refuses a path that does not end in the signed-in employee's facility id.
+std::optional<Reply> notOwnFacility(const Request& r, const Actor& actor) {
+    if (const auto refusal = notAnId(r))
+        return refusal;
+    if (!sameId(r.argument, actor.facilityId))
+        return Reply::failed(403, QStringLiteral("You can only see your own facility."));
+    return std::nullopt;
+}
+
+/// Registers a status action: POST with "booking_id" (of the facility, checked by `authed`).
+void addStatusAction(HttpServer& server, ServerContext& c, const QString& path,
+                     Outcome<QJsonObject> (FrontDesk::*action)(const Actor&, qint64),
+                     const QString& done) {
+    server.addRoute("POST", kApiPrefix + path,
+                    authed(c, Work::HandleBookings,
+                           [&c, action, done](const Request& r, const Actor& a, Respond respond) {
+                               if (const auto refusal = requireFields(r, {"booking_id"}))
+                                   return respond(Reply::refused(*refusal));
+                               const qint64 id =
+                                   *parseId(r.field(QStringLiteral("booking_id")).trimmed());
+                               respond(toReply((c.frontDesk.*action)(a, id), done));
+                           }));
+}
+
+void registerFrontDesk(HttpServer& server, ServerContext& c) {
+    const QString api = kApiPrefix;
+    server.addRoute(
+        "GET", api + "home/",
+        authed(c, Work::ViewFacility,
+               [&c](const Request& r, const Actor& a, Respond respond) {
+                   if (const auto refusal = notOwnFacility(r, a))
+                       return respond(*refusal);
+                   respond(Reply::success(QStringLiteral("Rooms tonight."), c.frontDesk.home(a)));
+               }),
+        true);
+    server.addRoute("GET", api + "rates/get/",
+                    authed(c, Work::ViewFacility,
+                           [&c](const Request& r, const Actor& a, Respond respond) {
+                               if (const auto refusal = notOwnFacility(r, a))
+                                   return respond(*refusal);
+                               respond(
+                                   Reply::success(QStringLiteral("Rates."), c.frontDesk.rates(a)));
+                           }),
+                    true);
+    server.addRoute(
+        "POST", api + "booking/all",
+        authed(c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"facility_id", "date"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(c.frontDesk.upcoming(a, r.field(QStringLiteral("date"))),
+                            QStringLiteral("Bookings.")));
+        }));
+    server.addRoute(
+        "POST", api + "booking/search",
+        authed(c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"search", "facility_id"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(c.frontDesk.search(a, r.field(QStringLiteral("search"))),
+                            QStringLiteral("Booking found.")));
+        }));
+    addStatusAction(server, c, QStringLiteral("booking/checked"), &FrontDesk::checkIn,
+                    QStringLiteral("The guest was checked in."));
+    addStatusAction(server, c, QStringLiteral("booking/checkout"), &FrontDesk::checkOut,
+                    QStringLiteral("The guest was checked out."));
+    addStatusAction(server, c, QStringLiteral("booking/cancel"), &FrontDesk::cancel,
+                    QStringLiteral("The booking was canceled."));
+    server.addRoute(
+        "GET", api + "booking/activities/",
+        authed(c, Work::ViewFacility,
+               [&c](const Request& r, const Actor& a, Respond respond) {
+                   if (const auto refusal = notAnId(r))
+                       return respond(*refusal);
+                   const qint64 id = *parseId(r.argument);
+                   Sql q(c.db, QStringLiteral("SELECT facility_id FROM bookings WHERE id = :id"));
+                   q.bind(QStringLiteral(":id"), id).exec();
+                   if (!q.next() || q.value(0).toLongLong() != a.facilityId)
+                       return respond(Reply::failed(
+                           404, QStringLiteral("No such record was found in your facility "
+                                               "(booking).")));
+                   respond(Reply::success(QStringLiteral("Activities."),
+                                          c.frontDesk.activities(a, id)));
+               }),
+        true);
+}
+
 } // namespace
 
 ServerContext::ServerContext(const ServerConfig& config_, Database& db_, SmsGateway& sms_)
@@ -234,7 +319,8 @@ ServerContext::ServerContext(const ServerConfig& config_, Database& db_, SmsGate
     , clock(config_.timezone)
     , sms(sms_)
     , accounts(db_, clock, config_, sms_)
-    , reports(db_, clock) {
+    , reports(db_, clock)
+    , frontDesk(db_, clock) {
     hashing.setMaxThreadCount(config.workerThreads > 0 ? config.workerThreads
                                                        : QThread::idealThreadCount());
     maxHashingQueue = config.hashingQueue;
@@ -281,5 +367,6 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
             respond(toReply(c.reports.bookingsOfDay(a, r.field(QStringLiteral("date"))),
                             QStringLiteral("Bookings of the day.")));
         }));
+    registerFrontDesk(server, c);
     registerFileRoutes(server, c.config.imagesDir, c.hashing.maxThreadCount());
 }

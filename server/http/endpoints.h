@@ -5,6 +5,7 @@
 #include "config/serverconfig.h"
 #include "domain/accounts.h"
 #include "domain/clock.h"
+#include "domain/frontdesk.h"
 #include "domain/reports.h"
 
 #include <QObject>
@@ -24,6 +25,7 @@ struct ServerContext {
     SmsGateway& sms;
     Accounts accounts;
     Reports reports;
+    FrontDesk frontDesk;
     /// Runs the password hashing so the event loop keeps serving meanwhile.
     QThreadPool hashing;
     /// Hashes handed to the pool and not finished yet, and how many may be.

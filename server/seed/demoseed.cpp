@@ -1,6 +1,7 @@
 #include "seed/demoseed.h"
 
 #include "config/serverconfig.h"
+#include "domain/bookingcodes.h"
 #include "domain/clock.h"
 #include "domain/facilities.h"
 #include "domain/passwords.h"
@@ -315,56 +316,124 @@ private:
             .exec();
     }
 
+    /// What the front desk finds on the seeding day, room by room (rooms in the order they were
+    /// added): guests in house, departures and arrivals of the day, bookings to come, online
+    /// bookings held for the guest. Each room's earlier stays fill the two weeks before its first
+    /// stay here, and a few more bookings follow its last one.
+    struct PlannedStay {
+        int room;
+        int startDay; // relative to the seeding day
+        int nights;
+        const char* status;
+        bool online;   // made by the guest on the web: no employee, "held"
+        bool discount; // charged less than the rate's price
+        bool debt;     // part of the charge left as a "Pending" debt
+    };
+    static constexpr PlannedStay kToday[] = {
+        {0, -2, 2, "checked-in", false, false, false}, // leaves today; the next guest arrives
+        {0, 0, 1, "pending", false, false, false},
+        {1, -1, 3, "checked-in", false, true, false},  // in house, discounted
+        {2, 0, 2, "held", true, false, false},         // arrives today, booked online
+        {3, -3, 4, "checked-in", false, false, true},  // in house, owes part of the charge
+        {4, -1, 1, "checked-in", false, false, false}, // leaves today
+        {5, 0, 3, "pending", false, true, true},       // arrives today, discounted, with a debt
+        {6, 1, 2, "held", true, false, false},         // tomorrow, online
+        {7, -2, 5, "checked-in", false, false, false}, // in house
+        {8, 0, 1, "pending", false, false, false},     // arrives today
+        {9, 3, 2, "pending", false, false, true},
+        {9, 1, 1, "canceled", false, false, false},
+        {10, -1, 4, "checked-in", false, true, true}, // in house, discounted, with a debt
+        {11, 2, 3, "held", true, false, false},
+    };
+
     void addBookings() {
         const QDate today = m_clock.today();
         const QTime checkout(10, 0);
         const QTime arrival(14, 0);
         const QStringList channels{QStringLiteral("Cash"), QStringLiteral("Mobile Money"),
                                    QStringLiteral("Card")};
+        auto stayMs = [&](int startDay, int nights) {
+            return std::make_pair(m_clock.msAt(today.addDays(startDay), arrival),
+                                  m_clock.msAt(today.addDays(startDay + nights), checkout));
+        };
         int guest = 0;
         for (int roomIndex = 0; roomIndex < m_rooms.size(); ++roomIndex) {
             const RoomRef& room = m_rooms[roomIndex];
+            int firstPlanned = 15;
+            int afterPlanned = 1;
+            for (const PlannedStay& p : kToday) {
+                if (p.room != roomIndex)
+                    continue;
+                firstPlanned = std::min(firstPlanned, p.startDay);
+                afterPlanned = std::max(afterPlanned, p.startDay + p.nights);
+            }
+            // Stays of the last two weeks, all over before the room's first planned stay.
+            const int historyEnd = std::min(firstPlanned, 0) - 1;
             int day = -14 + m_rng.bounded(3);
-            while (day < 14 && m_bookingCount < 42) {
+            while (true) {
                 const int nights = 1 + m_rng.bounded(4);
-                const qint64 start = m_clock.msAt(today.addDays(day), arrival);
-                const qint64 end = m_clock.msAt(today.addDays(day + nights), checkout);
-                addBooking(room, guest++ % int(std::size(kGuests)), start, end, nights, channels);
+                if (day + nights > historyEnd)
+                    break;
+                const auto [start, end] = stayMs(day, nights);
+                const bool canceled = m_rng.bounded(100) >= 85;
+                addBooking(room, guest++ % int(std::size(kGuests)), start, end, nights, channels,
+                           canceled ? QStringLiteral("canceled") : QStringLiteral("checked-out"));
+                day += nights + 1 + m_rng.bounded(4);
+            }
+            for (const PlannedStay& p : kToday) {
+                if (p.room != roomIndex)
+                    continue;
+                const auto [start, end] = stayMs(p.startDay, p.nights);
+                Extras extras;
+                extras.online = p.online;
+                extras.discount = p.discount;
+                extras.debt = p.debt;
+                addBooking(room, guest++ % int(std::size(kGuests)), start, end, p.nights, channels,
+                           QString::fromLatin1(p.status), extras);
+            }
+            // Bookings further ahead.
+            day = afterPlanned + 1 + m_rng.bounded(3);
+            while (day < 14) {
+                const int nights = 1 + m_rng.bounded(4);
+                const auto [start, end] = stayMs(day, nights);
+                const int roll = m_rng.bounded(100);
+                Extras extras;
+                extras.online = roll >= 75;
+                addBooking(room, guest++ % int(std::size(kGuests)), start, end, nights, channels,
+                           *extras.online ? QStringLiteral("held") : QStringLiteral("pending"),
+                           extras);
                 day += nights + 2 + m_rng.bounded(6);
             }
         }
     }
 
+    /// What a booking has beyond its stay and status; random where not given.
+    struct Extras {
+        std::optional<bool> online;
+        std::optional<bool> discount;
+        std::optional<bool> debt;
+    };
+
     void addBooking(const RoomRef& room, int guest, qint64 start, qint64 end, int nights,
-                    const QStringList& channels) {
+                    const QStringList& channels, const QString& status, const Extras& extras = {}) {
         ++m_bookingCount;
         const qint64 price = priceOf(room.rateId);
         const qint64 total = price * nights;
-        const bool discount = m_rng.bounded(10) == 0;
+        const bool discount = extras.discount.value_or(m_rng.bounded(10) == 0);
         const qint64 charge = discount ? total - 500000 * nights : total;
-        const bool online = m_rng.bounded(8) == 0;
+        const bool online = extras.online.value_or(m_rng.bounded(8) == 0);
         const QVariant employee =
             online ? QVariant() : QVariant(m_staff[m_rng.bounded(int(m_staff.size()))]);
         const qint64 created =
             std::min(m_now - 3600000, start - qint64(m_rng.bounded(5)) * 86400000 - 7200000);
 
-        QString status;
         QVariant checkedIn, checkedOut;
-        const int roll = m_rng.bounded(100);
-        if (end <= m_now) {
-            status = roll < 85 ? QStringLiteral("checked-out") : QStringLiteral("canceled");
-        } else if (start <= m_now) {
-            status = roll < 80 ? QStringLiteral("checked-in") : QStringLiteral("pending");
-        } else {
-            status = roll < 10 ? QStringLiteral("canceled")
-                               : (roll < 30 ? QStringLiteral("held") : QStringLiteral("pending"));
-        }
         if (status == u"checked-out" || status == u"checked-in")
-            checkedIn = start + qint64(m_rng.bounded(180)) * 60000;
+            checkedIn = std::min(m_now - 60000, start + qint64(m_rng.bounded(180)) * 60000);
         if (status == u"checked-out")
             checkedOut = end - qint64(m_rng.bounded(120)) * 60000;
 
-        const QString identity = code(m_rng, 6);
+        const QString identity = bookingcodes::newCode(m_db, m_facility);
         Sql insert(m_db,
                    QStringLiteral(
                        "INSERT INTO bookings (facility_id, identity, status, rate_id, "
@@ -427,7 +496,7 @@ private:
                     QStringLiteral("Booking canceled; nothing collected."), created);
             return;
         }
-        const bool withDebt = m_rng.bounded(4) == 0;
+        const bool withDebt = extras.debt.value_or(m_rng.bounded(4) == 0);
         if (withDebt) {
             const qint64 paid = (charge / 2 / 100000) * 100000;
             payment(booking, employee, channel, paid, QStringLiteral("Paid"),
@@ -450,15 +519,21 @@ private:
                          .arg(shillings(charge), channel.toLower()),
                      created);
         }
-        if (!online && m_rng.bounded(2) == 0)
+        if (online)
+            activity(booking, QVariant(),
+                     QStringLiteral("Booking received online; the room is held for the guest."),
+                     created);
+        else if (m_rng.bounded(2) == 0)
             activity(booking, QVariant(),
                      QStringLiteral("Booking confirmation sent to the guest by SMS."),
                      created + 60000);
+        // Guests who booked online are checked in and out by the desk all the same.
+        const QVariant desk = employee.isNull() ? QVariant(m_staff.first()) : employee;
         if (!checkedIn.isNull())
-            activity(booking, employee, QStringLiteral("Guest checked in."),
+            activity(booking, desk, QStringLiteral("Guest checked in to room %1.").arg(room.name),
                      checkedIn.toLongLong());
         if (!checkedOut.isNull())
-            activity(booking, employee, QStringLiteral("Guest checked out."),
+            activity(booking, desk, QStringLiteral("Guest checked out of room %1.").arg(room.name),
                      checkedOut.toLongLong());
     }
 

@@ -49,6 +49,8 @@ StoreError StoreError::from(const QString& context, const QSqlError& error) {
         kind = Kind::Conflict;
     else if (state == u"40001" || state == u"40P01")
         kind = Kind::Retry;
+    else if (state == u"23505" || text.contains(QLatin1String("UNIQUE constraint failed")))
+        kind = Kind::Duplicate;
     return StoreError(QStringLiteral("%1: %2").arg(context, text), kind);
 }
 

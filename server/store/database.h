@@ -20,9 +20,10 @@ class QSqlError;
 class StoreError : public std::runtime_error {
 public:
     enum class Kind {
-        Failure,  ///< anything else: the request fails, nothing was changed
-        Conflict, ///< a rule of the schema refused the change (an overlapping booking)
-        Retry,    ///< the engine gave up on this transaction (serialization, deadlock): redo it
+        Failure,   ///< anything else: the request fails, nothing was changed
+        Conflict,  ///< a rule of the schema refused the change (an overlapping booking)
+        Duplicate, ///< a unique index refused the change (a second guest checked in to a room)
+        Retry,     ///< the engine gave up on this transaction (serialization, deadlock): redo it
     };
     explicit StoreError(const QString& what, Kind kind = Kind::Failure)
         : std::runtime_error(what.toStdString())
@@ -32,6 +33,7 @@ public:
 
     bool isConflict() const { return m_kind == Kind::Conflict; }
     bool isRetry() const { return m_kind == Kind::Retry; }
+    bool isDuplicate() const { return m_kind == Kind::Duplicate; }
 
 private:
     Kind m_kind;

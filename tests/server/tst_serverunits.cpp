@@ -4,6 +4,7 @@
 
 #include "config/serverconfig.h"
 #include "domain/accounts.h"
+#include "domain/bookingcodes.h"
 #include "domain/clock.h"
 #include "domain/ids.h"
 #include "domain/policy.h"
@@ -281,6 +282,51 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(qint64, id);
         QCOMPARE(parseId(text).value_or(0), id);
+    }
+
+    void bookingCodesLeaveOutLookAlikes() {
+        // 2-9 and the letters without I, L and O: 8 + 23 characters.
+        QCOMPARE(QString::fromLatin1(bookingcodes::kAlphabet),
+                 QStringLiteral("23456789ABCDEFGHJKMNPQRSTUVWXYZ"));
+        QCOMPARE(bookingcodes::kLength, 5);
+        // Every character of the alphabet turns up, nothing else does, and 2,000 draws
+        // from 31^5 codes repeat one only by a rare chance (about 7 %): two repeats at most.
+        QHash<QChar, int> seen;
+        QHash<QString, int> codes;
+        for (int i = 0; i < 2000; ++i) {
+            const QString code = bookingcodes::randomCode();
+            QVERIFY2(bookingcodes::isWellFormed(code), qPrintable(code));
+            ++codes[code];
+            for (const QChar c : code)
+                ++seen[c];
+        }
+        QCOMPARE(seen.size(), 31);
+        for (const char* lookAlike : {"0", "O", "1", "I", "L"})
+            QVERIFY(!seen.contains(QLatin1Char(*lookAlike)));
+        QVERIFY(codes.size() >= 1998);
+        // Each character about 10,000 / 31 = 323 times; far off means a biased draw.
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+            QVERIFY2(it.value() > 200 && it.value() < 450, qPrintable(QString(it.key())));
+    }
+
+    void wellFormedBookingCodes_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::newRow("digits and letters") << "7KQ2M" << true;
+        QTest::newRow("lower case") << "7kq2m" << false;
+        QTest::newRow("a zero") << "7KQ0M" << false;
+        QTest::newRow("an O") << "7KQOM" << false;
+        QTest::newRow("a one") << "7KQ1M" << false;
+        QTest::newRow("an I") << "7KQIM" << false;
+        QTest::newRow("an L") << "7KQLM" << false;
+        QTest::newRow("four characters") << "7KQ2" << false;
+        QTest::newRow("six characters") << "7KQ2MM" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void wellFormedBookingCodes() {
+        QFETCH(QString, code);
+        QFETCH(bool, wellFormed);
+        QCOMPARE(bookingcodes::isWellFormed(code), wellFormed);
     }
 
     void signInSlowsDownWithThePhonesFailures_data() {

@@ -5,7 +5,9 @@
 
 #include "config/serverconfig.h"
 #include "domain/accounts.h"
+#include "domain/bookingcodes.h"
 #include "domain/clock.h"
+#include "domain/frontdesk.h"
 #include "domain/records.h"
 #include "domain/reports.h"
 #include "serverprocess.h"
@@ -444,6 +446,89 @@ private Q_SLOTS:
             QVERIFY(config);
             QVERIFY(!Database::open(*config, &error));
             QVERIFY2(error.contains(QLatin1String("every user")), qPrintable(error));
+        }
+    }
+
+    void theFrontDesksListsCostTheSameForOneOrMany() {
+        const qint64 f = addFacility();
+        const qint64 rate = addRate(f, QStringLiteral("Single"), 4500000);
+        const qint64 guest = addCustomer(f);
+        QList<qint64> rooms;
+        for (int i = 0; i < 30; ++i)
+            rooms << addRoom(f, rate, QStringLiteral("R%1").arg(i));
+        const QDate today = clock.today();
+        // A year of history on the first room, which the list must not read.
+        for (int day = -365; day < -1; ++day)
+            addBooking(f, rate, rooms[0], guest, clock.msAt(today.addDays(day), QTime(14, 0)),
+                       clock.msAt(today.addDays(day + 1), QTime(10, 0)), "checked-out");
+        FrontDesk desk(*db, clock);
+        Actor actor;
+        actor.facilityId = f;
+        auto cost = [&](auto&& request) {
+            const qint64 before = db->executedCount();
+            request();
+            return db->executedCount() - before;
+        };
+        auto stayOn = [&](int i) {
+            addBooking(f, rate, rooms[i], guest, clock.msAt(today.addDays(i % 3), QTime(14, 0)),
+                       clock.msAt(today.addDays(i % 3 + 2), QTime(10, 0)), "pending");
+        };
+        stayOn(0);
+        QJsonArray list;
+        const qint64 listOfOne =
+            cost([&] { list = std::get<QJsonArray>(desk.upcoming(actor, "Today")); });
+        QCOMPARE(list.size(), 1);
+        const qint64 homeOfOne = cost([&] { desk.home(actor); });
+        const qint64 ratesOfOne = cost([&] { desk.rates(actor); });
+        for (int i = 1; i < 30; ++i)
+            stayOn(i);
+        const qint64 listOfAll =
+            cost([&] { list = std::get<QJsonArray>(desk.upcoming(actor, "Today")); });
+        QCOMPARE(list.size(), 30);
+        QCOMPARE(listOfAll, listOfOne);
+        QCOMPARE(cost([&] { desk.home(actor); }), homeOfOne);
+        QCOMPARE(cost([&] { desk.rates(actor); }), ratesOfOne);
+        // Today's ten arrivals (rooms 0, 3, …, 27) hold tonight; the rest start later.
+        QCOMPARE(desk.home(actor), (QJsonObject{{"available", 20}, {"booked", 10}}));
+    }
+
+    void aNewBookingCodeIsNotInUse() {
+        const qint64 f = addFacility();
+        const qint64 other = addFacility();
+        const qint64 rate = addRate(f, QStringLiteral("Single"), 100);
+        const qint64 room = addRoom(f, rate, QStringLiteral("S1"));
+        const qint64 guest = addCustomer(f);
+        auto withCode = [&](qint64 facility, const QString& code) {
+            const qint64 id = addBooking(facility, rate, room, guest, 0, 0, "canceled");
+            db->write([&] {
+                Sql(*db, QStringLiteral("UPDATE bookings SET identity = :i WHERE id = :id"))
+                    .bind(QStringLiteral(":i"), code)
+                    .bind(QStringLiteral(":id"), id)
+                    .exec();
+            });
+        };
+        withCode(f, QStringLiteral("abcde"));     // an older code of this facility
+        withCode(other, QStringLiteral("FGHJK")); // taken anywhere as written
+        withCode(other, QStringLiteral("mnpqr")); // another facility's, other case: free here
+        auto drawing = [](QStringList codes) {
+            return [codes]() mutable {
+                return codes.takeFirst();
+            };
+        };
+        QCOMPARE(bookingcodes::newCode(*db, f, drawing({"ABCDE", "FGHJK", "MNPQR"})),
+                 QStringLiteral("MNPQR"));
+        QCOMPARE(bookingcodes::newCode(*db, other, drawing({"ABCDE"})), QStringLiteral("ABCDE"));
+        // Always taken: it gives up instead of looping forever.
+        QVERIFY_THROWS_EXCEPTION(
+            StoreError, bookingcodes::newCode(*db, f, [] { return QStringLiteral("ABCDE"); }));
+        // Random codes, each written before the next is made, never repeat.
+        QSet<QString> made;
+        for (int i = 0; i < 200; ++i) {
+            const QString code = bookingcodes::newCode(*db, f);
+            QVERIFY(bookingcodes::isWellFormed(code));
+            QVERIFY(!made.contains(code));
+            made << code;
+            withCode(f, code);
         }
     }
 

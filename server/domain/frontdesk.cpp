@@ -1,0 +1,164 @@
+#include "domain/frontdesk.h"
+
+#include "domain/clock.h"
+#include "domain/records.h"
+#include "store/database.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The facility's longest stay: a stay that ends after `from` and meets [from, to) ends by `to`
+/// plus this length, so searches over stays are bounded on both sides (see docs/performance.md).
+const QString kLongestStay = QStringLiteral(
+    "(SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM bookings WHERE facility_id = :f)");
+
+struct ActiveRoom {
+    qint64 id;
+    qint64 rateId;
+};
+
+QList<ActiveRoom> activeRooms(Database& db, qint64 facilityId) {
+    Sql q(db, QStringLiteral("SELECT id, rate_id FROM rooms WHERE facility_id = :f AND status = "
+                             "'active'"));
+    q.bind(QStringLiteral(":f"), facilityId).exec();
+    QList<ActiveRoom> rooms;
+    while (q.next())
+        rooms.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
+    return rooms;
+}
+
+} // namespace
+
+FrontDesk::FrontDesk(Database& db, const FacilityClock& clock)
+    : m_db(db)
+    , m_clock(clock) {}
+
+QSet<qint64> FrontDesk::roomsHeldTonight(qint64 facilityId) {
+    const qint64 from = m_clock.nowMs();
+    const qint64 to = m_clock.startOfDayMs(m_clock.toLocal(from).date().addDays(1));
+    Sql q(m_db, QStringLiteral("SELECT DISTINCT room_id FROM bookings WHERE facility_id = :f AND "
+                               "status IN ('pending', 'held', 'checked-in') AND stay_end > :from "
+                               "AND stay_end <= :to + %1 AND stay_start < :to")
+                    .arg(kLongestStay));
+    q.bind(QStringLiteral(":f"), facilityId)
+        .bind(QStringLiteral(":from"), from)
+        .bind(QStringLiteral(":to"), to)
+        .exec();
+    QSet<qint64> held;
+    while (q.next())
+        held.insert(q.value(0).toLongLong());
+    return held;
+}
+
+QJsonObject FrontDesk::home(const Actor& actor) {
+    const QSet<qint64> held = roomsHeldTonight(actor.facilityId);
+    int available = 0;
+    int booked = 0;
+    for (const ActiveRoom& room : activeRooms(m_db, actor.facilityId))
+        ++(held.contains(room.id) ? booked : available);
+    return QJsonObject{{QStringLiteral("available"), available},
+                       {QStringLiteral("booked"), booked}};
+}
+
+QJsonArray FrontDesk::rates(const Actor& actor) {
+    QList<qint64> rateIds;
+    {
+        Sql q(m_db, QStringLiteral("SELECT id FROM rates WHERE facility_id = :f ORDER BY id"));
+        q.bind(QStringLiteral(":f"), actor.facilityId).exec();
+        while (q.next())
+            rateIds << q.value(0).toLongLong();
+    }
+    const QSet<qint64> held = roomsHeldTonight(actor.facilityId);
+    QHash<qint64, int> active, available;
+    for (const ActiveRoom& room : activeRooms(m_db, actor.facilityId)) {
+        ++active[room.rateId];
+        if (!held.contains(room.id))
+            ++available[room.rateId];
+    }
+    QJsonArray out;
+    for (const QJsonValue& value : records::rates(m_db, m_clock, actor.facilityId, rateIds)) {
+        QJsonObject rate = value.toObject();
+        const qint64 id = rate.value(QStringLiteral("id")).toInteger();
+        rate.insert(QStringLiteral("roomsData"),
+                    QJsonObject{{QStringLiteral("availableRooms"), available.value(id)},
+                                {QStringLiteral("activeRooms"), active.value(id)}});
+        out.append(rate);
+    }
+    return out;
+}
+
+Outcome<QJsonArray> FrontDesk::upcoming(const Actor& actor, const QString& dateText) {
+    const auto day = m_clock.parseClientDay(dateText);
+    if (!day)
+        return Refusal{400, QStringLiteral("The date \"%1\" is not a date this server understands. "
+                                           "Send Today or a date like 2025-03-07 00:00:00.000.")
+                                .arg(dateText.left(40))};
+    // Stays that end on or after the day's start (a stay without length on the day itself
+    // counts) and begin within kUpcomingDays of it; bounded on both sides like every search.
+    const qint64 from = m_clock.startOfDayMs(*day);
+    const qint64 to = m_clock.startOfDayMs(day->addDays(kUpcomingDays));
+    Sql q(m_db, QStringLiteral("SELECT id, stay_start, created_at FROM bookings WHERE facility_id "
+                               "= :f AND status <> 'canceled' AND stay_end >= :from AND stay_end "
+                               "<= :to + %1 AND stay_start < :to AND (stay_end > :from OR "
+                               "stay_start >= :from)")
+                    .arg(kLongestStay));
+    q.bind(QStringLiteral(":f"), actor.facilityId)
+        .bind(QStringLiteral(":from"), from)
+        .bind(QStringLiteral(":to"), to)
+        .exec();
+    struct Entry {
+        qint64 id;
+        QDate checkInDay;
+        qint64 createdAt;
+    };
+    QList<Entry> entries;
+    while (q.next())
+        entries.append({q.value(0).toLongLong(), m_clock.toLocal(q.value(1).toLongLong()).date(),
+                        q.value(2).toLongLong()});
+    // By the facility's check-in day, not the hour: on one day, the booking made first comes
+    // first.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.checkInDay, a.createdAt, a.id) <
+               std::tie(b.checkInDay, b.createdAt, b.id);
+    });
+    QList<qint64> ids;
+    ids.reserve(entries.size());
+    for (const Entry& e : entries)
+        ids << e.id;
+    return records::tickets(m_db, m_clock, actor.facilityId, ids);
+}
+
+Outcome<QJsonObject> FrontDesk::search(const Actor& actor, const QString& code) {
+    Sql q(m_db, QStringLiteral("SELECT id FROM bookings WHERE facility_id = :f AND "
+                               "UPPER(identity) = UPPER(:code) ORDER BY id"));
+    q.bind(QStringLiteral(":f"), actor.facilityId)
+        .bind(QStringLiteral(":code"), code.trimmed())
+        .exec();
+    if (!q.next())
+        return Refusal{404, QStringLiteral("No booking was found with the code ") + code};
+    const qint64 id = q.value(0).toLongLong();
+    return records::ticket(m_db, m_clock, actor.facilityId, id);
+}
+
+QJsonArray FrontDesk::activities(const Actor& actor, qint64 bookingId) {
+    Sql q(m_db,
+          QStringLiteral("SELECT a.id, a.activity, a.created_at, a.employee_id, e.name FROM "
+                         "booking_activities a JOIN bookings b ON b.id = a.booking_id LEFT JOIN "
+                         "employees e ON e.id = a.employee_id WHERE a.booking_id = :b AND "
+                         "b.facility_id = :f ORDER BY a.created_at, a.id"));
+    q.bind(QStringLiteral(":b"), bookingId).bind(QStringLiteral(":f"), actor.facilityId).exec();
+    QJsonArray out;
+    while (q.next()) {
+        out.append(QJsonObject{
+            {QStringLiteral("id"), q.value(0).toLongLong()},
+            {QStringLiteral("activity"), q.value(1).toString()},
+            {QStringLiteral("created_at"), m_clock.formatLocal(q.value(2).toLongLong())},
+            {QStringLiteral("employee"),
+             q.value(3).isNull()
+                 ? QJsonValue()
+                 : QJsonValue(QJsonObject{{QStringLiteral("name"), q.value(4).toString()}})},
+        });
+    }
+    return out;
+}

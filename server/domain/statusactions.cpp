@@ -1,0 +1,198 @@
+// The three status actions of the front desk. Each runs in one write transaction: it reads the
+// booking, refuses with a plain message (and changes nothing) when the status rules do not allow
+// the action, else changes the status, records the activity under the acting employee and
+// answers with the whole changed ticket.
+
+#include "domain/clock.h"
+#include "domain/frontdesk.h"
+#include "domain/records.h"
+#include "store/database.h"
+
+#include <QLocale>
+
+namespace {
+
+struct Booking {
+    QString identity;
+    QString status;
+    qint64 roomId = 0;
+    QString roomName;
+    qint64 stayStart = 0;
+};
+
+std::optional<Booking> readBooking(Database& db, qint64 facilityId, qint64 bookingId) {
+    Sql q(db, QStringLiteral("SELECT b.identity, b.status, b.room_id, r.name, b.stay_start, "
+                             "b.facility_id FROM bookings b JOIN rooms r ON r.id = b.room_id "
+                             "WHERE b.id = :id"));
+    q.bind(QStringLiteral(":id"), bookingId).exec();
+    if (!q.next() || q.value(5).toLongLong() != facilityId)
+        return std::nullopt;
+    return Booking{q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong(),
+                   q.value(3).toString(), q.value(4).toLongLong()};
+}
+
+Refusal notFound() {
+    return {404, QStringLiteral("No such record was found in your facility (booking_id).")};
+}
+
+Refusal conflict(const QString& message) {
+    return {409, message};
+}
+
+bool awaitsArrival(const QString& status) {
+    return status == u"pending" || status == u"held";
+}
+
+Refusal checkInRefused(const Booking& b) {
+    if (b.status == u"checked-in")
+        return conflict(
+            QStringLiteral("The guest of booking %1 is checked in already.").arg(b.identity));
+    if (b.status == u"checked-out")
+        return conflict(QStringLiteral("Booking %1 is checked out; a guest cannot check in on it "
+                                       "again.")
+                            .arg(b.identity));
+    if (b.status == u"canceled")
+        return conflict(QStringLiteral("Booking %1 was canceled; a canceled booking cannot be "
+                                       "checked in.")
+                            .arg(b.identity));
+    return conflict(QStringLiteral("Booking %1 is %2; only a pending or held booking can be "
+                                   "checked in.")
+                        .arg(b.identity, b.status));
+}
+
+Refusal checkOutRefused(const Booking& b) {
+    if (awaitsArrival(b.status))
+        return conflict(QStringLiteral("The guest of booking %1 has not checked in; only a "
+                                       "checked-in guest can check out.")
+                            .arg(b.identity));
+    if (b.status == u"checked-out")
+        return conflict(
+            QStringLiteral("The guest of booking %1 has checked out already.").arg(b.identity));
+    if (b.status == u"canceled")
+        return conflict(QStringLiteral("Booking %1 was canceled; there is no guest to check out.")
+                            .arg(b.identity));
+    return conflict(QStringLiteral("Booking %1 is %2; only a checked-in guest can check out.")
+                        .arg(b.identity, b.status));
+}
+
+Refusal cancelRefused(const Booking& b) {
+    if (b.status == u"checked-in")
+        return conflict(QStringLiteral("Booking %1 cannot be canceled: the guest is checked in. "
+                                       "Check the guest out instead.")
+                            .arg(b.identity));
+    if (b.status == u"checked-out")
+        return conflict(QStringLiteral("Booking %1 is checked out and can no longer be canceled.")
+                            .arg(b.identity));
+    if (b.status == u"canceled")
+        return conflict(QStringLiteral("Booking %1 was canceled already.").arg(b.identity));
+    return conflict(QStringLiteral("Booking %1 is %2; only a pending or held booking can be "
+                                   "canceled.")
+                        .arg(b.identity, b.status));
+}
+
+/// The message for a second guest in an occupied room; also what a lost race is answered with.
+Refusal roomOccupied(const QString& roomName, const QString& otherIdentity) {
+    return conflict(QStringLiteral("Room %1 still has a guest checked in (booking %2). Check that "
+                                   "guest out first.")
+                        .arg(roomName, otherIdentity));
+}
+
+} // namespace
+
+void FrontDesk::recordActivity(qint64 bookingId, qint64 employeeId, const QString& text,
+                               qint64 at) {
+    Sql(m_db, QStringLiteral("INSERT INTO booking_activities (booking_id, employee_id, activity, "
+                             "created_at) VALUES (:b, :e, :a, :at)"))
+        .bind(QStringLiteral(":b"), bookingId)
+        .bind(QStringLiteral(":e"), employeeId)
+        .bind(QStringLiteral(":a"), text)
+        .bind(QStringLiteral(":at"), at)
+        .exec();
+}
+
+Outcome<QJsonObject> FrontDesk::checkIn(const Actor& actor, qint64 bookingId) {
+    try {
+        return m_db.write([&]() -> Outcome<QJsonObject> {
+            const auto booking = readBooking(m_db, actor.facilityId, bookingId);
+            if (!booking)
+                return notFound();
+            if (!awaitsArrival(booking->status))
+                return checkInRefused(*booking);
+            const qint64 now = m_clock.nowMs();
+            const QDate firstDay = m_clock.toLocal(booking->stayStart).date();
+            if (m_clock.toLocal(now).date() < firstDay)
+                return conflict(
+                    QStringLiteral("Booking %1 starts on %2; the guest can check in from that day.")
+                        .arg(booking->identity,
+                             QLocale(QLocale::English, QLocale::UnitedStates)
+                                 .toString(firstDay, QStringLiteral("MMM d, yyyy"))));
+            {
+                Sql other(m_db, QStringLiteral("SELECT identity FROM bookings WHERE room_id = :r "
+                                               "AND status = 'checked-in'"));
+                other.bind(QStringLiteral(":r"), booking->roomId).exec();
+                if (other.next())
+                    return roomOccupied(booking->roomName, other.value(0).toString());
+            }
+            Sql(m_db, QStringLiteral("UPDATE bookings SET status = 'checked-in', checked_in_at = "
+                                     ":now, checked_out_at = NULL, updated_at = :now WHERE id = "
+                                     ":id"))
+                .bind(QStringLiteral(":now"), now)
+                .bind(QStringLiteral(":id"), bookingId)
+                .exec();
+            recordActivity(bookingId, actor.employeeId,
+                           QStringLiteral("Guest checked in to room %1.").arg(booking->roomName),
+                           now);
+            return records::ticket(m_db, m_clock, actor.facilityId, bookingId);
+        });
+    } catch (const StoreError& e) {
+        // Another process checked a guest in to the room between our look and our write; the
+        // database's one-guest-per-room index refused ours. That guest is in now.
+        if (!e.isDuplicate())
+            throw;
+        const auto booking = readBooking(m_db, actor.facilityId, bookingId);
+        if (!booking)
+            throw;
+        Sql other(m_db, QStringLiteral("SELECT identity FROM bookings WHERE room_id = :r AND "
+                                       "status = 'checked-in'"));
+        other.bind(QStringLiteral(":r"), booking->roomId).exec();
+        return roomOccupied(booking->roomName,
+                            other.next() ? other.value(0).toString() : QStringLiteral("?"));
+    }
+}
+
+Outcome<QJsonObject> FrontDesk::checkOut(const Actor& actor, qint64 bookingId) {
+    return m_db.write([&]() -> Outcome<QJsonObject> {
+        const auto booking = readBooking(m_db, actor.facilityId, bookingId);
+        if (!booking)
+            return notFound();
+        if (booking->status != u"checked-in")
+            return checkOutRefused(*booking);
+        const qint64 now = m_clock.nowMs();
+        Sql(m_db, QStringLiteral("UPDATE bookings SET status = 'checked-out', checked_out_at = "
+                                 ":now, updated_at = :now WHERE id = :id"))
+            .bind(QStringLiteral(":now"), now)
+            .bind(QStringLiteral(":id"), bookingId)
+            .exec();
+        recordActivity(bookingId, actor.employeeId,
+                       QStringLiteral("Guest checked out of room %1.").arg(booking->roomName), now);
+        return records::ticket(m_db, m_clock, actor.facilityId, bookingId);
+    });
+}
+
+Outcome<QJsonObject> FrontDesk::cancel(const Actor& actor, qint64 bookingId) {
+    return m_db.write([&]() -> Outcome<QJsonObject> {
+        const auto booking = readBooking(m_db, actor.facilityId, bookingId);
+        if (!booking)
+            return notFound();
+        if (!awaitsArrival(booking->status))
+            return cancelRefused(*booking);
+        const qint64 now = m_clock.nowMs();
+        Sql(m_db, QStringLiteral("UPDATE bookings SET status = 'canceled', updated_at = :now WHERE "
+                                 "id = :id"))
+            .bind(QStringLiteral(":now"), now)
+            .bind(QStringLiteral(":id"), bookingId)
+            .exec();
+        recordActivity(bookingId, actor.employeeId, QStringLiteral("Booking canceled."), now);
+        return records::ticket(m_db, m_clock, actor.facilityId, bookingId);
+    });
+}
