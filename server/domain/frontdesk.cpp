@@ -88,7 +88,7 @@ QJsonArray FrontDesk::rates(const Actor& actor) {
     return out;
 }
 
-Outcome<QJsonArray> FrontDesk::upcoming(const Actor& actor, const QString& dateText) {
+Outcome<JsonText> FrontDesk::upcoming(const Actor& actor, const QString& dateText) {
     const auto day = m_clock.parseClientDay(dateText);
     if (!day)
         return Refusal{400, QStringLiteral("The date \"%1\" is not a date this server understands. "
@@ -126,7 +126,7 @@ Outcome<QJsonArray> FrontDesk::upcoming(const Actor& actor, const QString& dateT
     ids.reserve(entries.size());
     for (const Entry& e : entries)
         ids << e.id;
-    return records::tickets(m_db, m_clock, actor.facilityId, ids);
+    return JsonText{records::ticketsJson(m_db, m_clock, actor.facilityId, ids)};
 }
 
 Outcome<QJsonObject> FrontDesk::search(const Actor& actor, const QString& code) {

@@ -29,7 +29,7 @@ public:
     QJsonArray rates(const Actor& actor);
     /// Full tickets whose stay has not ended before the day meant by `dateText`, canceled ones
     /// left out, by check-in day and then by creation.
-    Outcome<QJsonArray> upcoming(const Actor& actor, const QString& dateText);
+    Outcome<JsonText> upcoming(const Actor& actor, const QString& dateText);
     /// The facility's ticket whose code is `code`, ignoring case.
     Outcome<QJsonObject> search(const Actor& actor, const QString& code);
     /// The booking's activities, oldest first.

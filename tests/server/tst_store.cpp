@@ -474,16 +474,17 @@ private Q_SLOTS:
                        clock.msAt(today.addDays(i % 3 + 2), QTime(10, 0)), "pending");
         };
         stayOn(0);
+        const auto listOf = [](const Outcome<JsonText>& answer) {
+            return QJsonDocument::fromJson(std::get<JsonText>(answer).text).array();
+        };
         QJsonArray list;
-        const qint64 listOfOne =
-            cost([&] { list = std::get<QJsonArray>(desk.upcoming(actor, "Today")); });
+        const qint64 listOfOne = cost([&] { list = listOf(desk.upcoming(actor, "Today")); });
         QCOMPARE(list.size(), 1);
         const qint64 homeOfOne = cost([&] { desk.home(actor); });
         const qint64 ratesOfOne = cost([&] { desk.rates(actor); });
         for (int i = 1; i < 30; ++i)
             stayOn(i);
-        const qint64 listOfAll =
-            cost([&] { list = std::get<QJsonArray>(desk.upcoming(actor, "Today")); });
+        const qint64 listOfAll = cost([&] { list = listOf(desk.upcoming(actor, "Today")); });
         QCOMPARE(list.size(), 30);
         QCOMPARE(listOfAll, listOfOne);
         QCOMPARE(cost([&] { desk.home(actor); }), homeOfOne);
