@@ -6,7 +6,7 @@ import Tesmor
 
 // The ticket view's desktop (and tablet) form: a panel headed "Booking: " and the code, with a
 // close button, and the sections scrolling below it.
-ColumnLayout {
+Item {
     id: root
 
     required property TicketState ticketState
@@ -21,23 +21,24 @@ ColumnLayout {
                                                 Math.min(26 * Theme.unit, windowWidth - 4 * Theme.unit))
 
     objectName: "desktopTicket"
-    spacing: 0
     implicitWidth: panelWidth
     implicitHeight: bar.implicitHeight + sections.implicitHeight + Theme.unit
 
     SheetBar {
         id: bar
-        Layout.fillWidth: true
+        anchors.left: parent.left
+        anchors.right: parent.right
         title: "Booking: " + root.texts.identity
         sheet: root.dialog
     }
 
     Flickable {
         id: flick
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.preferredHeight: sections.implicitHeight
-        contentHeight: sections.implicitHeight
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: sections.implicitHeight + Theme.unit
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}

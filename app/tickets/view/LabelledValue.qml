@@ -17,7 +17,7 @@ ColumnLayout {
         color: Theme.tertiary
         font.pixelSize: Theme.smallSize
         font.bold: true
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
     }
     Text {
         text: root.label

@@ -5,6 +5,7 @@ import Tesmor
 // The stay: "Check-In", "Stay" and "Check-Out" over thin rules; the check-in texts on the left
 // under a green tick, the check-out texts on the right beside a grey cancel sign, with where the
 // guest comes from and goes to when given.
+// (Every text fills its column: a layout whose children do not fill stops at its own width.)
 ColumnLayout {
     id: root
 
@@ -36,7 +37,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             spacing: Theme.unit * 0.2
-            Text { objectName: "checkInDate"; text: root.texts.checkInDate; color: Theme.tertiary; font.pixelSize: Theme.bodySize; font.bold: true }
+            Text { objectName: "checkInDate"; Layout.fillWidth: true; text: root.texts.checkInDate; color: Theme.tertiary; font.pixelSize: Theme.bodySize; font.bold: true }
             Text { objectName: "checkInTime"; text: root.texts.checkInTime; color: Theme.tertiary; font.pixelSize: Theme.smallSize; visible: text.length > 0 }
             Text { visible: root.texts.fromText.length > 0; text: "From"; color: Theme.greyText; font.pixelSize: Theme.tinySize }
             Text { objectName: "fromText"; visible: text.length > 0; text: root.texts.fromText; color: Theme.tertiary; font.pixelSize: Theme.smallSize }
@@ -45,10 +46,10 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             spacing: Theme.unit * 0.2
-            Text { objectName: "checkOutDate"; Layout.alignment: Qt.AlignRight; text: root.texts.checkOutDate; color: Theme.tertiary; font.pixelSize: Theme.bodySize; font.bold: true }
-            Text { objectName: "checkOutTime"; Layout.alignment: Qt.AlignRight; text: root.texts.checkOutTime; color: Theme.tertiary; font.pixelSize: Theme.smallSize; visible: text.length > 0 }
-            Text { Layout.alignment: Qt.AlignRight; visible: root.texts.toText.length > 0; text: "To"; color: Theme.greyText; font.pixelSize: Theme.tinySize }
-            Text { objectName: "toText"; Layout.alignment: Qt.AlignRight; visible: text.length > 0; text: root.texts.toText; color: Theme.tertiary; font.pixelSize: Theme.smallSize }
+            Text { objectName: "checkOutDate"; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; text: root.texts.checkOutDate; color: Theme.tertiary; font.pixelSize: Theme.bodySize; font.bold: true }
+            Text { objectName: "checkOutTime"; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; text: root.texts.checkOutTime; color: Theme.tertiary; font.pixelSize: Theme.smallSize; visible: text.length > 0 }
+            Text { Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; visible: root.texts.toText.length > 0; text: "To"; color: Theme.greyText; font.pixelSize: Theme.tinySize }
+            Text { objectName: "toText"; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; visible: text.length > 0; text: root.texts.toText; color: Theme.tertiary; font.pixelSize: Theme.smallSize }
         }
         MaterialIcon {
             Layout.alignment: Qt.AlignTop

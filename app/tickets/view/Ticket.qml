@@ -7,19 +7,20 @@ import Tesmor
 // window width, the desktop form (a panel of a third and a half of the window) above, tablet
 // included. Holds the state with its actions, the two confirmation dialogs and the receipt's
 // save dialog.
+// No "pragma ComponentBehavior: Bound" here: Qt 6.4's Loader refuses to make a bound form once
+// the view itself was made by a component (the dialog), so the forms reach `root` unbound.
 Item {
     id: root
 
     /// The animated dialog the view was opened in (desktop); null for a pushed page.
     property var dialog: null
     readonly property string layoutForm: LayoutChooser.form(Window.width > 0 ? Window.width : width)
-    readonly property Item form: loader.item
 
     implicitWidth: loader.implicitWidth
     implicitHeight: loader.implicitHeight
 
     TicketState {
-        id: ticketState
+        id: viewState
         app: App
         onCheckOutConfirmationRequested: message => {
             checkOutDialog.message = message
@@ -30,14 +31,14 @@ Item {
             cancelDialog.open()
         }
         onReceiptRequested: {
-            receiptDialog.selectedFile = ticketState.receiptProposal
+            receiptDialog.selectedFile = viewState.receiptProposal
             receiptDialog.open()
         }
     }
 
     TicketTexts {
-        id: texts
-        ticket: ticketState.ticket
+        id: viewTexts
+        ticket: viewState.ticket
     }
 
     Loader {
@@ -49,30 +50,30 @@ Item {
     Component {
         id: desktopForm
         DesktopTicket {
-            ticketState: ticketState
-            texts: texts
-            dialog: root.dialog
+            ticketState: viewState // qmllint disable unqualified
+            texts: viewTexts // qmllint disable unqualified
+            dialog: root.dialog // qmllint disable unqualified
         }
     }
 
     Component {
         id: mobileForm
         MobileTicket {
-            ticketState: ticketState
-            texts: texts
+            ticketState: viewState // qmllint disable unqualified
+            texts: viewTexts // qmllint disable unqualified
         }
     }
 
     ActionConfirmationDialog {
         id: checkOutDialog
         objectName: "checkOutDialog"
-        onConfirmed: ticketState.checkOut()
+        onConfirmed: viewState.checkOut()
     }
 
     CancelConfirmationDialog {
         id: cancelDialog
         objectName: "cancelDialog"
-        onConfirmed: ticketState.cancelBooking()
+        onConfirmed: viewState.cancelBooking()
     }
 
     FileDialog {
@@ -82,6 +83,6 @@ Item {
         fileMode: FileDialog.SaveFile
         defaultSuffix: "pdf"
         nameFilters: ["PDF documents (*.pdf)"]
-        onAccepted: ticketState.saveReceipt(selectedFile)
+        onAccepted: viewState.saveReceipt(selectedFile)
     }
 }

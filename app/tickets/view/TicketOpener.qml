@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tesmor
 
 // Opens the ticket view when a screen asks Navigator.openTicket(form): "desktop" in the animated
@@ -7,13 +6,14 @@ import Tesmor
 Item {
     id: root
 
-    required property StackView stack
+    /// The root window's StackView.
+    required property var stack
 
     Connections {
         target: Navigator
         function onTicketRequested(form) {
             if (form === "desktop")
-                dialogComponent.createObject(root).open()
+                (dialogComponent.createObject(root) as AnimatedDialog).open()
             else
                 root.stack.push(pageComponent)
         }

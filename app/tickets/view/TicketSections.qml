@@ -55,6 +55,6 @@ ColumnLayout {
 
     ActivitiesArea {
         Layout.fillWidth: true
-        bookingId: root.ticketState.ticket.id
+        bookingId: root.ticketState.bookingId
     }
 }

@@ -15,6 +15,8 @@ class TicketState : public ScreenState {
     QML_ELEMENT
     /// The ticket in focus, as TicketData holds it.
     Q_PROPERTY(QVariantMap ticket READ ticketMap NOTIFY ticketChanged)
+    /// The ticket's "id" (its activities are fetched with it).
+    Q_PROPERTY(QVariant bookingId READ bookingId NOTIFY ticketChanged)
     /// The entries of the action menu for the status shown: maps of "key", "label", "icon".
     Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY ticketChanged)
     /// False for "checked-out" and "canceled": no status action is left.
@@ -29,6 +31,7 @@ public:
 
     QJsonObject ticket() const;
     QVariantMap ticketMap() const { return ticket().toVariantMap(); }
+    QVariant bookingId() const { return ticket().value(QStringLiteral("id")).toVariant(); }
     QVariantList menuEntries() const;
     bool statusActionsOpen() const;
     QString receiptFileName() const;
