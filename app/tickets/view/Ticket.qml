@@ -14,7 +14,8 @@ Item {
 
     /// The animated dialog the view was opened in (desktop); null for a pushed page.
     property var dialog: null
-    readonly property string layoutForm: LayoutChooser.form(Window.width > 0 ? Window.width : width)
+    // Chosen by the window's width: the view's own width follows the chosen form.
+    readonly property string layoutForm: Window.width > 0 ? LayoutChooser.form(Window.width) : "desktop"
 
     implicitWidth: loader.implicitWidth
     implicitHeight: loader.implicitHeight
