@@ -11,7 +11,6 @@ Popup {
     /// Widest and tallest the dialog grows; the window bounds it as well.
     property real maximumWidth: Theme.unit * 60
     property real maximumHeight: (parent ? parent.height : 0) - 2 * topMargin
-    property real topMargin: Theme.unit * 2
     property color color: Theme.background
 
     parent: Overlay.overlay
@@ -19,6 +18,8 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: Theme.unit
+    // The popup's own margin (a property of that name cannot be declared again).
+    topMargin: Theme.unit * 2
     width: Math.min(implicitWidth, maximumWidth, parent ? parent.width - 2 * Theme.unit : 0)
     height: Math.min(implicitHeight, maximumHeight)
     x: parent ? (parent.width - width) / 2 : 0

@@ -84,6 +84,11 @@ ApplicationWindow {
         }
     }
 
+    // The ticket view, from wherever a ticket is opened.
+    TicketOpener {
+        stack: stack
+    }
+
     Connections {
         target: Network
         function onAlertRequested(kind, title, message) {

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,20 @@
             return 2;                                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
         QCoreApplication app(argc, argv);                                                          \
+        QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));                           \
+        QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager"));                    \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// The same for tests that paint (images, PDF): a GUI application on the offscreen platform.
+#define TESMOR_GUI_TEST_MAIN(TestClass)                                                            \
+    int main(int argc, char* argv[]) {                                                             \
+        QTemporaryDir userRoot;                                                                    \
+        if (!userRoot.isValid() || !testsupport::isolateUserFolders(userRoot.path()))              \
+            return 2;                                                                              \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        QGuiApplication app(argc, argv);                                                           \
         QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));                           \
         QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager"));                    \
         TestClass test;                                                                            \

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Dialogs
+import QtQuick.Window
+import Tesmor
+
+// The ticket view: always the ticket in focus (TicketData). The mobile form below 500 pixels of
+// window width, the desktop form (a panel of a third and a half of the window) above, tablet
+// included. Holds the state with its actions, the two confirmation dialogs and the receipt's
+// save dialog.
+// No "pragma ComponentBehavior: Bound" here: Qt 6.4's Loader refuses to make a bound form once
+// the view itself was made by a component (the dialog), so the forms reach `root` unbound.
+Item {
+    id: root
+
+    /// The animated dialog the view was opened in (desktop); null for a pushed page.
+    property var dialog: null
+    // Chosen by the window's width: the view's own width follows the chosen form.
+    readonly property string layoutForm: Window.width > 0 ? LayoutChooser.form(Window.width) : "desktop"
+
+    implicitWidth: loader.implicitWidth
+    implicitHeight: loader.implicitHeight
+
+    TicketState {
+        id: viewState
+        app: App
+        onCheckOutConfirmationRequested: message => {
+            checkOutDialog.message = message
+            checkOutDialog.open()
+        }
+        onCancelConfirmationRequested: message => {
+            cancelDialog.message = message
+            cancelDialog.open()
+        }
+        onReceiptRequested: {
+            receiptDialog.selectedFile = viewState.receiptProposal
+            receiptDialog.open()
+        }
+    }
+
+    TicketTexts {
+        id: viewTexts
+        ticket: viewState.ticket
+    }
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        sourceComponent: root.layoutForm === "mobile" ? mobileForm : desktopForm
+    }
+
+    Component {
+        id: desktopForm
+        DesktopTicket {
+            ticketState: viewState // qmllint disable unqualified
+            texts: viewTexts // qmllint disable unqualified
+            dialog: root.dialog // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: mobileForm
+        MobileTicket {
+            ticketState: viewState // qmllint disable unqualified
+            texts: viewTexts // qmllint disable unqualified
+        }
+    }
+
+    ActionConfirmationDialog {
+        id: checkOutDialog
+        objectName: "checkOutDialog"
+        onConfirmed: viewState.checkOut()
+    }
+
+    CancelConfirmationDialog {
+        id: cancelDialog
+        objectName: "cancelDialog"
+        onConfirmed: viewState.cancelBooking()
+    }
+
+    FileDialog {
+        id: receiptDialog
+        objectName: "receiptDialog"
+        title: "Save the receipt"
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "pdf"
+        nameFilters: ["PDF documents (*.pdf)"]
+        onAccepted: viewState.saveReceipt(selectedFile)
+    }
+}

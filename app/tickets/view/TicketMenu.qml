@@ -1,0 +1,56 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tesmor
+
+// The action menu button of the ticket view and its menu. The entries come from the state for
+// the status shown, at every redraw; "Receipt" is there for every status.
+IconButton {
+    id: root
+
+    required property TicketState ticketState
+    property string form: "desktop"
+
+    objectName: "ticketMenuButton"
+    iconName: "menu"
+    // A finished booking has no status action left: the button is in the plain text colour.
+    iconColor: ticketState.statusActionsOpen ? Theme.primaryText : Theme.tertiary
+    Accessible.name: "Actions"
+    onClicked: menu.popup(root, root.width - menu.width, root.height)
+
+    Menu {
+        id: menu
+        objectName: "ticketMenu"
+
+        Repeater {
+            model: root.ticketState.menuEntries
+
+            MenuItem {
+                id: item
+                required property var modelData
+                objectName: "menu_" + modelData.key
+                height: 48
+                text: modelData.label
+                onTriggered: root.ticketState.runMenuEntry(modelData.key, root.form)
+
+                contentItem: RowLayout {
+                    // ticketMenuItem: the icon and the label in the primary colour, three
+                    // units apart.
+                    spacing: 3 * Theme.unit
+                    MaterialIcon {
+                        name: item.modelData.icon
+                        color: Theme.primaryText
+                        size: Theme.unit * 1.4
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: item.modelData.label
+                        color: Theme.primaryText
+                        font.pixelSize: Theme.bodySize
+                    }
+                }
+            }
+        }
+    }
+}

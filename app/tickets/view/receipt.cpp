@@ -1,0 +1,221 @@
+#include "receipt.h"
+
+#include "partials/format.h"
+#include "tickets/qrcode.h"
+#include "ticketview.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QJsonArray>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using ticketview::text;
+
+namespace receipt {
+
+namespace {
+
+qint64 cents(const QJsonValue& amount) {
+    const std::optional<double> value = format::toNumber(amount.toVariant());
+    return value ? qint64(std::llround(*value * 100)) : 0;
+}
+
+QString money(double amount) {
+    return "Tsh "_L1 + format::fc(amount);
+}
+
+/// Draws the receipt line by line from the top of the page.
+class Page {
+public:
+    Page(QPainter& painter, const QRectF& area)
+        : m_painter(painter)
+        , m_area(area)
+        , m_y(area.top()) {}
+
+    qreal y() const { return m_y; }
+    qreal bottom() const { return m_area.bottom(); }
+    void skip(qreal height) { m_y += height; }
+
+    /// One line: `left` at the left edge (from `indent`), `right` at the right edge.
+    void line(const QString& left, const QString& right = {}, int pointSize = 10, bool bold = false,
+              qreal indent = 0) {
+        QFont font = m_painter.font();
+        font.setPointSizeF(pointSize);
+        font.setBold(bold);
+        m_painter.setFont(font);
+        const QFontMetricsF metrics(font, m_painter.device());
+        const qreal height = metrics.height();
+        const QRectF row(m_area.left() + indent, m_y, m_area.width() - indent, height);
+        m_painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
+                           metrics.elidedText(left, Qt::ElideRight,
+                                              right.isEmpty() ? row.width() : row.width() * 0.62));
+        if (!right.isEmpty())
+            m_painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, right);
+        m_y += height * 1.25;
+    }
+
+    /// A label and its value on one line.
+    void field(const QString& label, const QString& value) { line(label, value, 10, false); }
+
+    void rule() {
+        m_y += m_area.width() * 0.01;
+        m_painter.save();
+        m_painter.setPen(QPen(QColor(0x99, 0x99, 0x99), m_area.width() * 0.002));
+        m_painter.drawLine(QPointF(m_area.left(), m_y), QPointF(m_area.right(), m_y));
+        m_painter.restore();
+        m_y += m_area.width() * 0.02;
+    }
+
+    qreal lineHeight(int pointSize) const {
+        QFont font = m_painter.font();
+        font.setPointSizeF(pointSize);
+        return QFontMetricsF(font, m_painter.device()).height() * 1.25;
+    }
+
+private:
+    QPainter& m_painter;
+    QRectF m_area;
+    qreal m_y;
+};
+
+} // namespace
+
+Totals totals(const QJsonObject& ticket) {
+    qint64 paid = 0;
+    qint64 pending = 0;
+    for (const QJsonValue& value : ticket.value("tickets"_L1).toArray()) {
+        const QJsonObject payment = value.toObject();
+        const QString status = text(payment, u"status"_s);
+        if (status == "Paid"_L1)
+            paid += cents(payment.value("charge"_L1));
+        else if (status == "Pending"_L1)
+            pending += cents(payment.value("charge"_L1));
+    }
+    return {cents(ticket.value("chargeAmount"_L1)) / 100.0, paid / 100.0, pending / 100.0};
+}
+
+QString fileName(const QJsonObject& ticket) {
+    QString name = text(ticket, u"identity"_s).trimmed();
+    for (QChar& c : name) {
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'_')
+            c = u'-';
+    }
+    return (name.isEmpty() ? u"booking"_s : name) + ".pdf"_L1;
+}
+
+bool write(const QString& path, const QJsonObject& ticket, const QJsonObject& employee,
+           QString* error) {
+    // Written aside and moved into place at the end: a failed receipt never leaves half a file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QJsonObject facility = employee.value("facility"_L1).toObject();
+    const QString identity = text(ticket, u"identity"_s);
+    const QJsonObject rate = ticket.value("rate"_L1).toObject();
+    const ticketview::Charges charges = ticketview::charges(ticket);
+    const Totals sums = totals(ticket);
+
+    QPdfWriter writer(&file);
+    writer.setPageSize(QPageSize(QPageSize::A5));
+    writer.setResolution(300);
+    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    writer.setTitle("Receipt "_L1 + identity);
+    writer.setCreator(u"Tesmor Manager"_s);
+
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        if (error)
+            *error = u"The PDF could not be started."_s;
+        return false;
+    }
+    painter.setPen(Qt::black);
+    const QRectF area(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+    Page page(painter, area);
+
+    page.line(text(facility, u"name"_s), {}, 16, true);
+    page.line(text(facility, u"location"_s), {}, 10);
+    page.rule();
+
+    // The code and its QR code side by side, so the desk can scan the paper at check-in.
+    const qreal codeSide = area.width() * 0.28;
+    const qreal top = page.y();
+    qrcode::paint(painter, qrcode::encode(identity),
+                  QRectF(area.right() - codeSide, top, codeSide, codeSide), Qt::black);
+    page.line(u"Receipt"_s, {}, 14, true);
+    page.line("Booking code: "_L1 + identity.toUpper(), {}, 12, true);
+    page.line("Status: "_L1 + format::toCapitalized(text(ticket, u"status"_s)), {}, 10);
+    page.line("Booked: "_L1 + format::md(text(ticket, u"created_at"_s)), {}, 10);
+    page.skip(qMax<qreal>(0, top + codeSide - page.y()));
+    page.rule();
+
+    const QString guest = text(ticket, u"customerName"_s);
+    page.field(u"Guest"_s, guest == "None"_L1
+                               ? text(ticket, u"phoneNumber"_s)
+                               : guest + " ("_L1 + text(ticket, u"phoneNumber"_s) + u')');
+    page.field(u"Rate"_s,
+               format::toTitleCaseExtension(text(rate, u"name"_s)) + " - "_L1 +
+                   money(format::toNumber(rate.value("price"_L1).toVariant()).value_or(0)) +
+                   " a night"_L1);
+    page.field(u"Room"_s,
+               format::toCapitalized(text(ticket.value("room"_L1).toObject(), u"name"_s)));
+    page.field(u"Stay"_s, format::md(text(ticket, u"stayStartDate"_s)) + " - "_L1 +
+                              format::md(text(ticket, u"stayEndDate"_s)));
+    page.field(u"Nights"_s, charges.durationText);
+    page.rule();
+
+    page.line(u"Payments"_s, {}, 11, true);
+    const QJsonArray payments = ticket.value("tickets"_L1).toArray();
+    // Room below the list for the totals and the footer.
+    const qreal reserved = page.lineHeight(10) * 7 + page.lineHeight(11) * 2;
+    qsizetype shown = 0;
+    for (const QJsonValue& value : payments) {
+        if (page.y() + page.lineHeight(9) * 2 > page.bottom() - reserved)
+            break;
+        const QJsonObject payment = value.toObject();
+        page.line(text(payment, u"channel"_s) + " - "_L1 + text(payment, u"status"_s),
+                  "Tsh "_L1 + format::fc(payment.value("charge"_L1).toVariant()), 9, false);
+        page.line(text(payment, u"identity"_s) + "   "_L1 +
+                      format::md(text(payment, u"created_at"_s)),
+                  {}, 8, false, area.width() * 0.03);
+        ++shown;
+    }
+    if (payments.isEmpty())
+        page.line(u"No payment recorded"_s, {}, 9);
+    else if (shown < payments.size())
+        page.line(u"... and %1 more payment records"_s.arg(payments.size() - shown), {}, 9);
+    page.rule();
+
+    if (charges.discounted)
+        page.field(u"Cost before discount"_s, "Tsh "_L1 + charges.totalCostText);
+    page.line(charges.label, money(sums.charge), 11, true);
+    page.field(u"Total paid"_s, money(sums.paid));
+    page.line(u"Balance pending"_s, money(sums.pending), 11, true);
+    page.rule();
+
+    page.line("Printed by "_L1 + text(employee, u"name"_s), {}, 9);
+    page.line(QLocale(QLocale::English, QLocale::UnitedStates)
+                  .toString(QDateTime::currentDateTime(), u"MMM dd, yyyy hh:mm AP"_s),
+              {}, 9);
+
+    if (!painter.end()) {
+        if (error)
+            *error = u"The PDF could not be finished."_s;
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace receipt

@@ -1,0 +1,352 @@
+// The ticket view's status actions end to end: what is sent, and how an answer reaches the
+// ticket in focus, the shared list, another list's status dot and the notices. Against a raw
+// stub for the exact requests and answers, and against the real tesmor-server on loopback.
+#include "authentication/authenticationstate.h"
+#include "testmain.h"
+#include "ticketfixture.h"
+#include "tickets/bookingstatusindicatorstate.h"
+#include "tickets/ticketlistmodel.h"
+#include "tickets/view/activitiesstate.h"
+#include "tickets/view/ticketstate.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+using testsupport::StubServer;
+using testsupport::TestServer;
+
+namespace {
+
+QJsonObject withValues(QJsonObject ticket, const QJsonObject& values) {
+    for (auto it = values.begin(); it != values.end(); ++it)
+        ticket.insert(it.key(), it.value());
+    return ticket;
+}
+
+QByteArray envelope(const QString& status, const QString& message, const QJsonValue& data) {
+    return QJsonDocument(QJsonObject{{"status", status}, {"message", message}, {"data", data}})
+        .toJson(QJsonDocument::Compact);
+}
+
+const QColor blue(0xFF2196F3);
+const QColor green(0xFF43A047);
+
+/// The refusal of an address the server does not serve (yet).
+const QString notServed = QStringLiteral("This address is not part of the Tesmor server.");
+
+} // namespace
+
+class TicketActionsTest : public QObject {
+    Q_OBJECT
+
+    TestServer m_server;
+    QTemporaryDir m_dir;
+    AppContext* m_app = nullptr;
+    int m_storeNumber = 0;
+
+    bool settled(int timeoutMs = 20000) {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QTest::qWait(5);
+        } while (m_app->network()->pending() > 0 && clock.elapsed() < timeoutMs);
+        QCoreApplication::processEvents();
+        return m_app->network()->pending() == 0;
+    }
+
+    void useServer(const QString& address) {
+        auto* settings = new Settings;
+        settings->setServerAddress(address);
+        const QString path = m_dir.filePath(QStringLiteral("store-%1.json").arg(++m_storeNumber));
+        m_app = new AppContext(settings, new LocalStore(path), this);
+    }
+
+    /// The stored list of three tickets with the fixture in the middle, as after a fetch.
+    void storeList(const QJsonObject& inFocus) {
+        const QJsonArray list{withValues(fixtureTicket(), {{"id", 40}, {"identity", "AAAA1"}}),
+                              inFocus,
+                              withValues(fixtureTicket(), {{"id", 42}, {"identity", "AAAA3"}})};
+        m_app->store()->setLocalData("tickets", QJsonObject{{"tickets", list}});
+        m_app->ticketsData()->updateTicketsData(list);
+        m_app->ticketData()->updateTicketData(inFocus);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(m_server.start(), qPrintable(m_server.errorText())); }
+    void cleanup() {
+        delete m_app;
+        m_app = nullptr;
+    }
+
+    void actionSendsAndApplies_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("answered");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("firstEntry");
+        QTest::newRow("check-in") << "held"
+                                  << "booking/checked" << QByteArray("employee_id=7&booking_id=41")
+                                  << "checked-in"
+                                  << "The guest was successfully checked in"
+                                  << "success"
+                                  << "Check-Out";
+        QTest::newRow("check-out")
+            << "checked-in"
+            << "booking/checkout" << QByteArray("booking_id=41&employee_id=7") << "checked-out"
+            << "Guest was successfully checked out. Make sure everything "
+               "is in order for this guest"
+            << "success"
+            << "Receipt";
+        QTest::newRow("cancel") << "pending"
+                                << "booking/cancel" << QByteArray("booking_id=41&employee_id=7")
+                                << "canceled"
+                                << "Booking was canceled"
+                                << "warning"
+                                << "Receipt";
+    }
+    void actionSendsAndApplies() {
+        QFETCH(QString, status);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, answered);
+        QFETCH(QString, notice);
+        QFETCH(QString, kind);
+        QFETCH(QString, firstEntry);
+        StubServer stub;
+        useServer(stub.address());
+        m_app->store()->setLocalData("employee", fixtureEmployee());
+        storeList(withValues(fixtureTicket(), {{"status", status}}));
+        const QJsonObject changed = withValues(fixtureTicket(), {{"status", answered}});
+        stub.answerHttp(200, "application/json; charset=utf-8",
+                        envelope("success", "Done.", changed));
+
+        // Another list on screen, fed from the shared list as every list is.
+        TicketListModel otherList;
+        otherList.setTickets(m_app->ticketsData()->tickets());
+        connect(m_app->ticketsData(), &TicketsData::ticketsChanged, &otherList,
+                [&] { otherList.setTickets(m_app->ticketsData()->tickets()); });
+        BookingStatusIndicatorState dot;
+        dot.setTicket(otherList.data(otherList.index(1)).toJsonObject());
+        QCOMPARE(dot.color(), BookingStatusIndicatorState::statusColor(status));
+
+        TicketState state;
+        state.setApp(m_app);
+        QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
+        if (path == "booking/checked")
+            state.checkIn();
+        else if (path == "booking/checkout")
+            state.checkOut();
+        else
+            state.cancelBooking();
+        QCOMPARE(m_app->network()->pending(), 1); // out at once, no busy state to wait for
+        QVERIFY(settled());
+
+        QVERIFY2(stub.lastRequest().startsWith("POST /app/facility/api/v1/" + path.toUtf8() + " "),
+                 stub.lastRequest().constData());
+        QCOMPARE(stub.lastBody(), body);
+        QCOMPARE(m_app->ticketData()->ticket().value("status").toString(), answered);
+        const QJsonArray list = m_app->ticketsData()->tickets();
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.at(1).toObject(), changed);
+        QCOMPARE(list.at(0).toObject().value("identity").toString(), "AAAA1");
+        dot.setTicket(otherList.data(otherList.index(1)).toJsonObject());
+        QCOMPARE(dot.color(), BookingStatusIndicatorState::statusColor(answered));
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(notices.first().at(0).toString(), notice);
+        QCOMPARE(notices.first().at(1).toString(), kind);
+        QCOMPARE(state.menuEntries().first().toMap().value("label").toString(), firstEntry);
+        // The stored list is left as fetched: only a new fetch writes it.
+        QCOMPARE(m_app->store()
+                     ->getLocalData("tickets")
+                     .value("tickets")
+                     .toArray()
+                     .at(1)
+                     .toObject()
+                     .value("status")
+                     .toString(),
+                 status);
+    }
+
+    void answerReachesTheListsAfterTheViewClosed() {
+        StubServer stub;
+        useServer(stub.address());
+        m_app->store()->setLocalData("employee", fixtureEmployee());
+        storeList(fixtureTicket());
+        stub.answerHttp(
+            200, "application/json; charset=utf-8",
+            envelope("success", "Done.", withValues(fixtureTicket(), {{"status", "checked-in"}})));
+        QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
+        {
+            TicketState state;
+            state.setApp(m_app);
+            state.checkIn();
+        } // the desk closes the view before the answer arrives
+        QVERIFY(settled());
+        QCOMPARE(m_app->ticketsData()->tickets().at(1).toObject().value("status").toString(),
+                 "checked-in");
+        QCOMPARE(notices.count(), 1);
+    }
+
+    void refusedOrEmptyAnswerChangesNothing_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("refused") << envelope("failed", "The guest cannot check in yet.",
+                                             QJsonValue::Null);
+        QTest::newRow("success without a record") << envelope("success", "Done.", QJsonObject());
+        QTest::newRow("success with a list") << envelope("success", "Done.", QJsonArray{1, 2});
+    }
+    void refusedOrEmptyAnswerChangesNothing() {
+        QFETCH(QByteArray, answer);
+        StubServer stub;
+        useServer(stub.address());
+        m_app->store()->setLocalData("employee", fixtureEmployee());
+        const QJsonObject inFocus = fixtureTicket();
+        storeList(inFocus);
+        const QJsonArray before = m_app->ticketsData()->tickets();
+        stub.answerHttp(200, "application/json; charset=utf-8", answer);
+        TicketState state;
+        state.setApp(m_app);
+        QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
+        QSignalSpy holder(m_app->ticketData(), &TicketData::ticketChanged);
+        state.checkIn();
+        QVERIFY(settled());
+        QCOMPARE(stub.requestCount(), 1);
+        QCOMPARE(holder.count(), 0);
+        QCOMPARE(m_app->ticketData()->ticket(), inFocus);
+        QCOMPARE(m_app->ticketsData()->tickets(), before);
+        QCOMPARE(notices.count(), 0);
+    }
+
+    void ticketMissingFromTheListGoesToTheFront() {
+        StubServer stub;
+        useServer(stub.address());
+        m_app->store()->setLocalData("employee", fixtureEmployee());
+        storeList(fixtureTicket());
+        const QJsonObject other = withValues(fixtureTicket(), {{"id", 99}, {"identity", "NEW99"}});
+        m_app->ticketData()->updateTicketData(other);
+        stub.answerHttp(200, "application/json; charset=utf-8",
+                        envelope("success", "Done.", withValues(other, {{"status", "canceled"}})));
+        TicketState state;
+        state.setApp(m_app);
+        state.cancelBooking();
+        QVERIFY(settled());
+        const QJsonArray list = m_app->ticketsData()->tickets();
+        QCOMPARE(list.size(), 4);
+        QCOMPARE(list.first().toObject().value("identity").toString(), "NEW99");
+        QCOMPARE(list.first().toObject().value("status").toString(), "canceled");
+        QVERIFY(!state.statusActionsOpen());
+    }
+
+    void activitiesFromTheStub() {
+        StubServer stub;
+        useServer(stub.address());
+        m_app->store()->setLocalData("employee", fixtureEmployee());
+        const QJsonArray activities{
+            QJsonObject{{"activity", "Booking created"},
+                        {"created_at", "2024-03-01T14:07:09.000"},
+                        {"employee", QJsonObject{{"name", "Neema Mushi"}}}},
+            QJsonObject{{"activity", "Reminder sent"},
+                        {"created_at", "2024-03-02T08:00:00.000"},
+                        {"employee", QJsonValue::Null}},
+        };
+        stub.answerHttp(200, "application/json; charset=utf-8",
+                        envelope("success", "Activities.", activities));
+        ActivitiesState state;
+        state.setApp(m_app);
+        state.getActivities(41);
+        QVERIFY(state.loading());
+        QVERIFY(settled());
+        QVERIFY(!state.loading());
+        QVERIFY(stub.lastRequest().startsWith("GET /app/facility/api/v1/booking/activities/41 "));
+        QCOMPARE(state.activities().size(), 2);
+        QCOMPARE(state.activities().at(0).toMap().value("activity").toString(), "Booking created");
+        QCOMPARE(state.activities().at(1).toMap().value("employeeName").toString(),
+                 "Tesmor System");
+
+        stub.answerHttp(200, "application/json; charset=utf-8",
+                        envelope("failed", "No such booking.", QJsonValue::Null));
+        ActivitiesState refused;
+        refused.setApp(m_app);
+        refused.getActivities(41);
+        QVERIFY(settled());
+        QVERIFY(!refused.loading());
+        QCOMPARE(refused.activities(), QVariantList());
+    }
+
+    void checkInOnTheRealServer() {
+        useServer(m_server.address());
+        AuthenticationState login;
+        login.setApp(m_app);
+        login.setPhoneNumber(QString::fromLatin1(testsupport::ownerPhone));
+        login.setPassword(m_server.ownerPassword());
+        login.login();
+        QVERIFY(settled());
+        const QJsonObject employee = m_app->store()->getLocalData("employee");
+        QVERIFY(!employee.isEmpty());
+
+        // Today's bookings of the demo facility, as the calendar panel fetches them.
+        QJsonArray bookings;
+        m_app->network()->postNetworkData(
+            "reports/get/bookings",
+            {{"facility_id", EmployeeData::facilityIdText(employee)}, {"date", "Today"}}, this,
+            [] {}, [&](const NetworkResult& result) { bookings = result.list(); });
+        QVERIFY(settled());
+        QJsonObject waiting;
+        for (const QJsonValue& value : bookings) {
+            const QString status = value.toObject().value("status").toString();
+            if (status == "pending" || status == "held") {
+                waiting = value.toObject();
+                break;
+            }
+        }
+        if (waiting.isEmpty())
+            QSKIP("The demo data has no booking waiting for check-in today");
+        m_app->store()->setLocalData("tickets", QJsonObject{{"tickets", bookings}});
+        m_app->ticketsData()->updateTicketsData(bookings);
+        m_app->ticketData()->updateTicketData(waiting);
+
+        TicketState state;
+        state.setApp(m_app);
+        QSignalSpy alerts(m_app->network(), &Network::alertRequested);
+        QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
+        state.checkIn();
+        QVERIFY(settled());
+        if (!alerts.isEmpty() && alerts.first().at(2).toString() == notServed)
+            QSKIP("This server does not serve \"booking/checked\" yet");
+        QVERIFY2(alerts.isEmpty(), qPrintable(alerts.value(0).value(2).toString()));
+        const QJsonObject checkedIn = m_app->ticketData()->ticket();
+        QCOMPARE(checkedIn.value("status").toString(), "checked-in");
+        QCOMPARE(checkedIn.value("id"), waiting.value("id"));
+        QCOMPARE(checkedIn.value("checkedOutTime").toString(), "Active Stay");
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(state.menuEntries().first().toMap().value("label").toString(), "Check-Out");
+        bool found = false;
+        for (const QJsonValue& value : m_app->ticketsData()->tickets()) {
+            if (value.toObject().value("id") == waiting.value("id")) {
+                QCOMPARE(value.toObject().value("status").toString(), "checked-in");
+                found = true;
+            }
+        }
+        QVERIFY(found);
+
+        // A second check-in of the same booking is refused and changes nothing.
+        notices.clear();
+        state.checkIn();
+        QVERIFY(settled());
+        QCOMPARE(notices.count(), 0);
+        QCOMPARE(m_app->ticketData()->ticket(), checkedIn);
+
+        ActivitiesState activities;
+        activities.setApp(m_app);
+        activities.getActivities(checkedIn.value("id").toVariant());
+        QVERIFY(settled());
+        QVERIFY(!activities.activities().isEmpty());
+    }
+};
+
+TESMOR_TEST_MAIN(TicketActionsTest)
+
+#include "tst_ticketactions.moc"

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tesmor
+
+// Opening the ticket view: "desktop" makes the animated dialog at the top centre with the
+// desktop form, "mobile" pushes the mobile page; a card of the bookings panel opens it; the view
+// and its menu follow the ticket in focus.
+Item {
+    id: root
+    width: 1575
+    height: 900
+
+    StackView { id: stack; anchors.fill: parent; initialItem: Item {} }
+    TicketOpener { id: opener; stack: stack }
+
+    readonly property var sample: ({
+        id: 41, identity: "bk7qz", status: "held", stayDuration: "2",
+        stayStartDate: "2024-03-05T00:00:00.000", stayEndDate: "2024-03-07T00:00:00.000",
+        chargeAmount: "150000.00", totalCost: "180000.00",
+        rate: { id: 3, name: "deluxe double", price: "90000.00", images: [] },
+        room: { id: 9, name: "room 12" }, customerName: "None", phoneNumber: "255712345678",
+        from: "None", to: "None", checkinTime: "waiting", checkedOutTime: "waiting",
+        created_at: "2024-03-01T14:07:09.000", employee: null
+    })
+
+    function withStatus(status) {
+        return Object.assign({}, sample, { status: status })
+    }
+
+    TestCase {
+        name: "TicketView"
+        when: windowShown
+
+        function openDialog() {
+            TicketData.updateTicketData(sample)
+            Navigator.openTicket("desktop")
+            let dialog = null
+            tryVerify(() => (dialog = findChild(opener, "ticketDialog")) !== null
+                            && dialog.opened)
+            return dialog
+        }
+
+        function test_desktop_opens_the_dialog_at_the_top_centre() {
+            const dialog = openDialog()
+            const form = findChild(dialog.contentItem, "desktopTicket")
+            verify(form !== null)
+            fuzzyCompare(dialog.x + dialog.width / 2, root.width / 2, 1)
+            verify(dialog.y < root.height / 10)
+            verify(dialog.width >= root.width / 3.5)
+            compare(findChild(form, "sheetTitle").text, "Booking: bk7qz")
+            compare(findChild(form, "identityUpper").text, "BK7QZ")
+            compare(stack.depth, 1)
+            // The view follows the ticket in focus: a check-in answered elsewhere shows here.
+            TicketData.updateTicketData(withStatus("checked-in"))
+            compare(findChild(form, "statusText").text, "Checked-in")
+            compare(findChild(form, "infoDot").color, Qt.color("#2196F3"))
+            const menu = findChild(form, "ticketMenu")
+            findChild(form, "ticketMenuButton").clicked()
+            tryVerify(() => menu.opened)
+            compare(menu.count, 5)
+            compare(menu.itemAt(0).text, "Check-Out")
+            compare(menu.itemAt(2).text, "Extend Stay")
+            menu.close()
+            findChild(form, "sheetCloseButton").clicked()
+            tryVerify(() => findChild(opener, "ticketDialog") === null)
+            // Closing leaves the ticket in focus.
+            compare(TicketData.ticket.identity, "bk7qz")
+        }
+
+        function test_mobile_pushes_the_page() {
+            TicketData.updateTicketData(withStatus("canceled"))
+            Navigator.openTicket("mobile")
+            tryCompare(stack, "depth", 2)
+            verify(findChild(opener, "ticketDialog") === null)
+            // The window is wide: the pushed view takes the desktop arrangement.
+            const view = stack.currentItem
+            compare(view.objectName, "ticketView")
+            const menuButton = findChild(view, "ticketMenuButton")
+            compare(findChild(view, "ticketMenu").count, 1) // "Receipt" only
+            compare(menuButton.iconColor, Theme.tertiary)
+            stack.pop(null, StackView.Immediate)
+            compare(stack.depth, 1)
+        }
+    }
+}
