@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QSignalSpy>
 
 using testsupport::StubServer;
@@ -32,9 +33,6 @@ QByteArray envelope(const QString& status, const QString& message, const QJsonVa
 
 const QColor blue(0xFF2196F3);
 const QColor green(0xFF43A047);
-
-/// The refusal of an address the server does not serve (yet).
-const QString notServed = QStringLiteral("This address is not part of the Tesmor server.");
 
 } // namespace
 
@@ -294,16 +292,24 @@ private Q_SLOTS:
             {{"facility_id", EmployeeData::facilityIdText(employee)}, {"date", "Today"}}, this,
             [] {}, [&](const NetworkResult& result) { bookings = result.list(); });
         QVERIFY(settled());
+        // A guest waiting for a room that nobody is checked in to (a departing guest still in
+        // the room would make the server refuse, rightly).
+        QSet<QString> occupied;
+        for (const QJsonValue& value : bookings) {
+            if (value.toObject().value("status").toString() == "checked-in")
+                occupied.insert(value.toObject().value("room").toObject().value("name").toString());
+        }
         QJsonObject waiting;
         for (const QJsonValue& value : bookings) {
-            const QString status = value.toObject().value("status").toString();
-            if (status == "pending" || status == "held") {
-                waiting = value.toObject();
+            const QJsonObject booking = value.toObject();
+            const QString status = booking.value("status").toString();
+            const QString room = booking.value("room").toObject().value("name").toString();
+            if ((status == "pending" || status == "held") && !occupied.contains(room)) {
+                waiting = booking;
                 break;
             }
         }
-        if (waiting.isEmpty())
-            QSKIP("The demo data has no booking waiting for check-in today");
+        QVERIFY2(!waiting.isEmpty(), "the demo's day has a guest waiting for a free room");
         m_app->store()->setLocalData("tickets", QJsonObject{{"tickets", bookings}});
         m_app->ticketsData()->updateTicketsData(bookings);
         m_app->ticketData()->updateTicketData(waiting);
@@ -314,8 +320,6 @@ private Q_SLOTS:
         QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
         state.checkIn();
         QVERIFY(settled());
-        if (!alerts.isEmpty() && alerts.first().at(2).toString() == notServed)
-            QSKIP("This server does not serve \"booking/checked\" yet");
         QVERIFY2(alerts.isEmpty(), qPrintable(alerts.value(0).value(2).toString()));
         const QJsonObject checkedIn = m_app->ticketData()->ticket();
         QCOMPARE(checkedIn.value("status").toString(), "checked-in");
