@@ -11,7 +11,8 @@ Popup {
     /// Widest and tallest the dialog grows; the window bounds it as well.
     property real maximumWidth: Theme.unit * 60
     property real maximumHeight: (parent ? parent.height : 0) - 2 * topMargin
-    property real topMargin: Theme.unit * 2
+    // Popup's own margin (a FINAL property): the gap above the dialog.
+    topMargin: Theme.unit * 2
     property color color: Theme.background
 
     parent: Overlay.overlay

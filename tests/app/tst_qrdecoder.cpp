@@ -63,10 +63,10 @@ private Q_SLOTS:
         QImage page(1080, 2200, QImage::Format_RGB32);
         page.fill(QColor(0xF3, 0xF3, 0xF3));
         QPainter painter(&page);
-        painter.setPen(Qt::black);
-        painter.setFont(QFont(QStringLiteral("Sans"), 28));
-        painter.drawText(QRect(60, 120, 960, 200), Qt::AlignLeft, QStringLiteral("Your booking"));
-        painter.fillRect(QRect(60, 400, 960, 60), QColor(0x21, 0x96, 0xF3));
+        // Lines of "text" and a coloured banner above the code.
+        for (int line = 0; line < 6; ++line)
+            painter.fillRect(QRect(60, 120 + line * 50, 300 + line * 90, 22), Qt::black);
+        painter.fillRect(QRect(60, 500, 960, 60), QColor(0x21, 0x96, 0xF3));
         painter.drawImage(QPoint(700, 1500), qrImage("W2Q8N", 170));
         painter.end();
         const QString path = m_dir.filePath("screenshot.png");

@@ -19,6 +19,8 @@ Item {
     Component { id: mobileStrip; RatesWrapperMobile { width: 460 } }
     Component { id: bookingData; BookingData { width: 700 } }
     Component { id: spy; SignalSpy {} }
+    // One spy on the navigator for the whole run: a spy per test would linger until deleted.
+    SignalSpy { id: asked; target: Navigator; signalName: "ticketRequested" }
 
     function tickets(count) {
         const list = []
@@ -43,6 +45,7 @@ Item {
 
         function init() {
             TicketsData.updateTicketsData(tickets(7))
+            asked.clear()
         }
 
         function test_upcoming_shows_the_first_tickets() {
@@ -60,7 +63,7 @@ Item {
 
         function test_bookings_page_shows_every_ticket_in_both_forms() {
             TicketsData.updateTicketsData(tickets(10))
-            const desk = createTemporaryObject(ticketsPage, root, { form: "desktop" })
+            const desk = createTemporaryObject(ticketsPage, root, { form: "desktop", height: 300 })
             const grid = findChild(desk, "ticketsGrid")
             verify(grid.visible)
             compare(grid.count, 10)
@@ -94,7 +97,6 @@ Item {
 
         function test_card_tap_asks_for_the_ticket_view() {
             const list = createTemporaryObject(desktopList, root)
-            const asked = createTemporaryObject(spy, root, { target: Navigator, signalName: "ticketRequested" })
             waitForRendering(list)
             mouseClick(list.itemAtIndex(2))
             compare(asked.count, 1)
@@ -151,7 +153,6 @@ Item {
             verify(chip.visible)
             compare(findChild(chip, "chipRoom").text, "Room 1")
             compare(findChild(chip, "chipCode").text, "C1")
-            const asked = createTemporaryObject(spy, root, { target: Navigator, signalName: "ticketRequested" })
             waitForRendering(data)
             mouseClick(chip)
             compare(asked.count, 1)
