@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tesmor
@@ -7,6 +6,8 @@ import Tesmor
 // The QR scanner: the camera's picture in a square, decoded frame by frame; the first code read
 // is handed to `search` and the scanner closes. Without a camera it says so and offers to open a
 // picture file holding the QR code (a guest's screenshot of the confirmation).
+// Not "pragma ComponentBehavior: Bound": Qt 6.4 will not make a bound inline component from a
+// Loader inside a popup, so the inline components below reach the outer ids unbound.
 Item {
     id: root
 
@@ -60,8 +61,9 @@ Item {
                 objectName: "cameraView"
                 anchors.fill: parent
                 active: scanner.cameraAvailable
-                source: Qt.resolvedUrl("CameraView.qml")
-                onLoaded: scanner.videoSink = item.videoSink
+                sourceComponent: CameraView {
+                    Component.onCompleted: scanner.videoSink = videoSink // qmllint disable unqualified
+                }
             }
 
             ColumnLayout {

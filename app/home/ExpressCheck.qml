@@ -4,6 +4,8 @@ import Tesmor
 
 // The express check panel: the QR icon that opens the scanner, and the five boxes of the typed
 // search. A scanned code is handed to `search`.
+// Not "pragma ComponentBehavior: Bound": Qt 6.4 will not make a bound inline component from a
+// Loader inside a popup, so the inline components below reach the outer ids unbound.
 Rectangle {
     id: root
 
@@ -48,12 +50,12 @@ Rectangle {
         y: parent ? Math.max(Theme.unit, (parent.height - height) / 2 * (1 - 0.4)) : 0
         onAboutToShow: scanner.active = true
         onClosed: scanner.active = false
-        contentItem: Loader {
+        Loader {
             id: scanner
             active: false
             sourceComponent: BookingIdScanner {
                 onSearch: code => root.search(code)
-                onCloseRequested: scannerDialog.close()
+                onCloseRequested: scannerDialog.close() // qmllint disable unqualified
             }
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tesmor
 
 // The home page: the express check, the day's room counts, the upcoming tickets, the ticket

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tesmor
@@ -51,9 +53,10 @@ RowLayout {
             Repeater {
                 model: 5
                 delegate: Rectangle {
+                    id: box
                     required property int index
                     objectName: "codeBox" + index
-                    readonly property bool active: input.activeFocus && index === checker.activeBox
+                    readonly property bool active: input.activeFocus && box.index === checker.activeBox
                     width: Theme.unit * 2.6
                     height: Theme.unit * 2.85
                     radius: Theme.unit * 0.5
@@ -62,7 +65,7 @@ RowLayout {
                     border.color: active ? Theme.primary : Theme.alpha(Theme.tertiary, 0.55)
                     Text {
                         anchors.centerIn: parent
-                        text: checker.text.charAt(parent.index)
+                        text: checker.text.charAt(box.index)
                         color: Theme.tertiary
                         font.pixelSize: Theme.bodySize
                     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tesmor
 
 // One rate: its availability (free/active rooms) at the top right, and a block in the primary

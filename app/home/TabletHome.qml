@@ -10,18 +10,17 @@ Item {
 
     readonly property string arrangement: home.tabletArrangement(width, Theme.unit)
 
-    Loader {
-        objectName: "tabletArrangement"
-        anchors.fill: parent
-        sourceComponent: root.arrangement === "desktop" ? desktopArrangement : mobileArrangement
+    function load() {
+        arrangementLoader.setSource(arrangement === "desktop" ? "DesktopHome.qml" : "MobileHome.qml",
+                                    { home: root.home })
     }
 
-    Component {
-        id: desktopArrangement
-        DesktopHome { home: root.home }
-    }
-    Component {
-        id: mobileArrangement
-        MobileHome { home: root.home }
+    onArrangementChanged: load()
+    Component.onCompleted: load()
+
+    Loader {
+        id: arrangementLoader
+        objectName: "tabletArrangement"
+        anchors.fill: parent
     }
 }

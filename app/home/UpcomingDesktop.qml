@@ -4,10 +4,18 @@ import Tesmor
 
 // The first four tickets of the list in a two-column grid; "All Bookings" opens the bookings
 // page in a dialog near the top of the window.
+// Not "pragma ComponentBehavior: Bound": Qt 6.4 will not make a bound inline component from a
+// Loader inside a popup, so the inline components below reach the outer ids unbound.
 ColumnLayout {
     id: root
 
     spacing: Theme.unit * 0.6
+
+    SharedTicketList {
+        id: upcoming
+        app: App
+        limit: 4
+    }
 
     UpcomingHeader {
         Layout.fillWidth: true
@@ -23,13 +31,10 @@ ColumnLayout {
         clip: true
         cellWidth: width / 2
         cellHeight: cellWidth / 2.7
-        model: TicketListModel {
-            tickets: TicketsData.tickets
-            limit: 4
-        }
+        model: upcoming.model
         delegate: TicketCell {
-            width: grid.cellWidth
-            height: grid.cellHeight
+            width: grid.cellWidth // qmllint disable unqualified
+            height: grid.cellHeight // qmllint disable unqualified
         }
     }
 
@@ -42,12 +47,11 @@ ColumnLayout {
         implicitHeight: parent ? parent.height * 0.9 : 0
         onAboutToShow: content.active = true
         onClosed: content.active = false
-        contentItem: Loader {
+        Loader {
             id: content
             active: false
             sourceComponent: Tickets {
                 form: "desktop"
-                onCloseRequested: ticketsDialog.close()
             }
         }
     }

@@ -20,29 +20,26 @@ RowLayout {
         id: button
         objectName: "allBookingsButton"
         Accessible.name: "All Bookings"
-        implicitWidth: row.implicitWidth + Theme.unit
+        leftPadding: Theme.unit * 0.5
+        rightPadding: Theme.unit * 0.5
         implicitHeight: Theme.unit * 2.2
         onClicked: root.allBookingsClicked()
         background: Rectangle {
             radius: Theme.unit * 0.5
             color: button.hovered ? Theme.alpha(Theme.primary, 0.12) : "transparent"
         }
-        contentItem: Item {
-            RowLayout {
-                id: row
-                anchors.centerIn: parent
-                spacing: Theme.unit * 0.4
-                MaterialIcon {
-                    name: "grid_view"
-                    color: Theme.primaryText
-                    size: Theme.unit * 1.2
-                }
-                Text {
-                    text: "All Bookings"
-                    color: Theme.primaryText
-                    font.pixelSize: Theme.smallSize
-                    font.bold: true
-                }
+        contentItem: RowLayout {
+            spacing: Theme.unit * 0.4
+            MaterialIcon {
+                name: "grid_view"
+                color: Theme.primaryText
+                size: Theme.unit * 1.2
+            }
+            Text {
+                text: "All Bookings"
+                color: Theme.primaryText
+                font.pixelSize: Theme.smallSize
+                font.bold: true
             }
         }
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tesmor
@@ -9,16 +11,19 @@ ColumnLayout {
 
     spacing: Theme.unit * 0.6
 
+    SharedTicketList {
+        id: upcoming
+        app: App
+        limit: 2
+    }
+
     UpcomingHeader {
         Layout.fillWidth: true
         onAllBookingsClicked: Navigator.push("Tickets", { form: "mobile" })
     }
 
     Repeater {
-        model: TicketListModel {
-            tickets: TicketsData.tickets
-            limit: 2
-        }
+        model: upcoming.model
         delegate: BookingTicketCard {
             required ticket
             Layout.fillWidth: true

@@ -14,9 +14,12 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
-    model: TicketListModel {
-        tickets: TicketsData.tickets
+    SharedTicketList {
+        id: shared
+        app: App
     }
+
+    model: shared.model
 
     delegate: BookingTicketCard {
         required ticket

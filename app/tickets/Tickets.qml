@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -25,9 +27,9 @@ Item {
         form: root.form
     }
 
-    TicketListModel {
+    SharedTicketList {
         id: tickets
-        tickets: TicketsData.tickets
+        app: App
     }
 
     Rectangle {
@@ -76,29 +78,26 @@ Item {
             id: refresh
             objectName: "refreshButton"
             Accessible.name: "Refresh"
-            implicitWidth: refreshRow.implicitWidth + Theme.unit
+            leftPadding: Theme.unit * 0.5
+            rightPadding: Theme.unit * 0.5
             implicitHeight: Theme.unit * 2.2
             onClicked: state.getTickets()
             background: Rectangle {
                 radius: Theme.unit * 0.5
                 color: refresh.hovered ? Theme.alpha(Theme.primary, 0.12) : "transparent"
             }
-            contentItem: Item {
-                RowLayout {
-                    id: refreshRow
-                    anchors.centerIn: parent
-                    spacing: Theme.unit * 0.3
-                    MaterialIcon {
-                        name: "refresh"
-                        color: Theme.primaryText
-                        size: Theme.unit * 1.2
-                    }
-                    Text {
-                        text: "Refresh"
-                        color: Theme.primaryText
-                        font.pixelSize: Theme.smallSize
-                        font.bold: true
-                    }
+            contentItem: RowLayout {
+                spacing: Theme.unit * 0.3
+                MaterialIcon {
+                    name: "refresh"
+                    color: Theme.primaryText
+                    size: Theme.unit * 1.2
+                }
+                Text {
+                    text: "Refresh"
+                    color: Theme.primaryText
+                    font.pixelSize: Theme.smallSize
+                    font.bold: true
                 }
             }
         }
@@ -130,7 +129,7 @@ Item {
             ScrollBar.vertical: ScrollBar {}
             cellWidth: width / 3
             cellHeight: cellWidth / 3.8
-            model: root.form === "desktop" ? tickets : null
+            model: root.form === "desktop" ? tickets.model : null
             delegate: TicketCell {
                 width: grid.cellWidth
                 height: grid.cellHeight
@@ -147,11 +146,11 @@ Item {
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
-            model: root.form !== "desktop" ? tickets : null
+            model: root.form !== "desktop" ? tickets.model : null
             delegate: BookingTicketCard {
                 required ticket
                 width: ListView.view.width
-                form: root.form // qmllint disable unqualified
+                form: root.form
             }
         }
     }

@@ -64,6 +64,33 @@ TestCase {
         Theme.viewHeight = 900
     }
 
+    // The dialogs of the desktop form: the scanner (no camera here) and the bookings page.
+    function test_desktop_dialogs_open() {
+        const home = createTemporaryObject(homeComponent, test, { width: 1575, height: 900 })
+        const state = findChild(home, "homeState")
+        tryCompare(state, "loading", false, 20000)
+        tryVerify(() => findChild(home, "desktopHome") !== null)
+        waitForRendering(home)
+
+        mouseClick(findChild(home, "qrButton"))
+        const scannerDialog = findChild(home, "scannerDialog")
+        tryCompare(scannerDialog, "opened", true)
+        tryVerify(() => findChild(scannerDialog.contentItem, "noCamera") !== null)
+        verify(findChild(scannerDialog.contentItem, "noCamera").visible)
+        mouseClick(findChild(scannerDialog.contentItem, "scannerCancel"))
+        tryCompare(scannerDialog, "visible", false)
+
+        mouseClick(findChild(home, "allBookingsButton"))
+        const ticketsDialog = findChild(home, "ticketsDialog")
+        tryCompare(ticketsDialog, "opened", true)
+        const grid = findChild(ticketsDialog.contentItem, "ticketsGrid")
+        verify(grid)
+        verify(grid.visible)
+        compare(grid.count, TicketsData.tickets.length)
+        ticketsDialog.close()
+        tryCompare(ticketsDialog, "visible", false)
+    }
+
     function test_typed_code_moves_box_to_box_and_searches_at_the_fifth() {
         const checker = createTemporaryObject(checkerComponent, test)
         const state = findChild(checker, "idCheckerState")
