@@ -22,7 +22,7 @@ RowLayout {
 
     Rectangle {
         Layout.fillWidth: true
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: 2
         Layout.preferredHeight: Theme.unit * 3.4
         radius: Theme.unit
         color: Theme.secondary
@@ -40,7 +40,7 @@ RowLayout {
 
     Rectangle {
         Layout.fillWidth: true
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: 3
         Layout.preferredHeight: Theme.unit * 3.4
         radius: Theme.unit
         color: Theme.secondary
@@ -52,19 +52,22 @@ RowLayout {
             spacing: Theme.unit * 0.5
             Text {
                 objectName: "bookedText"
+                Layout.fillWidth: true
+                Layout.minimumWidth: implicitWidth
                 text: data.bookedText
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 font.bold: true
             }
-            Item { Layout.fillWidth: true }
+            // Takes the room it needs, up to what the box has left; the room name gives way
+            // first, the code stays whole.
             Rectangle {
                 id: chip
                 objectName: "firstTicketChip"
                 visible: data.hasChip
                 Layout.preferredHeight: Theme.unit * 2.2
                 Layout.preferredWidth: chipRow.implicitWidth + Theme.unit
-                Layout.maximumWidth: parent.width * 0.6
+                Layout.minimumWidth: chipCodeText.implicitWidth + Theme.unit * 1.5
                 radius: height / 2
                 color: chipMouse.containsMouse ? Theme.alpha(Theme.primary, 0.25) : Theme.alpha(Theme.primary, 0.15)
                 Accessible.role: Accessible.Button
@@ -84,7 +87,9 @@ RowLayout {
                         elide: Text.ElideRight
                     }
                     Text {
+                        id: chipCodeText
                         objectName: "chipCode"
+                        Layout.minimumWidth: implicitWidth
                         text: data.chipCode
                         color: Theme.primaryText
                         font.pixelSize: Theme.smallSize

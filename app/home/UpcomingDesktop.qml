@@ -49,6 +49,7 @@ ColumnLayout {
         onClosed: content.active = false
         Loader {
             id: content
+            anchors.fill: parent
             active: false
             sourceComponent: Tickets {
                 form: "desktop"

@@ -128,7 +128,8 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
             cellWidth: width / 3
-            cellHeight: cellWidth / 3.8
+            // 3.8 times as wide as high, but never lower than a card.
+            cellHeight: Math.max(cellWidth / 3.8, Theme.unit * 8.4)
             model: root.form === "desktop" ? tickets.model : null
             delegate: TicketCell {
                 width: grid.cellWidth

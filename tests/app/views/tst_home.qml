@@ -86,6 +86,9 @@ TestCase {
         const grid = findChild(ticketsDialog.contentItem, "ticketsGrid")
         verify(grid)
         verify(grid.visible)
+        // The page fills the dialog: three columns across its width, not a squeezed corner.
+        verify(grid.width > ticketsDialog.width * 0.8)
+        verify(grid.height > ticketsDialog.height * 0.6)
         compare(grid.count, TicketsData.tickets.length)
         ticketsDialog.close()
         tryCompare(ticketsDialog, "visible", false)
