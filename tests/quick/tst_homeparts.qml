@@ -67,7 +67,9 @@ Item {
             const grid = findChild(desk, "ticketsGrid")
             verify(grid.visible)
             compare(grid.count, 10)
-            compare(Math.round(grid.cellWidth / grid.cellHeight * 10), 38)
+            // Three columns, cells at most 3.8 times as wide as high (taller where a card needs it).
+            compare(Math.round(grid.cellWidth), Math.round(grid.width / 3))
+            verify(grid.cellWidth / grid.cellHeight <= 3.8 + 1e-6)
             // The grid scrolls to its last card.
             grid.positionViewAtEnd()
             verify(grid.contentY > 0)
@@ -80,6 +82,36 @@ Item {
 
             const list = createTemporaryObject(desktopList, root)
             compare(list.count, 10)
+        }
+
+        // The delegates that exist (shown or pooled for reuse) in a list or grid.
+        function made(view) {
+            const children = view.contentItem.children
+            let n = 0
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].ticket !== undefined)
+                    ++n
+            return n
+        }
+
+        function test_two_thousand_tickets_stay_light() {
+            TicketsData.updateTicketsData(tickets(2000))
+            const page = createTemporaryObject(ticketsPage, root, { form: "desktop", height: 700 })
+            const grid = findChild(page, "ticketsGrid")
+            compare(grid.count, 2000)
+            verify(made(grid) < 60, "grid cells made: " + made(grid))
+            grid.positionViewAtEnd()
+            tryVerify(() => grid.itemAtIndex(1999) !== null)
+            for (let i = 0; i < 20; ++i)
+                grid.contentY = (i % 2 ? 0.3 : 0.7) * (grid.contentHeight - grid.height)
+            verify(made(grid) < 90, "grid cells after scrolling: " + made(grid))
+
+            const list = createTemporaryObject(desktopList, root)
+            compare(list.count, 2000)
+            verify(made(list) < 30, "cards made: " + made(list))
+            list.positionViewAtEnd()
+            tryVerify(() => list.itemAtIndex(1999) !== null)
+            compare(list.itemAtIndex(1999).ticket.identity, "C2000")
         }
 
         function test_lists_redraw_when_the_shared_list_changes() {
