@@ -33,6 +33,25 @@ TestCase {
         return stack.currentItem
     }
 
+    // The home page asks for its data as the shell opens. A server without the home page's
+    // endpoints refuses them with "This address is not part of the Tesmor server.", each in an
+    // alert over the shell; those (and only those) are closed here so the shell can be used.
+    function closeMissingEndpointAlerts(app) {
+        tryVerify(() => Network.pending === 0, 20000)
+        for (let i = 0; i < 10; ++i) {
+            // A closed alert is deleted on the next turn of the event loop.
+            wait(100)
+            const alert = findChild(app.contentItem, "networkAlert")
+            if (!alert || alert.message.indexOf("not part of the Tesmor server") < 0)
+                return
+            tryVerify(() => alert.opened)
+            // The alerts lie one over another: the click closes the one on top.
+            mouseClick(child(alert.footer, "closeAction"))
+            wait(300)
+        }
+        fail("alerts kept coming")
+    }
+
     function test_fromSplashToShellAndBack_data() {
         return [
             { tag: "desktop", width: 1575, resetPhone: "255700000101" },
@@ -88,6 +107,7 @@ TestCase {
         mouseClick(child(screen, "continueButton"))
         const tabbed = data.width >= 1100
         screen = waitForScreen(stack, tabbed ? "shellTabs" : "navHome", 20000)
+        closeMissingEndpointAlerts(app)
 
         // A notice over the shell leaves the tabs and the bottom bar usable.
         Notices.success("Your password was updated successfully. Do not share your tesmor password with any one.")
