@@ -54,6 +54,7 @@ ApplicationWindow {
         case "Payments": return paymentsComponent
         case "Rates": return ratesComponent
         case "Employees": return employeesComponent
+        case "Tickets": return ticketsComponent
         }
         console.warn("No screen named " + name)
         return null
@@ -119,4 +120,5 @@ ApplicationWindow {
     Component { id: paymentsComponent; Payments { pushed: true } }
     Component { id: ratesComponent; Rates { pushed: true } }
     Component { id: employeesComponent; Employees { pushed: true } }
+    Component { id: ticketsComponent; Tickets {} }
 }

@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Tesmor
 
 // The card of one ticket in every list: the rate's pictures, the booking code, the nights and
-// rate line, and the status with the stay's dates. A tap puts the ticket in focus and reports
-// `opened` with the card's form ("desktop" opens a dialog, "mobile" a page).
+// rate line, and the status with the stay's dates. A tap puts the ticket in focus, reports
+// `opened` and asks for the ticket view with the card's form ("desktop" opens a dialog,
+// "mobile" a page).
 Item {
     id: card
 
@@ -139,6 +140,7 @@ Item {
         onClicked: {
             TicketData.updateTicketData(card.ticket)
             card.opened(card.ticket, card.form)
+            Navigator.openTicket(card.form)
         }
     }
 }

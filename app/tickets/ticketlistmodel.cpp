@@ -1,6 +1,7 @@
 #include "ticketlistmodel.h"
 
 #include <QJsonObject>
+#include <algorithm>
 #include <utility>
 
 int TicketListModel::rowCount(const QModelIndex& parent) const {
@@ -18,10 +19,35 @@ QHash<int, QByteArray> TicketListModel::roleNames() const {
     return {{TicketRole, QByteArrayLiteral("ticket")}};
 }
 
+int TicketListModel::shown(const QJsonArray& tickets, int limit) {
+    const int all = int(tickets.size());
+    return limit < 0 ? all : std::min(all, limit);
+}
+
+int TicketListModel::count() const {
+    return shown(m_tickets, m_limit);
+}
+
+void TicketListModel::setLimit(int limit) {
+    if (limit < 0)
+        limit = -1;
+    if (limit == m_limit)
+        return;
+    const bool rowsChange = shown(m_tickets, limit) != count();
+    if (rowsChange)
+        beginResetModel();
+    m_limit = limit;
+    if (rowsChange) {
+        endResetModel();
+        Q_EMIT countChanged();
+    }
+    Q_EMIT limitChanged();
+}
+
 void TicketListModel::setTickets(const QJsonArray& tickets) {
     if (tickets == m_tickets)
         return;
-    if (tickets.size() != m_tickets.size()) {
+    if (shown(tickets, m_limit) != count()) {
         beginResetModel();
         m_tickets = tickets;
         endResetModel();
@@ -30,9 +56,9 @@ void TicketListModel::setTickets(const QJsonArray& tickets) {
         return;
     }
     const QJsonArray old = std::exchange(m_tickets, tickets);
-    for (qsizetype row = 0; row < m_tickets.size(); ++row) {
+    for (int row = 0; row < count(); ++row) {
         if (m_tickets.at(row) != old.at(row))
-            Q_EMIT dataChanged(index(int(row)), index(int(row)), {TicketRole});
+            Q_EMIT dataChanged(index(row), index(row), {TicketRole});
     }
     Q_EMIT ticketsChanged();
 }

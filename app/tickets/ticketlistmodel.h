@@ -12,8 +12,10 @@ class TicketListModel : public QAbstractListModel {
     QML_ELEMENT
     /// The ticket records, in list order (for example `TicketsData.tickets`).
     Q_PROPERTY(QJsonArray tickets READ tickets WRITE setTickets NOTIFY ticketsChanged)
-    /// Number of tickets.
+    /// Number of rows shown: the tickets, or `limit` of them when the list is longer.
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    /// Most rows shown (the first tickets in list order); negative for every ticket.
+    Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
 
 public:
     enum Role { TicketRole = Qt::UserRole + 1 };
@@ -24,7 +26,9 @@ public:
     QVariant data(const QModelIndex& index, int role = TicketRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return int(m_tickets.size()); }
+    int count() const;
+    int limit() const { return m_limit; }
+    void setLimit(int limit);
     QJsonArray tickets() const { return m_tickets; }
     /// Replaces the list. A list of the same length keeps the view where it is and redraws only
     /// the rows that changed; any other list starts the view afresh.
@@ -33,7 +37,11 @@ public:
 Q_SIGNALS:
     void ticketsChanged();
     void countChanged();
+    void limitChanged();
 
 private:
+    static int shown(const QJsonArray& tickets, int limit);
+
     QJsonArray m_tickets;
+    int m_limit = -1;
 };

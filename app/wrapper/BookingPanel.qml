@@ -34,9 +34,5 @@ ListView {
         required ticket
         width: ListView.view.width
         form: root.mode // qmllint disable unqualified
-        onOpened: (ticket, form) => {
-            TicketData.updateTicketData(ticket)
-            Navigator.openTicket(form)
-        }
     }
 }

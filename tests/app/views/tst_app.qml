@@ -33,6 +33,15 @@ TestCase {
         return stack.currentItem
     }
 
+    // The home page asks for its data as the shell opens: every request is answered, and no
+    // alert comes over the shell.
+    function homeLoadsWithoutAlerts(app) {
+        tryVerify(() => Network.pending === 0, 20000)
+        wait(100)
+        const alert = findChild(app.contentItem, "networkAlert")
+        verify(!alert || !alert.opened, alert ? alert.message : "")
+    }
+
     function test_fromSplashToShellAndBack_data() {
         return [
             { tag: "desktop", width: 1575, resetPhone: "255700000101" },
@@ -88,6 +97,7 @@ TestCase {
         mouseClick(child(screen, "continueButton"))
         const tabbed = data.width >= 1100
         screen = waitForScreen(stack, tabbed ? "shellTabs" : "navHome", 20000)
+        homeLoadsWithoutAlerts(app)
 
         // A notice over the shell leaves the tabs and the bottom bar usable.
         Notices.success("Your password was updated successfully. Do not share your tesmor password with any one.")

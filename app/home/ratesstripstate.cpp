@@ -1,0 +1,24 @@
+#include "ratesstripstate.h"
+
+#include "connection/notifyingproperty.h"
+
+#include <QJsonObject>
+
+void RatesStripState::setRates(const QJsonArray& rates) {
+    assignProperty(this, m_rates, rates, &RatesStripState::ratesChanged);
+}
+
+QString RatesStripState::moreRatesText() const {
+    return QString::number(m_rates.size()) + QLatin1String(" Available");
+}
+
+QString RatesStripState::mobileBarText() const {
+    return QLatin1Char(' ') + QString::number(m_rates.size()) + QLatin1String(" rates available");
+}
+
+QVariantList RatesStripState::first(qsizetype count) const {
+    QVariantList list;
+    for (qsizetype i = 0; i < std::min(count, m_rates.size()); ++i)
+        list.append(m_rates.at(i).toObject().toVariantMap());
+    return list;
+}
