@@ -41,7 +41,6 @@ QJsonArray rates(int count) {
     return list;
 }
 
-
 } // namespace
 
 class HomeTest : public QObject {
