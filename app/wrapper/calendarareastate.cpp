@@ -3,9 +3,37 @@
 #include "logging.h"
 #include "partials/format.h"
 #include "providers/employeedata.h"
+#include "providers/ticketdata.h"
 
 CalendarAreaState::CalendarAreaState(QObject* parent)
-    : ScreenState(parent) {}
+    : ScreenState(parent) {
+    // An action answered elsewhere (check-in, check-out, cancel, ...) puts the changed ticket in
+    // focus; the day's list shows it changed as well, without asking the server again.
+    connect(this, &ScreenState::appChanged, this, [this] {
+        disconnect(m_focusConnection);
+        if (AppContext* services = app())
+            m_focusConnection =
+                connect(services->ticketData(), &TicketData::ticketChanged, this,
+                        [this, services] { takeChangedTicket(services->ticketData()->ticket()); });
+    });
+}
+
+void CalendarAreaState::takeChangedTicket(const QJsonObject& ticket) {
+    const QString id = ticket.value(QStringLiteral("id")).toVariant().toString();
+    if (id.isEmpty())
+        return;
+    for (qsizetype i = 0; i < m_bookings.size(); ++i) {
+        const QJsonObject shown = m_bookings.at(i).toObject();
+        if (shown.value(QStringLiteral("id")).toVariant().toString() != id)
+            continue;
+        if (shown == ticket)
+            return;
+        m_bookings.replace(i, ticket);
+        m_bookingModel.setTickets(m_bookings);
+        Q_EMIT bookingsChanged();
+        return;
+    }
+}
 
 QString CalendarAreaState::countText() const {
     const qsizetype count = m_bookings.size();

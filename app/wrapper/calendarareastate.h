@@ -45,6 +45,10 @@ Q_SIGNALS:
     void bookingsChanged();
 
 private:
+    /// Puts `ticket` in the place of the day's ticket with the same "id", if there is one.
+    void takeChangedTicket(const QJsonObject& ticket);
+
+    QMetaObject::Connection m_focusConnection;
     QString m_dateSent = QStringLiteral("Today");
     QString m_dateLabel = QStringLiteral("Today");
     QJsonArray m_bookings;

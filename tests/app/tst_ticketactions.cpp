@@ -8,6 +8,7 @@
 #include "tickets/ticketlistmodel.h"
 #include "tickets/view/activitiesstate.h"
 #include "tickets/view/ticketstate.h"
+#include "wrapper/calendarareastate.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -314,6 +315,12 @@ private Q_SLOTS:
         m_app->ticketsData()->updateTicketsData(bookings);
         m_app->ticketData()->updateTicketData(waiting);
 
+        // The calendar panel's list of the day, fetched on its own.
+        CalendarAreaState calendar;
+        calendar.setApp(m_app);
+        calendar.start();
+        QVERIFY(settled());
+
         TicketState state;
         state.setApp(m_app);
         QSignalSpy alerts(m_app->network(), &Network::alertRequested);
@@ -329,6 +336,15 @@ private Q_SLOTS:
         QCOMPARE(state.menuEntries().first().toMap().value("label").toString(), "Check-Out");
         bool found = false;
         for (const QJsonValue& value : m_app->ticketsData()->tickets()) {
+            if (value.toObject().value("id") == waiting.value("id")) {
+                QCOMPARE(value.toObject().value("status").toString(), "checked-in");
+                found = true;
+            }
+        }
+        QVERIFY(found);
+        // The calendar panel's list shows the change too, without fetching the day again.
+        found = false;
+        for (const QJsonValue& value : calendar.bookings()) {
             if (value.toObject().value("id") == waiting.value("id")) {
                 QCOMPARE(value.toObject().value("status").toString(), "checked-in");
                 found = true;
