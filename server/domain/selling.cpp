@@ -700,14 +700,11 @@ Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, q
             if (room->id == booking->roomId)
                 return Refusal{409, QStringLiteral("Booking %1 is in room %2 already.")
                                         .arg(booking->identity, room->name)};
-            // A guest in house needs the new room from now on; the nights already spent stay
-            // with the old room.
+            // The whole stay moves, nights already spent included: a live booking of the new
+            // room on one of them (a guest not yet checked out) is in the way as well.
             const qint64 now = m_clock.nowMs();
-            const qint64 from =
-                inHouse ? std::max(booking->stayStart, std::min(now, booking->stayEnd - 1))
-                        : booking->stayStart;
-            const QList<qint64> ids = bookingsInTheWay(m_db, actor.facilityId, room->id, from,
-                                                       booking->stayEnd, bookingId);
+            const QList<qint64> ids = bookingsInTheWay(
+                m_db, actor.facilityId, room->id, booking->stayStart, booking->stayEnd, bookingId);
             if (!ids.isEmpty())
                 return inTheWay(m_db, m_clock, room->name, ids.first(), why);
             Sql(m_db, QStringLiteral("UPDATE bookings SET room_id = :room, assignment = 'Manual "
@@ -723,8 +720,7 @@ Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, q
             return records::ticket(m_db, m_clock, actor.facilityId, bookingId);
         });
     } catch (const StoreError& e) {
-        // Another desk took the room meanwhile, or a live booking of the room meets a night
-        // of this stay already spent: either way the booking in the way is named.
+        // Another desk took the room between our look and our write: that booking is named.
         if (!e.isConflict() || !booking || !room)
             throw;
         const QList<qint64> ids = bookingsInTheWay(m_db, actor.facilityId, room->id,
