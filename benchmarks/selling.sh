@@ -7,13 +7,13 @@
 # years before, as benchmarks/history.sh adds them), the server started, then wrk for SECONDS
 # per row at 1 connection and at 8 (2 threads). Not run by the tests.
 #
-# Usage: benchmarks/selling.sh [path/to/tesmor-server] [seconds]
+# Usage: benchmarks/selling.sh [path/to/tesmor-server] [seconds]   (BENCH_SIZES="100000" for one size)
 #   PostgreSQL too:  TESMOR_TEST_POSTGRES_DURABLE=1 scripts/with-test-postgres.sh benchmarks/selling.sh
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 server="${1:-$here/../build/server/tesmor-server}"
 seconds="${2:-5}"
-sizes=(1000 10000 100000)
+read -r -a sizes <<<"${BENCH_SIZES:-1000 10000 100000}"
 command -v wrk >/dev/null || { echo "wrk is needed (apt-get install wrk)" >&2; exit 1; }
 
 work="$(mktemp -d)"
