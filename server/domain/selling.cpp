@@ -381,7 +381,7 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
     const Stay stay = std::get<Stay>(stayOutcome);
     if (const auto refusal = checkDuration(b.stayDuration, stay))
         return *refusal;
-    const auto cost = money::parseCents(b.cost);
+    const auto cost = stays::centsOf(b.cost);
     if (!cost)
         return Refusal{400, QStringLiteral("The cost \"%1\" is not an amount of money of zero or "
                                            "more.")
@@ -413,7 +413,7 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
                                                    "original costs: TZS %1 is more than TZS %2.")
                                         .arg(money::format(*cost), money::format(total))};
             if (b.discount && !b.originalPrice.trimmed().isEmpty() &&
-                money::parseCents(b.originalPrice) != total)
+                stays::centsOf(b.originalPrice) != total)
                 return Refusal{400, QStringLiteral("The price before the discount is TZS %1, not "
                                                    "\"%2\" (originalPrice).")
                                         .arg(money::format(total), b.originalPrice.left(40))};

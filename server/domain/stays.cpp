@@ -6,9 +6,32 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace stays {
+
+std::optional<qint64> nearCents(double amount) {
+    const double hundredths = amount * 100.0;
+    if (!std::isfinite(hundredths) || hundredths < 0 || hundredths > 1e17)
+        return std::nullopt;
+    const double cents = std::round(hundredths);
+    if (std::fabs(hundredths - cents) > 1e-4 * std::max(1.0, cents / 1e9))
+        return std::nullopt;
+    return qint64(cents);
+}
+
+std::optional<qint64> centsOf(const QString& text) {
+    const QString t = text.trimmed();
+    if (const auto exact = money::parseCents(t))
+        return exact;
+    // More decimals: accepted only when they are the binary rounding of a whole cent, as a
+    // client's default text of a double writes it ("99999.98999999999" is 99999.99).
+    static const QRegularExpression form(QStringLiteral("^\\d{1,15}\\.\\d{3,20}$"));
+    if (!form.match(t).hasMatch())
+        return std::nullopt;
+    return nearCents(t.toDouble());
+}
 
 namespace {
 
@@ -16,28 +39,13 @@ Refusal noNight() {
     return {400, QStringLiteral("A stay must last at least one night")};
 }
 
-/// An amount of a split: decimal text (extra decimals only zeros) or a JSON number, in cents.
+/// An amount of a split: decimal text or a JSON number, in cents.
 std::optional<qint64> amountCents(const QJsonValue& value) {
-    if (value.isDouble()) {
-        const double hundredths = value.toDouble() * 100.0;
-        if (!std::isfinite(hundredths) || hundredths < 0 || hundredths > 1e17)
-            return std::nullopt;
-        const double cents = std::round(hundredths);
-        if (std::fabs(hundredths - cents) > 1e-6 * std::max(1.0, cents))
-            return std::nullopt;
-        return qint64(cents);
-    }
+    if (value.isDouble())
+        return nearCents(value.toDouble());
     if (!value.isString())
         return std::nullopt;
-    QString text = value.toString().trimmed();
-    const qsizetype point = text.indexOf(u'.');
-    if (point >= 0) {
-        while (text.size() > point + 3 && text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    return money::parseCents(text);
+    return centsOf(value.toString());
 }
 
 struct Method {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <optional>
 #include <utility>
 
 class FacilityClock;
@@ -46,6 +47,13 @@ std::pair<qint64, qint64> span(const FacilityClock& clock, const Nights& nights,
 
 /// `a` before `b` in natural order: digits compare as numbers ("Room 2" before "Room 10").
 bool naturalLess(const QString& a, const QString& b);
+
+/// An amount of money written as decimal text, in cents: digits, at most two decimals, no sign;
+/// more decimals only when they are the binary rounding of a whole cent (a client's default text
+/// of a double: "99999.98999999999", "0.30000000000000004"). Anything else: nothing.
+std::optional<qint64> centsOf(const QString& text);
+/// `amount` in cents when it is a whole number of cents give or take binary rounding.
+std::optional<qint64> nearCents(double amount);
 
 /// One method of a payment split with an amount above zero.
 struct Part {

@@ -236,6 +236,30 @@ private Q_SLOTS:
         QCOMPARE(names, sorted);
     }
 
+    void amountsInCents_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("cents"); // -1: refused
+        QTest::newRow("whole") << "45000" << qint64(4500000);
+        QTest::newRow("a double's text") << "135000.0" << qint64(13500000);
+        QTest::newRow("two decimals") << "0.05" << qint64(5);
+        QTest::newRow("trailing zeros") << "45000.000" << qint64(4500000);
+        QTest::newRow("rounding below a cent") << "99999.98999999999" << qint64(9999999);
+        QTest::newRow("rounding above a cent") << "0.30000000000000004" << qint64(30);
+        QTest::newRow("a third of a cent") << "0.333" << qint64(-1);
+        QTest::newRow("half a cent") << "10.005" << qint64(-1);
+        QTest::newRow("negative") << "-1" << qint64(-1);
+        QTest::newRow("exponent") << "1e3" << qint64(-1);
+        QTest::newRow("empty") << "" << qint64(-1);
+        QTest::newRow("a word") << "abc" << qint64(-1);
+        QTest::newRow("a blank inside") << "45 000" << qint64(-1);
+    }
+    void amountsInCents() {
+        QFETCH(QString, text);
+        QFETCH(qint64, cents);
+        const auto got = stays::centsOf(text);
+        QCOMPARE(got.value_or(-1), cents);
+    }
+
     void paymentSplit_data() {
         QTest::addColumn<QString>("split");
         QTest::addColumn<qint64>("charge");
@@ -253,6 +277,9 @@ private Q_SLOTS:
             << split("0.05", "1000.50", "2000", "499.45") << qint64(350000)
             << "Cash:5,Mobile Money:100050,Card:200000,Debt:49945";
         QTest::newRow("trailing zeros") << split("45000.000") << qint64(4500000) << "Cash:4500000";
+        QTest::newRow("a total written by a double")
+            << split("66666.65999999999", "33333.33") << qint64(9999999)
+            << "Cash:6666666,Mobile Money:3333333";
         QTest::newRow("a chosen zero makes no record")
             << split("45000", "0") << qint64(4500000) << "Cash:4500000";
         QTest::newRow("nothing to pay, nothing chosen") << split({}) << qint64(0) << "";
