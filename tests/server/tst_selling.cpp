@@ -327,6 +327,28 @@ private Q_SLOTS:
         QCOMPARE(ticket.value("totalCost").toString(), QString::number(45000 * nights) + ".00");
     }
 
+    void anEarlyMorningNightAndTonightShareARoom() {
+        // The guest who arrived at 09:30 had last night; tonight is free for the next guest,
+        // while last night is not.
+        const qint64 room = freshRoom();
+        Form early = createForm(room, 0, 1);
+        early = with(early, "stayStartDate", when(0, 9, 30));
+        early = with(early, "stayEndDate", when(0, 9, 30));
+        const HttpResult first = post("booking/create", early);
+        QVERIFY2(first.isSuccess() && first.data().isObject(), first.body.constData());
+        Form tonight = createForm(room, 0, 1, "255711000002");
+        tonight = with(tonight, "stayStartDate", when(0, 10, 30));
+        tonight = with(tonight, "stayEndDate", when(1, 10, 30));
+        const HttpResult second = post("booking/create", tonight);
+        QVERIFY2(second.isSuccess() && second.data().isObject(), second.body.constData());
+        const HttpResult lastNight =
+            post("booking/create", createForm(room, -1, 1, "255711000003"));
+        QCOMPARE(lastNight.status, 409);
+        QCOMPARE(field(lastNight.data().toArray(), "identity").first(),
+                 first.data().toObject().value("identity").toString());
+        QCOMPARE(lastNight.data().toArray().size(), 2);
+    }
+
     void aNewBookingIsRecordedWithItsPayments() {
         const qint64 room = freshRoom();
         Form form = createForm(room, 5, 3);
