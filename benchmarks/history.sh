@@ -51,7 +51,8 @@ EOF
 
 # The searches over stays, with the values of today (as the server binds them), and the
 # overlap check of a new booking (SQLite's trigger; PostgreSQL's exclusion constraint searches
-# its GiST index the same way), and the set-based queries of a list of tickets.
+# its GiST index the same way), the set-based queries of a list of tickets, and the searches of
+# selling and changing stays.
 explain_sql() {  # engine from to now
   local p="EXPLAIN QUERY PLAN" in="IN (SELECT value FROM json_each('[1,2,3]'))"
   if [ "$1" = postgresql ]; then
@@ -61,6 +62,7 @@ explain_sql() {  # engine from to now
   local from="$2" to="$3" now="$4"
   local ahead="$(( $2 + 366 * 86400000 ))"  # the list of bookings reaches a year ahead
   local longest="(SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM bookings WHERE facility_id = 1)"
+  local live="status IN ('pending', 'held', 'checked-in')" after="$(( $3 + 86400000 ))"
   cat <<EOF
 $p SELECT id FROM bookings WHERE facility_id = 1 AND stay_end >= $from AND stay_end <= $to + $longest AND stay_start < $to AND (stay_end > $from OR stay_start >= $from) ORDER BY stay_start, id;
 $p SELECT room_id, status FROM bookings WHERE facility_id = 1 AND room_id $in AND status IN ('held', 'pending', 'checked-in') AND stay_end > $now AND stay_end <= $now + $longest AND stay_start <= $now;
@@ -75,6 +77,14 @@ $p SELECT id FROM bookings WHERE facility_id = 1 AND UPPER(identity) = UPPER('ab
 $p SELECT 1 FROM bookings WHERE identity = 'AB3CD' OR (facility_id = 1 AND UPPER(identity) = 'AB3CD');
 $p SELECT identity FROM bookings WHERE room_id = 1 AND status = 'checked-in';
 $p SELECT a.id, a.activity, a.created_at, a.employee_id, e.name FROM booking_activities a JOIN bookings b ON b.id = a.booking_id LEFT JOIN employees e ON e.id = a.employee_id WHERE a.booking_id = 1 AND b.facility_id = 1 ORDER BY a.created_at, a.id;
+-- selling and changing stays (the window is tomorrow's night, as a new booking's)
+$p SELECT DISTINCT room_id FROM bookings WHERE facility_id = 1 AND $live AND stay_end >= $to AND stay_end <= $after + $longest AND stay_start < $after AND (stay_end > $to OR stay_start = stay_end);
+$p SELECT room_id, status, stay_end FROM bookings WHERE facility_id = 1 AND $live AND stay_end > $now AND stay_end <= $to + $longest AND stay_start < $to;
+$p SELECT id, name, facility_id FROM rooms WHERE rate_id = 1 AND status = 'active';
+$p SELECT id FROM bookings WHERE room_id = 1 AND $live AND stay_end >= $to AND stay_end <= $after + $longest AND stay_start < $after AND (stay_end > $to OR stay_start = stay_end) AND id <> 0 ORDER BY stay_start, id;
+$p SELECT 1 FROM payments WHERE identity = 'PAY-AB3CD4EF';
+$p SELECT CAST(COALESCE(SUM(charge_cents), 0) AS BIGINT) FROM payments WHERE booking_id = 1 AND status <> 'Canceled';
+$p SELECT id FROM customers WHERE facility_id = 1 AND phone = '255711000001';
 EOF
 }
 

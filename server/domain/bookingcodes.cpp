@@ -39,4 +39,17 @@ QString newCode(Database& db, qint64 facilityId, const std::function<QString()>&
     throw StoreError(QStringLiteral("no free booking code after %1 tries").arg(kMaxTries));
 }
 
+QString newPaymentCode(Database& db) {
+    for (int attempt = 0; attempt < kMaxTries; ++attempt) {
+        QString code = QStringLiteral("PAY-");
+        for (int i = 0; i < kPaymentCodeLength; ++i)
+            code += QLatin1Char(kAlphabet[randombytes_uniform(kAlphabetSize)]);
+        Sql q(db, QStringLiteral("SELECT 1 FROM payments WHERE identity = :code"));
+        q.bind(QStringLiteral(":code"), code).exec();
+        if (!q.next())
+            return code;
+    }
+    throw StoreError(QStringLiteral("no free payment code after %1 tries").arg(kMaxTries));
+}
+
 } // namespace bookingcodes

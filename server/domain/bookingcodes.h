@@ -32,4 +32,11 @@ bool isWellFormed(QStringView code);
 /// `draw` makes each candidate (randomCode; a test hands in its own sequence).
 QString newCode(Database& db, qint64 facilityId, const std::function<QString()>& draw = randomCode);
 
+/// Characters of a payment code after "PAY-".
+inline constexpr int kPaymentCodeLength = 8;
+/// "PAY-" and kPaymentCodeLength random characters of kAlphabet that no payment record uses
+/// yet; call it inside the write that inserts the record. Throws a StoreError when kMaxTries
+/// codes in a row are taken.
+QString newPaymentCode(Database& db);
+
 } // namespace bookingcodes

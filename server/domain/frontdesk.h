@@ -14,6 +14,43 @@
 class Database;
 class FacilityClock;
 
+/// A new booking as the desk sends it (texts as received; the server works out the rest).
+struct NewBooking {
+    QString phone;
+    QString customerName;
+    QString from;
+    QString to;
+    QString otherInformation;
+    QString paymentType;
+    QString stayStart;
+    QString stayEnd;
+    qint64 roomId = 0;
+    QString assignment;
+    QString stayDuration;
+    qint64 rateId = 0;
+    bool discount = false;
+    QString cost;
+    QString originalPrice;
+};
+
+/// A booking moved to other nights and perhaps another room of its rate.
+struct NewSchedule {
+    qint64 bookingId = 0;
+    qint64 roomId = 0;
+    QString customerId; ///< may be empty; else must be the booking's guest
+    QString stayStart;
+    QString stayEnd;
+    QString stayDuration;
+    QString assignment;
+};
+
+/// What selling or rescheduling a stay gives: the changed ticket, or, when the room is taken on
+/// those nights, the bookings in the way as a list of tickets followed by one summary element.
+struct StayAnswer {
+    QJsonObject ticket;
+    QByteArray conflicts; ///< the list as JSON text; empty when the ticket is the answer
+};
+
 class FrontDesk {
 public:
     /// How far ahead of the given day the list of bookings reaches (check-in day before it).
@@ -38,6 +75,16 @@ public:
     Outcome<QJsonObject> checkIn(const Actor& actor, qint64 bookingId);
     Outcome<QJsonObject> checkOut(const Actor& actor, qint64 bookingId);
     Outcome<QJsonObject> cancel(const Actor& actor, qint64 bookingId);
+
+    /// The active rooms of the rate that no live booking holds on any night of the stay, in
+    /// natural name order, each with its "availability" in words.
+    Outcome<JsonText> freeRooms(const Actor& actor, const QString& stayStart,
+                                const QString& stayEnd, qint64 rateId);
+    Outcome<StayAnswer> create(const Actor& actor, const NewBooking& booking);
+    Outcome<QJsonObject> extend(const Actor& actor, qint64 bookingId, const QString& days,
+                                const QString& paymentType);
+    Outcome<StayAnswer> reschedule(const Actor& actor, const NewSchedule& schedule);
+    Outcome<QJsonObject> moveRoom(const Actor& actor, qint64 bookingId, qint64 roomId);
 
 private:
     /// The rooms of the facility that a live booking holds for the current night: from now to
