@@ -73,9 +73,12 @@ Item {
             Navigator.openTicket("mobile")
             tryCompare(stack, "depth", 2)
             verify(findChild(opener, "ticketDialog") === null)
-            // The window is wide: the pushed view takes the desktop arrangement.
+            // A pushed page is the mobile form even in a wide window: its back arrow leads back,
+            // where the desktop panel's close button would have no dialog to close.
             const view = stack.currentItem
             compare(view.objectName, "ticketView")
+            verify(findChild(view, "mobileTicket") !== null)
+            verify(findChild(view, "desktopTicket") === null)
             const menuButton = findChild(view, "ticketMenuButton")
             compare(findChild(view, "ticketMenu").count, 1) // "Receipt" only
             compare(menuButton.iconColor, Theme.tertiary)

@@ -3,9 +3,10 @@ import QtQuick.Dialogs
 import QtQuick.Window
 import Tesmor
 
-// The ticket view: always the ticket in focus (TicketData). The mobile form below 500 pixels of
-// window width, the desktop form (a panel of a third and a half of the window) above, tablet
-// included. Holds the state with its actions, the two confirmation dialogs and the receipt's
+// The ticket view: always the ticket in focus (TicketData). In its dialog, the mobile form below
+// 500 pixels of window width and the desktop form (a panel of a third and a half of the window)
+// above, tablet included. A pushed page is always the mobile form, whatever the width: it has the
+// page's back arrow, where the desktop panel's close button would have no dialog to close. Holds the state with its actions, the two confirmation dialogs and the receipt's
 // save dialog.
 // No "pragma ComponentBehavior: Bound" here: Qt 6.4's Loader refuses to make a bound form once
 // the view itself was made by a component (the dialog), so the forms reach `root` unbound.
@@ -45,7 +46,7 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
-        sourceComponent: root.layoutForm === "mobile" ? mobileForm : desktopForm
+        sourceComponent: root.dialog === null || root.layoutForm === "mobile" ? mobileForm : desktopForm
     }
 
     Component {
