@@ -62,6 +62,18 @@ Item {
             compare(menu.itemAt(0).text, "Check-Out")
             compare(menu.itemAt(2).text, "Extend Stay")
             menu.close()
+            // A pending booking's longest entry, "Reschedule Booking", is shown whole.
+            TicketData.updateTicketData(withStatus("pending"))
+            findChild(form, "ticketMenuButton").clicked()
+            tryVerify(() => menu.opened)
+            compare(menu.itemAt(2).text, "Reschedule Booking")
+            for (let i = 0; i < menu.count; ++i) {
+                const entry = menu.itemAt(i)
+                verify(entry.contentItem.implicitWidth <= entry.availableWidth + 0.5,
+                       entry.text + " is cut: " + entry.contentItem.implicitWidth + " > "
+                       + entry.availableWidth)
+            }
+            menu.close()
             findChild(form, "sheetCloseButton").clicked()
             tryVerify(() => findChild(opener, "ticketDialog") === null)
             // Closing leaves the ticket in focus.

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import Tesmor
 
 // The action menu button of the ticket view and its menu. The entries come from the state for
@@ -22,6 +23,18 @@ IconButton {
     Menu {
         id: menu
         objectName: "ticketMenu"
+        // As wide as its widest entry ("Reschedule Booking"), within the window.
+        width: {
+            let widest = 0
+            for (let i = 0; i < count; ++i) {
+                const entry = itemAt(i)
+                if (entry && entry.contentItem)
+                    widest = Math.max(widest, entry.contentItem.implicitWidth + entry.leftPadding
+                                      + entry.rightPadding)
+            }
+            const room = root.Window.width > 0 ? root.Window.width - 2 * Theme.unit : widest
+            return Math.min(Math.max(widest + leftPadding + rightPadding, 12 * Theme.unit), room)
+        }
 
         Repeater {
             model: root.ticketState.menuEntries
