@@ -52,6 +52,8 @@ RowLayout {
 
         Menu {
             id: menu
+            // Above the notices (z 1 in the overlay).
+            z: 2
             // The page colour with a fine edge and a soft shadow, so the menu stands out from the
             // page it opens over.
             background: Item {

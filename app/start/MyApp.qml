@@ -106,10 +106,14 @@ ApplicationWindow {
         }
     }
 
+    // In the overlay, above dialogs (z 0) and their dimmed barrier: a notice answers an action
+    // taken in a dialog (the ticket view) and must be read there. Menus (z 2) stay above it. It
+    // takes no clicks but its banners'.
     NoticeLayer {
         objectName: "noticeLayer"
+        parent: Overlay.overlay
         anchors.fill: parent
-        z: 10
+        z: 1
         model: Notices
     }
 

@@ -22,6 +22,8 @@ IconButton {
 
     Menu {
         id: menu
+        // Above the notices (z 1 in the overlay).
+        z: 2
         objectName: "ticketMenu"
         // As wide as its widest entry ("Reschedule Booking"), within the window.
         width: {

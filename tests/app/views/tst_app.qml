@@ -56,7 +56,8 @@ TestCase {
         waitForRendering(app.contentItem)
         const stack = child(app.contentItem, "navigationStack")
         const overlay = app.Overlay.overlay
-        const noticeList = child(child(app.contentItem, "noticeLayer"), "noticeList")
+        // The notices live in the overlay, above dialogs.
+        const noticeList = child(child(overlay, "noticeLayer"), "noticeList")
 
         // The splash, then (nobody is stored) the sign-in screen after its three seconds.
         verify(findChild(stack.currentItem, "tryAgainButton") !== null, "the splash comes first")
