@@ -9,6 +9,7 @@
 #   BOOKINGS   bookings on today's date (default 2005; the demo itself puts a few there)
 #   env KEEP=1 keeps the work folder (server data, logs, screenshots) and prints its path
 #   env THEME=Dark forces the dark theme; env SHOTS=1 saves screenshots before and after scrolling
+#   env LIST=home scrolls the home page's list of tickets to come instead of the calendar panel's
 #
 # Needs: Xvfb, xdotool, sqlite3, curl, jq, imagemagick (import) for SHOTS.
 set -euo pipefail
@@ -124,12 +125,22 @@ for i in $(seq 1 120); do
   [ "$steady" -ge 10 ] && break
 done
 echo "resident memory after the day loaded: $(rss) MB (peak $(hwm) MB, $((i / 2)) s after start)"
+# The home page logs each of its three answers (rates, room counts, the tickets to come) with the
+# time since it opened; the first frame rendered after the last answer shows it drawn.
+grep 'Home answer' "$work/app.log" | sed 's/^ *[0-9.]* [a-z.]*: /home page: /' || true
+last_answer="$(awk '/Home answer 3 of 3/ {print $1; exit}' "$work/app.log")"
+if [ -n "$last_answer" ]; then
+  awk -v t="$last_answer" '$1 > t && /frame rendered in/ {
+    printf "home page: first frame after the last answer %.0f ms later\n", ($1 - t) * 1000; exit }' "$work/app.log"
+fi
 
 # --- scrolling ------------------------------------------------------------------------------
 window="$(DISPLAY="$display" xdotool search --name '^Tesmor Manager$' | head -1)"
 eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$window")"
-# The bookings sit below the month card in the panel on the right of the desktop form.
+# The bookings sit below the month card in the panel on the right of the desktop form; LIST=home
+# scrolls the home page's list of every ticket to come (the middle column) instead.
 px=$((X + WIDTH - 200)) py=$((Y + HEIGHT - 120))
+[ "${LIST:-calendar}" = home ] && px=$((X + WIDTH * 62 / 100))
 [ "${SHOTS:-0}" = 1 ] && DISPLAY="$display" import -window root "$work/before-scroll.png"
 mark="$(wc -l <"$work/app.log")"
 start_ms="$(date +%s%3N)"

@@ -1,6 +1,7 @@
 #include "homestate.h"
 
 #include "connection/notifyingproperty.h"
+#include "logging.h"
 #include "tickets/ticketsrequest.h"
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,8 @@ void HomeState::beginLoad() {
 }
 
 void HomeState::start() {
+    m_opened.start();
+    m_answered = 0;
     getRates();
     getHomeData();
     getTickets();
@@ -30,6 +33,10 @@ void HomeState::start() {
 
 void HomeState::endLoad() {
     setLoading(false);
+    // How long the desk waits for its page: each of the three answers, from the page's opening.
+    if (m_opened.isValid() && m_answered < 3)
+        qCInfo(lcApp).noquote() << "Home answer" << ++m_answered << "of 3 after"
+                                << m_opened.elapsed() << "ms";
 }
 
 void HomeState::getRates() {

@@ -5,6 +5,7 @@
 
 #include "connection/screenstate.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QVariantList>
@@ -85,4 +86,6 @@ private:
     QJsonObject m_homeData;
     QJsonObject m_searchAnswer;
     bool m_started = false;
+    QElapsedTimer m_opened; ///< since the three requests went out
+    int m_answered = 0;     ///< requests ended since then
 };
