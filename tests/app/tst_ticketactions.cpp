@@ -364,6 +364,47 @@ private Q_SLOTS:
         activities.getActivities(checkedIn.value("id").toVariant());
         QVERIFY(settled());
         QVERIFY(!activities.activities().isEmpty());
+
+        // Check-out, once confirmed: the server's checked-out ticket, its notice, and no menu of
+        // status actions left.
+        notices.clear();
+        alerts.clear();
+        state.checkOut();
+        QVERIFY(settled());
+        QVERIFY2(alerts.isEmpty(), qPrintable(alerts.value(0).value(2).toString()));
+        const QJsonObject checkedOut = m_app->ticketData()->ticket();
+        QCOMPARE(checkedOut.value("status").toString(), "checked-out");
+        QVERIFY(checkedOut.value("checkedOutTime").toString() != "Active Stay");
+        QCOMPARE(notices.count(), 1);
+        QVERIFY(!state.statusActionsOpen());
+
+        // Cancelling it now is refused by the server: the server's message, nothing changed.
+        notices.clear();
+        state.cancelBooking();
+        QVERIFY(settled());
+        QCOMPARE(alerts.count(), 1);
+        QCOMPARE(notices.count(), 0);
+        QCOMPARE(m_app->ticketData()->ticket(), checkedOut);
+
+        // Another guest waiting is cancelled: "canceled", the warning notice.
+        QJsonObject another;
+        for (const QJsonValue& value : bookings) {
+            const QJsonObject booking = value.toObject();
+            const QString status = booking.value("status").toString();
+            if ((status == "pending" || status == "held") &&
+                booking.value("id") != waiting.value("id")) {
+                another = booking;
+                break;
+            }
+        }
+        QVERIFY2(!another.isEmpty(), "the demo's day has a second guest waiting");
+        m_app->ticketData()->updateTicketData(another);
+        notices.clear();
+        state.cancelBooking();
+        QVERIFY(settled());
+        QCOMPARE(alerts.count(), 1);
+        QCOMPARE(m_app->ticketData()->ticket().value("status").toString(), "canceled");
+        QCOMPARE(notices.count(), 1);
     }
 };
 
