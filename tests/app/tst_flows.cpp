@@ -1,6 +1,7 @@
 // The screens' states against a real tesmor-server on loopback: splash check, sign-in,
 // password reset and change, the calendar panel, the account page and sign-out.
 #include "account/accountstate.h"
+#include "appfixture.h"
 #include "authentication/authenticationstate.h"
 #include "authentication/changepasswordstate.h"
 #include "authentication/resetpasswordstate.h"
@@ -22,16 +23,7 @@ class FlowsTest : public QObject {
     AppContext* m_app = nullptr;
     int m_storeNumber = 0;
 
-    /// Waits until the app has no request out (each state clears its flag through it).
-    bool settled(int timeoutMs = 20000) {
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            QTest::qWait(5);
-        } while (m_app->network()->pending() > 0 && clock.elapsed() < timeoutMs);
-        QCoreApplication::processEvents();
-        return m_app->network()->pending() == 0;
-    }
+    bool settled(int timeoutMs = 20000) { return appfixture::settled(m_app, timeoutMs); }
 
     /// Signs the demo owner in through the sign-in state; the stored record on success.
     QJsonObject signIn(const QString& password) {
@@ -47,12 +39,7 @@ class FlowsTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_server.start(), qPrintable(m_server.errorText())); }
 
-    void init() {
-        auto* settings = new Settings;
-        settings->setServerAddress(m_server.address());
-        const QString path = m_dir.filePath(QStringLiteral("store-%1.json").arg(++m_storeNumber));
-        m_app = new AppContext(settings, new LocalStore(path), this);
-    }
+    void init() { m_app = appfixture::makeApp(m_server.address(), m_dir, m_storeNumber, this); }
     void cleanup() {
         delete m_app;
         m_app = nullptr;

@@ -1,6 +1,7 @@
 // The home page's states: the rules worked out without a server (forms by width, rate and
 // booking-data texts, the five boxes of the typed search, how answers are kept), then the flows
 // against a real tesmor-server (the three opening requests, refusals, the searches, "Refresh").
+#include "appfixture.h"
 #include "authentication/authenticationstate.h"
 #include "home/bookingdatastate.h"
 #include "home/homestate.h"
@@ -51,15 +52,7 @@ class HomeTest : public QObject {
     AppContext* m_app = nullptr;
     int m_storeNumber = 0;
 
-    bool settled(int timeoutMs = 20000) {
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            QTest::qWait(5);
-        } while (m_app->network()->pending() > 0 && clock.elapsed() < timeoutMs);
-        QCoreApplication::processEvents();
-        return m_app->network()->pending() == 0;
-    }
+    bool settled(int timeoutMs = 20000) { return appfixture::settled(m_app, timeoutMs); }
 
     QJsonObject signIn() {
         AuthenticationState state;
@@ -85,12 +78,7 @@ class HomeTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_server.start(), qPrintable(m_server.errorText())); }
 
-    void init() {
-        auto* settings = new Settings;
-        settings->setServerAddress(m_server.address());
-        const QString path = m_dir.filePath(QStringLiteral("store-%1.json").arg(++m_storeNumber));
-        m_app = new AppContext(settings, new LocalStore(path), this);
-    }
+    void init() { m_app = appfixture::makeApp(m_server.address(), m_dir, m_storeNumber, this); }
     void cleanup() {
         delete m_app;
         m_app = nullptr;

@@ -1,6 +1,7 @@
 // The ticket view's status actions end to end: what is sent, and how an answer reaches the
 // ticket in focus, the shared list, another list's status dot and the notices. Against a raw
 // stub for the exact requests and answers, and against the real tesmor-server on loopback.
+#include "appfixture.h"
 #include "authentication/authenticationstate.h"
 #include "testmain.h"
 #include "ticketfixture.h"
@@ -45,21 +46,10 @@ class TicketActionsTest : public QObject {
     AppContext* m_app = nullptr;
     int m_storeNumber = 0;
 
-    bool settled(int timeoutMs = 20000) {
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            QTest::qWait(5);
-        } while (m_app->network()->pending() > 0 && clock.elapsed() < timeoutMs);
-        QCoreApplication::processEvents();
-        return m_app->network()->pending() == 0;
-    }
+    bool settled(int timeoutMs = 20000) { return appfixture::settled(m_app, timeoutMs); }
 
     void useServer(const QString& address) {
-        auto* settings = new Settings;
-        settings->setServerAddress(address);
-        const QString path = m_dir.filePath(QStringLiteral("store-%1.json").arg(++m_storeNumber));
-        m_app = new AppContext(settings, new LocalStore(path), this);
+        m_app = appfixture::makeApp(address, m_dir, m_storeNumber, this);
     }
 
     /// The stored list of three tickets with the fixture in the middle, as after a fetch.
