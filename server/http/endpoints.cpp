@@ -476,6 +476,48 @@ void resetEmployee(ServerContext& c, const Request& r, const Actor& actor, Respo
         });
 }
 
+void registerRatesAndRooms(HttpServer& server, ServerContext& c) {
+    const QString api = kApiPrefix;
+    server.addRoute("GET", api + "rates/rooms/",
+                    authed(c, Work::ViewFacility,
+                           [&c](const Request& r, const Actor& a, Respond respond) {
+                               if (const auto refusal = notOwnFacility(r, a))
+                                   return respond(*refusal);
+                               respond(Reply::success(QStringLiteral("Rates and rooms."),
+                                                      c.frontDesk.ratesWithRooms(a)));
+                           }),
+                    true);
+    server.addRoute(
+        "POST", api + "rate/update",
+        authed(c, Work::ManageRates, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"rate_id"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(c.frontDesk.updateRate(a, idField(r, "rate_id"),
+                                                   r.field(QStringLiteral("name")),
+                                                   r.field(QStringLiteral("price")),
+                                                   r.field(QStringLiteral("description"))),
+                            QStringLiteral("The rate was updated.")));
+        }));
+    server.addRoute(
+        "POST", api + "room/activate/update",
+        authed(c, Work::ManageRooms, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"room_id"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(
+                c.frontDesk.updateRoom(a, idField(r, "room_id"), r.field(QStringLiteral("name"))),
+                QStringLiteral("The room was updated.")));
+        }));
+    server.addRoute(
+        "POST", api + "room/calendar",
+        authed(c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"room_id", "date"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(
+                c.frontDesk.roomCalendar(a, idField(r, "room_id"), r.field(QStringLiteral("date"))),
+                QStringLiteral("The room's month.")));
+        }));
+}
+
 void registerBackOffice(HttpServer& server, ServerContext& c) {
     const QString api = kApiPrefix;
     server.addRoute("GET", api + "tickets/employee/",
@@ -615,5 +657,6 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
     registerFrontDesk(server, c);
     registerSelling(server, c);
     registerBackOffice(server, c);
+    registerRatesAndRooms(server, c);
     registerFileRoutes(server, c.config.imagesDir, c.hashing.maxThreadCount());
 }
