@@ -434,6 +434,197 @@ void registerFrontDesk(HttpServer& server, ServerContext& c) {
         true);
 }
 
+void addStaffAction(HttpServer& server, ServerContext& c, const QString& path, StaffAction action,
+                    const QString& done) {
+    server.addRoute(
+        "GET", kApiPrefix + path,
+        authed(c, Work::ManageEmployees,
+               [&c, action, done](const Request& r, const Actor& a, Respond respond) {
+                   if (const auto refusal = notAnId(r))
+                       return respond(*refusal);
+                   if (const auto refusal = c.backOffice.checkStaffAction(a, r.argument, action))
+                       return respond(Reply::refused(*refusal));
+                   respond(toReply(c.backOffice.applyStaffAction(a, *parseId(r.argument), action),
+                                   done));
+               }),
+        true);
+}
+
+void addEmployee(ServerContext& c, const Request& r, const Actor& actor, Respond respond) {
+    NewEmployee e;
+    e.name = r.field(QStringLiteral("name"));
+    e.phone = r.field(QStringLiteral("phoneNumber"));
+    e.email = r.field(QStringLiteral("email"));
+    e.level = r.field(QStringLiteral("level"));
+    if (const auto refusal = c.backOffice.checkNewEmployee(e))
+        return respond(Reply::refused(*refusal));
+    if (c.hashingFull())
+        return respond(busy());
+    const PasswordCost cost = c.accounts.passwordCost();
+    offThread(
+        c, respond,
+        [cost] {
+            const QString password = passwords::generate();
+            return std::make_pair(password, passwords::hash(password, cost));
+        },
+        [&c, respond, actor, e](std::pair<QString, QString> generated) {
+            const Outcome<QJsonObject> added = c.backOffice.addEmployee(actor, e, generated.second);
+            // The password goes to the new employee's phone alone: never into the answer or a
+            // log.
+            if (!isRefusal(added))
+                c.accounts.deliverPassword(actor.facilityId, e.phone.trimmed(), generated.first,
+                                           QStringLiteral("new-employee"));
+            respond(toReply(added, QStringLiteral("The employee was added; a password was sent "
+                                                  "to their phone by SMS.")));
+        });
+}
+
+void resetEmployee(ServerContext& c, const Request& r, const Actor& actor, Respond respond) {
+    if (const auto refusal = notAnId(r))
+        return respond(*refusal);
+    if (const auto refusal = c.backOffice.checkStaffAction(actor, r.argument, StaffAction::Reset))
+        return respond(Reply::refused(*refusal));
+    if (c.hashingFull())
+        return respond(busy());
+    const auto begun = c.accounts.beginManagerReset(actor, r.argument);
+    if (const Refusal* refusal = std::get_if<Refusal>(&begun))
+        return respond(Reply::refused(*refusal));
+    const Accounts::ManagerReset reset = std::get<Accounts::ManagerReset>(begun);
+    const PasswordCost cost = c.accounts.passwordCost();
+    offThread(
+        c, respond,
+        [cost] {
+            const QString password = passwords::generate();
+            return std::make_pair(password, passwords::hash(password, cost));
+        },
+        [&c, respond, reset](std::pair<QString, QString> generated) {
+            respond(Reply::success(
+                QStringLiteral("The password was reset."),
+                c.accounts.finishManagerReset(reset, generated.first, generated.second)));
+        });
+}
+
+void registerRatesAndRooms(HttpServer& server, ServerContext& c) {
+    const QString api = kApiPrefix;
+    server.addRoute("GET", api + "rates/rooms/",
+                    authed(c, Work::ViewFacility,
+                           [&c](const Request& r, const Actor& a, Respond respond) {
+                               if (const auto refusal = notOwnFacility(r, a))
+                                   return respond(*refusal);
+                               respond(Reply::success(QStringLiteral("Rates and rooms."),
+                                                      c.frontDesk.ratesWithRooms(a)));
+                           }),
+                    true);
+    server.addRoute(
+        "POST", api + "rate/update",
+        authed(c, Work::ManageRates, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"rate_id"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(c.frontDesk.updateRate(a, idField(r, "rate_id"),
+                                                   r.field(QStringLiteral("name")),
+                                                   r.field(QStringLiteral("price")),
+                                                   r.field(QStringLiteral("description"))),
+                            QStringLiteral("The rate was updated.")));
+        }));
+    server.addRoute(
+        "POST", api + "room/activate/update",
+        authed(c, Work::ManageRooms, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"room_id"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(
+                c.frontDesk.updateRoom(a, idField(r, "room_id"), r.field(QStringLiteral("name"))),
+                QStringLiteral("The room was updated.")));
+        }));
+    server.addRoute(
+        "POST", api + "room/calendar",
+        authed(c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"room_id", "date"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(
+                c.frontDesk.roomCalendar(a, idField(r, "room_id"), r.field(QStringLiteral("date"))),
+                QStringLiteral("The room's month.")));
+        }));
+}
+
+void registerBackOffice(HttpServer& server, ServerContext& c) {
+    const QString api = kApiPrefix;
+    server.addRoute("GET", api + "tickets/employee/",
+                    authed(c, Work::HandleBookings,
+                           [&c](const Request& r, const Actor& a, Respond respond) {
+                               if (const auto refusal = notAnId(r))
+                                   return respond(*refusal);
+                               respond(toReply(c.backOffice.charges(a, r.argument),
+                                               QStringLiteral("Charges.")));
+                           }),
+                    true);
+    server.addRoute(
+        "POST", api + "tickets/mark/paid",
+        authed(c, Work::HandleBookings, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"ticket_id", "paymentType"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(c.backOffice.collect(a, idField(r, "ticket_id"),
+                                                 r.field(QStringLiteral("paymentType"))),
+                            QStringLiteral("The charge was collected.")));
+        }));
+    server.addRoute(
+        "GET", api + "employees/refresh/",
+        authed(c, Work::ViewFacility,
+               [&c](const Request& r, const Actor& a, Respond respond) {
+                   if (const auto refusal = notOwnFacility(r, a))
+                       return respond(*refusal);
+                   respond(Reply::success(QStringLiteral("Employees."), c.backOffice.staff(a)));
+               }),
+        true);
+    server.addRoute(
+        "POST", api + "employees/create/add",
+        authed(c, Work::ManageEmployees, [&c](const Request& r, const Actor& a, Respond respond) {
+            addEmployee(c, r, a, std::move(respond));
+        }));
+    addStaffAction(server, c, QStringLiteral("employees/block/"), StaffAction::Block,
+                   QStringLiteral("The employee was blocked."));
+    addStaffAction(server, c, QStringLiteral("employees/unblock/"), StaffAction::Unblock,
+                   QStringLiteral("The employee was unblocked."));
+    addStaffAction(server, c, QStringLiteral("employees/destroy/"), StaffAction::Destroy,
+                   QStringLiteral("The employee was deleted."));
+    server.addRoute("GET", api + "employees/reset/",
+                    authed(c, Work::ManageEmployees,
+                           [&c](const Request& r, const Actor& a, Respond respond) {
+                               resetEmployee(c, r, a, std::move(respond));
+                           }),
+                    true);
+    server.addRoute(
+        "POST", api + "expense/expenses",
+        authed(c, Work::RecordExpenses, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"date"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(c.backOffice.expenses(a, r.field(QStringLiteral("date"))),
+                            QStringLiteral("Expenses.")));
+        }));
+    server.addRoute(
+        "POST", api + "expense/create",
+        authed(c, Work::RecordExpenses, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"date"}))
+                return respond(Reply::refused(*refusal));
+            NewExpense e;
+            e.item = r.field(QStringLiteral("item"));
+            e.amount = r.field(QStringLiteral("amount"));
+            e.description = r.field(QStringLiteral("description"));
+            e.paymentReference = r.field(QStringLiteral("paymentReference"));
+            e.date = r.field(QStringLiteral("date"));
+            respond(toReply(c.backOffice.addExpense(a, e),
+                            QStringLiteral("The expense was recorded.")));
+        }));
+    server.addRoute("GET", api + "expense/destroy/",
+                    authed(c, Work::RecordExpenses,
+                           [&c](const Request& r, const Actor& a, Respond respond) {
+                               if (const auto refusal = notAnId(r))
+                                   return respond(*refusal);
+                               respond(toReply(c.backOffice.destroyExpense(a, r.argument),
+                                               QStringLiteral("The expense was deleted.")));
+                           }),
+                    true);
+}
+
 } // namespace
 
 ServerContext::ServerContext(const ServerConfig& config_, Database& db_, SmsGateway& sms_)
@@ -443,7 +634,8 @@ ServerContext::ServerContext(const ServerConfig& config_, Database& db_, SmsGate
     , sms(sms_)
     , accounts(db_, clock, config_, sms_)
     , reports(db_, clock)
-    , frontDesk(db_, clock) {
+    , frontDesk(db_, clock)
+    , backOffice(db_, clock) {
     hashing.setMaxThreadCount(config.workerThreads > 0 ? config.workerThreads
                                                        : QThread::idealThreadCount());
     maxHashingQueue = config.hashingQueue;
@@ -494,5 +686,7 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
             }));
     registerFrontDesk(server, c);
     registerSelling(server, c);
+    registerBackOffice(server, c);
+    registerRatesAndRooms(server, c);
     registerFileRoutes(server, c.config.imagesDir, c.hashing.maxThreadCount());
 }

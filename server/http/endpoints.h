@@ -4,6 +4,7 @@
 
 #include "config/serverconfig.h"
 #include "domain/accounts.h"
+#include "domain/backoffice.h"
 #include "domain/clock.h"
 #include "domain/frontdesk.h"
 #include "domain/reports.h"
@@ -26,6 +27,7 @@ struct ServerContext {
     Accounts accounts;
     Reports reports;
     FrontDesk frontDesk;
+    BackOffice backOffice;
     /// Runs the password hashing so the event loop keeps serving meanwhile.
     QThreadPool hashing;
     /// Hashes handed to the pool and not finished yet, and how many may be.

@@ -1,0 +1,175 @@
+// The charges an employee works with and the collection of a pending one. A collection runs in
+// one write transaction that reads the charge, refuses (changing nothing) unless it is still
+// "Pending", and turns it into one paid record per method of the split; of two collections of
+// one charge at once, the second finds it paid and is refused.
+
+#include "domain/backoffice.h"
+#include "domain/bookingcodes.h"
+#include "domain/clock.h"
+#include "domain/ids.h"
+#include "domain/records.h"
+#include "domain/stays.h"
+#include "store/database.h"
+#include "store/money.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
+
+QString collectedResponse(const stays::Part& part) {
+    if (part.method == u"mobile")
+        return QStringLiteral("Debt collected by mobile money.");
+    if (part.method == u"card")
+        return QStringLiteral("Debt collected by card.");
+    return QStringLiteral("Debt collected in cash.");
+}
+
+/// The payments entries of `bookingIds`, in that order: each ticket with its payment records.
+QByteArray entriesJson(Database& db, const FacilityClock& clock, qint64 facilityId,
+                       const QList<qint64>& bookingIds) {
+    const QJsonArray tickets =
+        QJsonDocument::fromJson(records::ticketsJson(db, clock, facilityId, bookingIds)).array();
+    QJsonArray out;
+    for (const QJsonValue& value : tickets) {
+        const QJsonObject ticket = value.toObject();
+        out.append(
+            QJsonObject{{QStringLiteral("booking"), ticket},
+                        {QStringLiteral("tickets"), ticket.value(QStringLiteral("tickets"))}});
+    }
+    return QJsonDocument(out).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+BackOffice::BackOffice(Database& db, const FacilityClock& clock)
+    : m_db(db)
+    , m_clock(clock) {}
+
+Outcome<JsonText> BackOffice::charges(const Actor& actor, const QString& employeeIdText) {
+    if (parseId(employeeIdText) != actor.employeeId)
+        return Refusal{403, QStringLiteral("You can only see the charges of your own account.")};
+    QList<qint64> ids;
+    {
+        // Every open debt of the facility, whoever sold the stay: the oldest debt first.
+        Sql q(m_db, QStringLiteral("SELECT booking_id, MIN(created_at) AS oldest, MIN(id) FROM "
+                                   "payments WHERE facility_id = :f AND status = 'Pending' GROUP "
+                                   "BY booking_id ORDER BY oldest, booking_id"));
+        q.bind(QStringLiteral(":f"), actor.facilityId).exec();
+        while (q.next())
+            ids << q.value(0).toLongLong();
+    }
+    {
+        // The employee's own sales of the last days with nothing left to collect.
+        Sql q(m_db, QStringLiteral("SELECT b.id FROM bookings b WHERE b.employee_id = :e AND "
+                                   "b.created_at >= :since AND b.facility_id = :f AND b.status "
+                                   "<> 'canceled' AND NOT EXISTS (SELECT 1 FROM payments p WHERE "
+                                   "p.booking_id = b.id AND p.status = 'Pending') ORDER BY "
+                                   "b.created_at DESC, b.id DESC"));
+        q.bind(QStringLiteral(":e"), actor.employeeId)
+            .bind(QStringLiteral(":since"), m_clock.nowMs() - kOwnSalesDays * kDayMs)
+            .bind(QStringLiteral(":f"), actor.facilityId)
+            .exec();
+        while (q.next())
+            ids << q.value(0).toLongLong();
+    }
+    return JsonText{entriesJson(m_db, m_clock, actor.facilityId, ids)};
+}
+
+Outcome<QJsonObject> BackOffice::collect(const Actor& actor, qint64 paymentId,
+                                         const QString& paymentType) {
+    return m_db.write([&]() -> Outcome<QJsonObject> {
+        Sql q(m_db, QStringLiteral("SELECT p.facility_id, p.booking_id, p.identity, p.type, "
+                                   "p.charge_cents, p.status FROM payments p WHERE p.id = :id"));
+        q.bind(QStringLiteral(":id"), paymentId).exec();
+        if (!q.next() || q.value(0).toLongLong() != actor.facilityId)
+            return Refusal{404, QStringLiteral("No such record was found in your facility "
+                                               "(ticket_id).")};
+        const qint64 bookingId = q.value(1).toLongLong();
+        const QString code = q.value(2).toString();
+        const QString type = q.value(3).toString();
+        const qint64 charge = q.value(4).toLongLong();
+        const QString status = q.value(5).toString();
+        if (status != u"Pending")
+            return Refusal{409, QStringLiteral("The charge %1 is %2, not pending: there is "
+                                               "nothing to collect. Refresh the list to see it.")
+                                    .arg(code, status.toLower())};
+        const auto split = stays::parseSplit(paymentType, charge);
+        if (const Refusal* refusal = std::get_if<Refusal>(&split))
+            return *refusal;
+        const QList<stays::Part>& parts = std::get<QList<stays::Part>>(split);
+        for (const stays::Part& part : parts) {
+            if (!part.paid())
+                return Refusal{400, QStringLiteral("A debt cannot be paid with a debt: choose "
+                                                   "cash, mobile money or card.")};
+        }
+        const qint64 now = m_clock.nowMs();
+        // The pending record becomes the first paid one, so it keeps its id and its code; the
+        // other methods get records of their own.
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const stays::Part& part = parts[i];
+            if (i == 0) {
+                Sql(m_db, QStringLiteral("UPDATE payments SET channel = :c, charge_cents = :a, "
+                                         "status = 'Paid', response = :r, employee_id = :e, "
+                                         "paid_at = :now WHERE id = :id"))
+                    .bind(QStringLiteral(":c"), part.channel)
+                    .bind(QStringLiteral(":a"), part.cents)
+                    .bind(QStringLiteral(":r"), collectedResponse(part))
+                    .bind(QStringLiteral(":e"), actor.employeeId)
+                    .bind(QStringLiteral(":now"), now)
+                    .bind(QStringLiteral(":id"), paymentId)
+                    .exec();
+                continue;
+            }
+            Sql(m_db, QStringLiteral("INSERT INTO payments (facility_id, booking_id, employee_id, "
+                                     "identity, type, channel, charge_cents, status, response, "
+                                     "created_at, paid_at) VALUES (:f, :b, :e, :i, :t, :c, :a, "
+                                     "'Paid', :r, :now, :now)"))
+                .bind(QStringLiteral(":f"), actor.facilityId)
+                .bind(QStringLiteral(":b"), bookingId)
+                .bind(QStringLiteral(":e"), actor.employeeId)
+                .bind(QStringLiteral(":i"), bookingcodes::newPaymentCode(m_db))
+                .bind(QStringLiteral(":t"), type)
+                .bind(QStringLiteral(":c"), part.channel)
+                .bind(QStringLiteral(":a"), part.cents)
+                .bind(QStringLiteral(":r"), collectedResponse(part))
+                .bind(QStringLiteral(":now"), now)
+                .exec();
+        }
+        if (parts.isEmpty()) {
+            // A charge of nothing is settled as it is.
+            Sql(m_db, QStringLiteral("UPDATE payments SET status = 'Paid', employee_id = :e, "
+                                     "paid_at = :now WHERE id = :id"))
+                .bind(QStringLiteral(":e"), actor.employeeId)
+                .bind(QStringLiteral(":now"), now)
+                .bind(QStringLiteral(":id"), paymentId)
+                .exec();
+        }
+        QString name;
+        {
+            Sql e(m_db, QStringLiteral("SELECT name FROM employees WHERE id = :id"));
+            e.bind(QStringLiteral(":id"), actor.employeeId).exec();
+            name = e.next() ? e.value(0).toString() : QString();
+        }
+        QStringList methods;
+        for (const stays::Part& part : parts)
+            methods << QStringLiteral("%1 TZS %2").arg(part.channel, money::format(part.cents));
+        Sql(m_db, QStringLiteral("INSERT INTO booking_activities (booking_id, employee_id, "
+                                 "activity, created_at) VALUES (:b, :e, :a, :at)"))
+            .bind(QStringLiteral(":b"), bookingId)
+            .bind(QStringLiteral(":e"), actor.employeeId)
+            .bind(QStringLiteral(":a"),
+                  QStringLiteral("Debt %1 of TZS %2 collected by %3%4.")
+                      .arg(code, money::format(charge), name,
+                           methods.isEmpty()
+                               ? QString()
+                               : QStringLiteral(": ") + methods.join(QStringLiteral(", "))))
+            .bind(QStringLiteral(":at"), now)
+            .exec();
+        const QJsonArray entry =
+            QJsonDocument::fromJson(entriesJson(m_db, m_clock, actor.facilityId, {bookingId}))
+                .array();
+        return entry.isEmpty() ? QJsonObject() : entry.first().toObject();
+    });
+}
