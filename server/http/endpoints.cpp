@@ -507,13 +507,13 @@ void resetEmployee(ServerContext& c, const Request& r, const Actor& actor, Respo
 void registerRatesAndRooms(HttpServer& server, ServerContext& c) {
     const QString api = kApiPrefix;
     server.addRoute("GET", api + "rates/rooms/",
-                    authed(c, Work::ViewFacility,
-                           [&c](const Request& r, const Actor& a, Respond respond) {
-                               if (const auto refusal = notOwnFacility(r, a))
-                                   return respond(*refusal);
-                               respond(Reply::success(QStringLiteral("Rates and rooms."),
-                                                      c.frontDesk.ratesWithRooms(a)));
-                           }),
+                    authedReading(c, Work::ViewFacility,
+                                  [&c](const Request& r, const Actor& a, Respond respond) {
+                                      if (const auto refusal = notOwnFacility(r, a))
+                                          return respond(*refusal);
+                                      respond(Reply::success(QStringLiteral("Rates and rooms."),
+                                                             c.frontDesk.ratesWithRooms(a)));
+                                  }),
                     true);
     server.addRoute(
         "POST", api + "rate/update",
@@ -537,25 +537,26 @@ void registerRatesAndRooms(HttpServer& server, ServerContext& c) {
         }));
     server.addRoute(
         "POST", api + "room/calendar",
-        authed(c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
-            if (const auto refusal = requireFields(r, {"room_id", "date"}))
-                return respond(Reply::refused(*refusal));
-            respond(toReply(
-                c.frontDesk.roomCalendar(a, idField(r, "room_id"), r.field(QStringLiteral("date"))),
-                QStringLiteral("The room's month.")));
-        }));
+        authedReading(c, Work::ViewFacility,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = requireFields(r, {"room_id", "date"}))
+                              return respond(Reply::refused(*refusal));
+                          respond(toReply(c.frontDesk.roomCalendar(a, idField(r, "room_id"),
+                                                                   r.field(QStringLiteral("date"))),
+                                          QStringLiteral("The room's month.")));
+                      }));
 }
 
 void registerBackOffice(HttpServer& server, ServerContext& c) {
     const QString api = kApiPrefix;
     server.addRoute("GET", api + "tickets/employee/",
-                    authed(c, Work::HandleBookings,
-                           [&c](const Request& r, const Actor& a, Respond respond) {
-                               if (const auto refusal = notAnId(r))
-                                   return respond(*refusal);
-                               respond(toReply(c.backOffice.charges(a, r.argument),
-                                               QStringLiteral("Charges.")));
-                           }),
+                    authedReading(c, Work::HandleBookings,
+                                  [&c](const Request& r, const Actor& a, Respond respond) {
+                                      if (const auto refusal = notAnId(r))
+                                          return respond(*refusal);
+                                      respond(toReply(c.backOffice.charges(a, r.argument),
+                                                      QStringLiteral("Charges.")));
+                                  }),
                     true);
     server.addRoute(
         "POST", api + "tickets/mark/paid",
@@ -566,15 +567,15 @@ void registerBackOffice(HttpServer& server, ServerContext& c) {
                                                  r.field(QStringLiteral("paymentType"))),
                             QStringLiteral("The charge was collected.")));
         }));
-    server.addRoute(
-        "GET", api + "employees/refresh/",
-        authed(c, Work::ViewFacility,
-               [&c](const Request& r, const Actor& a, Respond respond) {
-                   if (const auto refusal = notOwnFacility(r, a))
-                       return respond(*refusal);
-                   respond(Reply::success(QStringLiteral("Employees."), c.backOffice.staff(a)));
-               }),
-        true);
+    server.addRoute("GET", api + "employees/refresh/",
+                    authedReading(c, Work::ViewFacility,
+                                  [&c](const Request& r, const Actor& a, Respond respond) {
+                                      if (const auto refusal = notOwnFacility(r, a))
+                                          return respond(*refusal);
+                                      respond(Reply::success(QStringLiteral("Employees."),
+                                                             c.backOffice.staff(a)));
+                                  }),
+                    true);
     server.addRoute(
         "POST", api + "employees/create/add",
         authed(c, Work::ManageEmployees, [&c](const Request& r, const Actor& a, Respond respond) {
@@ -594,12 +595,13 @@ void registerBackOffice(HttpServer& server, ServerContext& c) {
                     true);
     server.addRoute(
         "POST", api + "expense/expenses",
-        authed(c, Work::RecordExpenses, [&c](const Request& r, const Actor& a, Respond respond) {
-            if (const auto refusal = requireFields(r, {"date"}))
-                return respond(Reply::refused(*refusal));
-            respond(toReply(c.backOffice.expenses(a, r.field(QStringLiteral("date"))),
-                            QStringLiteral("Expenses.")));
-        }));
+        authedReading(c, Work::RecordExpenses,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = requireFields(r, {"date"}))
+                              return respond(Reply::refused(*refusal));
+                          respond(toReply(c.backOffice.expenses(a, r.field(QStringLiteral("date"))),
+                                          QStringLiteral("Expenses.")));
+                      }));
     server.addRoute(
         "POST", api + "expense/create",
         authed(c, Work::RecordExpenses, [&c](const Request& r, const Actor& a, Respond respond) {
