@@ -14,10 +14,9 @@ SheetCard {
     property string form: "desktop"
     /// The sheet holding the form; closed after a booking is made.
     property var sheet: null
-    readonly property CreateBookingState state: booking
+    readonly property CreateBookingState bookingState: booking
 
     objectName: "createBooking"
-    width: parent ? parent.width : implicitWidth
 
     // Started once the sheet has handed in the rate and the facility.
     Component.onCompleted: Qt.callLater(booking.start)
@@ -167,6 +166,7 @@ SheetCard {
     }
     DateRangePicker {
         id: rangePicker
+        objectName: "stayRangePicker"
         firstDate: new Date()
         lastDate: new Date(2030, 11, 31)
         onRangePicked: (first, last) => booking.calculateStayRange(first, last)

@@ -25,8 +25,11 @@ Rectangle {
     // The field keeps what is typed; a change made by the state (a mode, a new opening) is
     // written back into it.
     function syncText() {
-        if (box.entry && amount.text !== box.entry.amountText)
-            amount.text = box.entry.amountText
+        if (!box.entry)
+            return
+        if (amountField.field.text !== box.entry.amountText)
+            amountField.field.text = box.entry.amountText
+        modeChooser.currentIndex = box.entry.mode === "Partial Payment" ? 1 : 0
     }
     onEntryChanged: syncText()
     Component.onCompleted: syncText()
@@ -64,10 +67,10 @@ Rectangle {
             spacing: Theme.unit * 0.5
 
             ComboBox {
+                id: modeChooser
                 objectName: "methodMode"
                 Layout.preferredWidth: Theme.unit * 11
                 model: ["Full Amount", "Partial Payment"]
-                currentIndex: box.entry && box.entry.mode === "Partial Payment" ? 1 : 0
                 font.pixelSize: Theme.smallSize
                 onActivated: (index) => box.options.chooseMode(box.entry.method, index === 1 ? "Partial Payment" : "Full Amount")
             }
@@ -85,7 +88,6 @@ Rectangle {
         }
     }
 
-    property alias amount: amountField.field
     Connections {
         target: amountField.field
         function onTextEdited() {

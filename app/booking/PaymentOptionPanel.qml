@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tesmor
 
@@ -42,11 +41,9 @@ Rectangle {
                 font.pixelSize: Theme.bodySize
                 font.weight: Font.DemiBold
             }
-            Button {
+            TextAction {
                 objectName: "selectPayment"
                 text: "Select Payment"
-                flat: true
-                font.pixelSize: Theme.smallSize
                 onClicked: panel.selectRequested()
             }
         }

@@ -14,7 +14,7 @@ BottomSheet {
     property string mode: "new booking"
     /// The amount to split.
     property real total: 0
-    readonly property PaymentOptionsState state: optionsState
+    readonly property PaymentOptionsState options: optionsState
 
     /// The split map: "cash", "mobile", "card", "debt", each {"amount", "mode", "selection"}.
     signal submitted(var split)

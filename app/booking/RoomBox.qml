@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tesmor
 
@@ -77,11 +76,9 @@ Item {
                     amount: box.booking.ratePriceText
                 }
                 Item { Layout.fillWidth: true }
-                Button {
+                TextAction {
                     objectName: "discountButton"
-                    flat: true
                     text: box.booking.discount ? "Remove Discount" : "Apply Discount"
-                    font.pixelSize: Theme.smallSize
                     onClicked: box.booking.discount ? box.booking.removeDiscount() : box.discountRequested()
                 }
             }
