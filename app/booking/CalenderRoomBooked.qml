@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tesmor
 
@@ -39,6 +38,8 @@ AnimatedDialog {
         }
     }
 
+    // Made at once rather than deferred (it has ids): the dialog reads it from the start.
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         spacing: Theme.unit * 0.6
 
@@ -127,4 +128,5 @@ AnimatedDialog {
             wrapMode: Text.Wrap
         }
     }
+    // qmllint enable deferred-property-id
 }

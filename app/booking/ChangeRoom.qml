@@ -29,6 +29,8 @@ AnimatedDialog {
         list.positionViewAtBeginning()
     }
 
+    // Made at once rather than deferred (it has ids): the dialog reads it from the start.
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         spacing: Theme.unit * 0.5
 
@@ -107,4 +109,5 @@ AnimatedDialog {
             }
         }
     }
+    // qmllint enable deferred-property-id
 }

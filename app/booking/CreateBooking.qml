@@ -18,8 +18,14 @@ SheetCard {
 
     objectName: "createBooking"
 
-    // Started once the sheet has handed in the rate and the facility.
-    Component.onCompleted: Qt.callLater(booking.start)
+    // Started once the sheet has handed everything in (the sheet comes last).
+    property bool started: false
+    onSheetChanged: {
+        if (view.sheet && !view.started) {
+            view.started = true
+            booking.start()
+        }
+    }
 
     CreateBookingState {
         id: booking

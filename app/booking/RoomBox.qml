@@ -66,7 +66,7 @@ Item {
                 spacing: Theme.unit * 0.8
                 Text {
                     objectName: "roomName"
-                    text: Format.text(box.booking.selectedRoom.name)
+                    text: box.booking.roomName
                     color: Theme.tertiary
                     font.pixelSize: Theme.unit * 2
                     font.bold: true
@@ -114,7 +114,7 @@ Item {
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: Format.text(box.booking.rate.name)
+                    text: box.booking.rateName
                     color: Theme.tertiary
                     font.pixelSize: Theme.smallSize
                     elide: Text.ElideRight

@@ -77,6 +77,14 @@ QString CreateBookingState::ratePriceText() const {
     return format::fc(m_rate.value(u"price"_s).toVariant());
 }
 
+QString CreateBookingState::roomName() const {
+    return format::valueText(m_selectedRoom.value(u"name"_s));
+}
+
+QString CreateBookingState::rateName() const {
+    return format::valueText(m_rate.value(u"name"_s));
+}
+
 QString CreateBookingState::costText() const {
     return format::fc(m_cost);
 }

@@ -47,6 +47,9 @@ class CreateBookingState : public ScreenState {
     Q_PROPERTY(QVariantList rooms READ roomList NOTIFY roomsChanged)
     Q_PROPERTY(QVariantMap selectedRoom READ selectedRoomMap NOTIFY roomsChanged)
     Q_PROPERTY(QString assignment READ assignment NOTIFY roomsChanged)
+    /// The selected room's and the rate's names.
+    Q_PROPERTY(QString roomName READ roomName NOTIFY roomsChanged)
+    Q_PROPERTY(QString rateName READ rateName NOTIFY rateChanged)
     /// The rate's price as an amount.
     Q_PROPERTY(QString ratePriceText READ ratePriceText NOTIFY rateChanged)
 
@@ -109,6 +112,8 @@ public:
     QVariantMap selectedRoomMap() const { return m_selectedRoom.toVariantMap(); }
     QString assignment() const { return m_assignment; }
     QString ratePriceText() const;
+    QString roomName() const;
+    QString rateName() const;
 
     double cost() const { return m_cost; }
     QString costText() const;

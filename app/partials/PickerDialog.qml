@@ -54,6 +54,8 @@ AnimatedDialog {
         id: picker
     }
 
+    // Made at once rather than deferred (it has ids): the dialog reads it from the start.
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         id: body
         objectName: "pickerBody"
@@ -150,4 +152,5 @@ AnimatedDialog {
             }
         }
     }
+    // qmllint enable deferred-property-id
 }
