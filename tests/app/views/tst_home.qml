@@ -19,6 +19,12 @@ TestCase {
         Home {}
     }
     Component {
+        id: homeWithFormComponent
+        Home {
+            bookingFormComponent: Component { CreateBooking {} }
+        }
+    }
+    Component {
         id: signInState
         AuthenticationState { app: App }
     }
@@ -92,6 +98,54 @@ TestCase {
         compare(grid.count, TicketsData.tickets.length)
         ticketsDialog.close()
         tryCompare(ticketsDialog, "visible", false)
+    }
+
+    // A rate opens the booking form in its sheet: a quick night with its free rooms; the payment
+    // split chosen in its sheet shows in the panel; the sheet opens again from the start.
+    function test_rate_opens_the_booking_form() {
+        const home = createTemporaryObject(homeWithFormComponent, test, { width: 1575, height: 900 })
+        const state = findChild(home, "homeState")
+        tryCompare(state, "loading", false, 20000)
+        // A rate with a room free tonight.
+        const rate = state.rates.find(r => Number(r.roomsData.availableRooms) > 0)
+        verify(rate !== undefined)
+        const sheet = findChild(home, "bookingSheet")
+        for (let round = 0; round < 2; ++round) {
+            state.createBooking(rate, 1575)
+            tryCompare(sheet, "opened", true)
+            let form = null
+            tryVerify(() => (form = findChild(sheet.contentItem, "createBooking")) !== null)
+            const booking = form.bookingState
+            tryCompare(booking, "roomsLoading", false, 20000)
+            verify(booking.rooms.length > 0)
+            compare(findChild(form, "stayNights").text, "1 Night")
+            compare(findChild(form, "roomNights").text, "1 Day")
+            compare(findChild(form, "phoneField").text, "255")
+            compare(Object.keys(booking.paymentOptions).length, 0)
+
+            const payment = findChild(form, "paymentOptions")
+            mouseClick(findChild(form, "selectPayment"))
+            tryCompare(payment, "opened", true)
+            mouseClick(findChild(payment.contentItem, "paymentContinue"))
+            tryCompare(payment, "visible", false)
+            compare(findChild(form, "paymentLines").count, 1)
+
+            // The stay choice, then the range picker, dismissed: the stay is kept.
+            const choice = findChild(form, "stayChoice")
+            mouseClick(findChild(form, "stayBox"))
+            tryCompare(choice, "opened", true)
+            mouseClick(findChild(choice.contentItem, "rangeChoice"))
+            tryCompare(choice, "visible", false)
+            const picker = findChild(form, "stayRangePicker")
+            tryCompare(picker, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(picker, "visible", false)
+            compare(booking.nightsText, "1")
+            compare(findChild(form, "paymentLines").count, 1)
+
+            sheet.close()
+            tryCompare(sheet, "visible", false)
+        }
     }
 
     function test_typed_code_moves_box_to_box_and_searches_at_the_fifth() {
