@@ -36,6 +36,8 @@ Item {
             receiptDialog.selectedFile = viewState.receiptProposal
             receiptDialog.open()
         }
+        onReassignRoomRequested: form => reassignDialog.openFor(form)
+        onExtendStayRequested: extendSheet.open()
     }
 
     TicketTexts {
@@ -76,6 +78,18 @@ Item {
         id: cancelDialog
         objectName: "cancelDialog"
         onConfirmed: viewState.cancelBooking()
+    }
+
+    ReassignRoomDialog {
+        id: reassignDialog
+    }
+
+    TicketChangeSheet {
+        id: extendSheet
+        objectName: "extendStaySheet"
+        form: Component {
+            ExtendStay {}
+        }
     }
 
     FileDialog {

@@ -1,0 +1,71 @@
+#include "ticketchange.h"
+
+#include "connection/appcontext.h"
+#include "partials/format.h"
+
+#include <QJsonDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace ticketchange {
+
+QString employeeId(const AppContext& app) {
+    return EmployeeData::idText(app.store()->getLocalData(u"employee"_s));
+}
+
+void applyChangedTicket(AppContext& app, const QJsonObject& ticket) {
+    app.ticketData()->updateTicketData(ticket);
+    app.updateTickets(ticket);
+}
+
+QString availabilityText(const QJsonValue& availability) {
+    return format::toTitleCaseExtension(format::valueText(availability));
+}
+
+QVariantList roomEntries(const QJsonArray& rooms) {
+    QVariantList entries;
+    entries.reserve(rooms.size());
+    for (const QJsonValue& value : rooms) {
+        const QJsonObject room = value.toObject();
+        const QString name = format::valueText(room.value("name"_L1));
+        entries.append(
+            QVariantMap{{u"id"_s, room.value("id"_L1).toVariant()},
+                        {u"name"_s, name},
+                        {u"title"_s, u"Room: "_s + name},
+                        {u"availability"_s, availabilityText(room.value("availability"_L1))}});
+    }
+    return entries;
+}
+
+QString recordedRateName(const QJsonObject& ticket) {
+    const QJsonValue raw = ticket.value("rateRaw"_L1);
+    QJsonObject rate =
+        raw.isObject() ? raw.toObject() : QJsonDocument::fromJson(raw.toString().toUtf8()).object();
+    if (!rate.contains("name"_L1))
+        rate = ticket.value("rate"_L1).toObject();
+    return format::valueText(rate.value("name"_L1));
+}
+
+QString splitText(const QVariantMap& split) {
+    // One JSON value as compact text: written inside a list and taken out of its brackets.
+    const auto json = [](const QVariant& value) {
+        const QByteArray list = QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)})
+                                    .toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(list.mid(1, list.size() - 2));
+    };
+    QStringList methods;
+    for (const QString& method : {u"cash"_s, u"mobile"_s, u"card"_s, u"debt"_s}) {
+        if (!split.contains(method))
+            continue;
+        const QVariantMap entry = split.value(method).toMap();
+        QStringList members;
+        for (const QString& member : {u"amount"_s, u"mode"_s, u"selection"_s}) {
+            if (entry.contains(member))
+                members.append(json(member) + u':' + json(entry.value(member)));
+        }
+        methods.append(json(method) + u":{"_s + members.join(u',') + u'}');
+    }
+    return u'{' + methods.join(u',') + u'}';
+}
+
+} // namespace ticketchange
