@@ -126,7 +126,8 @@ Item {
                 let ticketDialog = null
                 tryVerify(() => (ticketDialog = findChild(opener, "ticketDialog")) !== null
                                 && ticketDialog.opened)
-                view = ticketDialog.contentItem
+                // The desktop form sits in the view's loader.
+                view = findChild(ticketDialog.contentItem, "desktopTicket").parent.parent
             } else {
                 tryCompare(stack, "depth", 2)
                 view = stack.currentItem
@@ -141,8 +142,8 @@ Item {
                 fuzzyCompare(dialog.x + dialog.width / 2, root.width / 2, 1)
                 // No server here: the rooms request fails, the header stays.
                 const content = findChild(dialog.contentItem, "reassignRoom")
-                tryVerify(() => !content.state.loading)
-                compare(findChild(dialog.contentItem, "sheetTitle").text, "Available Rooms: deluxe double")
+                tryVerify(() => !content.dialogState.loading)
+                compare(content.dialogState.title, "Available Rooms: deluxe double")
                 dialog.close()
                 tryVerify(() => !dialog.visible)
             }
@@ -164,7 +165,7 @@ Item {
                 runEntry(view, "extendStay")
                 tryVerify(() => sheet.opened)
                 const form = sheet.formItem
-                compare(form.state.days, 1)
+                compare(form.sheetState.days, 1)
                 compare(findChild(form, "totalText").text, "90,000")
                 compare(findChild(form, "extendRate").text, "Current Rate: deluxe double Price: ")
                 findChild(form, "daysPlus").clicked()

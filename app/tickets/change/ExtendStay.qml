@@ -11,7 +11,7 @@ SheetCard {
     property var ticket: ({})
     /// The sheet to close after the extension.
     property var sheet: null
-    readonly property ExtendStayState state: extendState
+    readonly property ExtendStayState sheetState: extendState
 
     objectName: "extendStay"
     width: parent ? parent.width : implicitWidth

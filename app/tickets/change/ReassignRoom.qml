@@ -15,7 +15,7 @@ Item {
     property string form: "desktop"
     /// The dialog to close after the move.
     property var dialog: null
-    readonly property ReassignRoomState state: roomState
+    readonly property ReassignRoomState dialogState: roomState
     /// The width of the dialog it sits in, by its form.
     readonly property real dialogWidth: roomState.widthFor(form, Window.width, Theme.unit)
 

@@ -5,16 +5,16 @@ import Tesmor
 // and two thirds of the window high. The room change is made for the ticket in focus when the
 // dialog opens and dropped when it closes, so every opening fetches the rooms afresh.
 AnimatedDialog {
-    id: dialog
+    id: roomDialog
 
     property string form: "desktop"
     /// The ticket in focus when the dialog opened.
     property var ticket: ({})
 
     function openFor(form) {
-        dialog.form = form
-        dialog.ticket = TicketData.ticket
-        dialog.open()
+        roomDialog.form = form
+        roomDialog.ticket = TicketData.ticket
+        roomDialog.open()
     }
 
     objectName: "reassignRoomDialog"
@@ -34,9 +34,9 @@ AnimatedDialog {
     Component {
         id: roomComponent
         ReassignRoom {
-            ticket: dialog.ticket
-            form: dialog.form
-            dialog: dialog
+            ticket: roomDialog.ticket
+            form: roomDialog.form
+            dialog: roomDialog
         }
     }
 }
