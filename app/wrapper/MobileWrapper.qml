@@ -73,6 +73,7 @@ Rectangle {
     Component {
         id: homePage
         Home {
+            bookingFormComponent: Component { CreateBooking {} }
         }
     }
     Component {

@@ -33,7 +33,9 @@ Item {
         position: root.position
         width: root.width
         height: root.height
-        sourceComponent: Home {}
+        sourceComponent: Home {
+            bookingFormComponent: Component { CreateBooking {} }
+        }
     }
     PageSlot {
         page: 1

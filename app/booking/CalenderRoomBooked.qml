@@ -1,0 +1,130 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tesmor
+
+// The conflict report: the bookings that already hold the room on the chosen dates, copied
+// when the dialog opens. Each is a ticket card in the "mobile" form (a tap opens its ticket
+// view as a page); the close button closes the report and leaves the host's sheet as it was.
+AnimatedDialog {
+    id: dialog
+
+    /// The ticket records of the bookings in the way.
+    property var bookings: []
+    /// The bookings shown: the list as it was when the dialog opened.
+    property var shownBookings: []
+
+    objectName: "calenderRoomBooked"
+    maximumWidth: parent ? parent.width / 1.2 : 0
+    implicitWidth: maximumWidth
+    implicitHeight: parent ? parent.height / 1.5 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    padding: Theme.unit * 1.2
+
+    onAboutToShow: dialog.shownBookings = dialog.bookings ? Array.from(dialog.bookings) : []
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 15
+            color: Theme.background
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 15
+            color: "#0DFF0000"
+            border.width: 2
+            border.color: "#FFFF0000"
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: Theme.unit * 0.6
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                Layout.fillWidth: true
+                text: "Room is booked"
+                color: Theme.tertiary
+                font.pixelSize: Theme.headingSize
+                font.weight: Font.DemiBold
+            }
+            IconButton {
+                objectName: "conflictClose"
+                iconName: "cancel"
+                iconColor: Theme.red
+                iconSize: Theme.unit * 1.6
+                Accessible.name: "Close"
+                onClicked: dialog.close()
+            }
+        }
+
+        Text {
+            Layout.fillWidth: true
+            text: "The selected room is already booked on the dates specified."
+            color: Theme.tertiary
+            font.pixelSize: Theme.bodySize
+            wrapMode: Text.Wrap
+        }
+
+        ListView {
+            id: list
+            objectName: "conflictList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: Theme.unit * 0.6
+            reuseItems: true
+            model: dialog.shownBookings
+
+            header: Column {
+                width: ListView.view.width
+                bottomPadding: Theme.unit * 0.6
+                spacing: Theme.unit * 0.4
+                Text {
+                    text: "Current Bookings."
+                    color: Theme.tertiary
+                    font.pixelSize: Theme.bodySize
+                    font.weight: Font.DemiBold
+                }
+                Rectangle {
+                    objectName: "conflictDividerTop"
+                    width: parent.width
+                    height: 1
+                    color: Theme.alpha(Theme.tertiary, 0.3)
+                }
+            }
+            footer: Item {
+                width: ListView.view.width
+                height: Theme.unit * 1.2
+                Rectangle {
+                    objectName: "conflictDividerBottom"
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Theme.alpha(Theme.tertiary, 0.3)
+                }
+            }
+
+            delegate: BookingTicketCard {
+                required property var modelData
+                required property int index
+                objectName: "conflictCard-" + index
+                width: ListView.view.width
+                ticket: modelData
+                form: "mobile"
+                onOpened: dialog.close()
+            }
+        }
+
+        Text {
+            Layout.fillWidth: true
+            text: "Change the room or select dates that works around the current bookings."
+            color: Theme.tertiary
+            font.pixelSize: Theme.bodySize
+            wrapMode: Text.Wrap
+        }
+    }
+}
