@@ -3,6 +3,7 @@
 // answers do to the ticket in focus, the shared list, the notices and the open sheet.
 #include "appfixture.h"
 #include "authentication/authenticationstate.h"
+#include "booking/paymentsplit.h"
 #include "partials/format.h"
 #include "testmain.h"
 #include "ticketfixture.h"
@@ -100,7 +101,7 @@ class TicketChangesTest : public QObject {
                                        {"from", ""},
                                        {"to", ""},
                                        {"otherInformation", ""},
-                                       {"paymentType", ticketchange::splitText(cashSplit(amount))},
+                                       {"paymentType", payment::splitText(cashSplit(amount))},
                                        {"stayStartDate", day(first)},
                                        {"stayEndDate", day(last)},
                                        {"room_id", room.value("id").toVariant().toString()},

@@ -75,10 +75,14 @@ SheetCard {
             extendState: extendState
         }
 
-        Loader {
-            id: panelPlace
+        PaymentOptionPanel {
             objectName: "extendPaymentPanel"
             Layout.fillWidth: true
+            split: extendState.paymentSplit
+            onSelectRequested: {
+                paymentOptions.total = extendState.total
+                paymentOptions.open()
+            }
         }
 
         Item {
@@ -98,5 +102,11 @@ SheetCard {
                 visible: extendState.sending
             }
         }
+    }
+
+    PaymentOptions {
+        id: paymentOptions
+        mode: "extend stay"
+        onSubmitted: split => extendState.paymentSplit = split
     }
 }

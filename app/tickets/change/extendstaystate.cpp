@@ -1,5 +1,7 @@
 #include "extendstaystate.h"
 
+#include "booking/paymentsplit.h"
+#include "booking/staychoice.h"
 #include "connection/notifyingproperty.h"
 #include "partials/format.h"
 #include "ticketchange.h"
@@ -74,8 +76,8 @@ void ExtendStayState::extendTheStay() {
         {u"employee_id"_s, ticketchange::employeeId(*services)},
         {u"booking_id"_s, format::valueText(m_ticket.value("id"_L1))},
         // Whole days, written as the default text of a decimal number: 3 days are "3.0".
-        {u"days"_s, QString::number(m_days) + u".0"_s},
-        {u"paymentType"_s, ticketchange::splitText(m_split)},
+        {u"days"_s, stay::decimalText(m_days)},
+        {u"paymentType"_s, payment::splitText(m_split)},
     };
     // The extension is applied even when the sheet was closed meanwhile: the server has made it.
     QPointer<ExtendStayState> self(this);

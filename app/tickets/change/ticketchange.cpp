@@ -46,26 +46,4 @@ QString recordedRateName(const QJsonObject& ticket) {
     return format::valueText(rate.value("name"_L1));
 }
 
-QString splitText(const QVariantMap& split) {
-    // One JSON value as compact text: written inside a list and taken out of its brackets.
-    const auto json = [](const QVariant& value) {
-        const QByteArray list = QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)})
-                                    .toJson(QJsonDocument::Compact);
-        return QString::fromUtf8(list.mid(1, list.size() - 2));
-    };
-    QStringList methods;
-    for (const QString& method : {u"cash"_s, u"mobile"_s, u"card"_s, u"debt"_s}) {
-        if (!split.contains(method))
-            continue;
-        const QVariantMap entry = split.value(method).toMap();
-        QStringList members;
-        for (const QString& member : {u"amount"_s, u"mode"_s, u"selection"_s}) {
-            if (entry.contains(member))
-                members.append(json(member) + u':' + json(entry.value(member)));
-        }
-        methods.append(json(method) + u":{"_s + members.join(u',') + u'}');
-    }
-    return u'{' + methods.join(u',') + u'}';
-}
-
 } // namespace ticketchange

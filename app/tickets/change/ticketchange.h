@@ -28,9 +28,4 @@ QVariantList roomEntries(const QJsonArray& rooms);
 /// the ticket's "rate" record when that text cannot be read.
 QString recordedRateName(const QJsonObject& ticket);
 
-/// A payment split as the JSON text sent under "paymentType": the methods in the order "cash",
-/// "mobile", "card", "debt" and each with "amount", "mode" and "selection" in that order (a JSON
-/// object written by Qt would sort them). Members the split lacks are left out.
-QString splitText(const QVariantMap& split);
-
 } // namespace ticketchange

@@ -38,6 +38,7 @@ Item {
         }
         onReassignRoomRequested: form => reassignDialog.openFor(form)
         onExtendStayRequested: extendSheet.open()
+        onRescheduleRequested: rescheduleSheet.open()
     }
 
     TicketTexts {
@@ -89,6 +90,14 @@ Item {
         objectName: "extendStaySheet"
         form: Component {
             ExtendStay {}
+        }
+    }
+
+    TicketChangeSheet {
+        id: rescheduleSheet
+        objectName: "rescheduleSheet"
+        form: Component {
+            RescheduleBooking {}
         }
     }
 
