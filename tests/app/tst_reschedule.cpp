@@ -297,7 +297,7 @@ private Q_SLOTS:
         QVERIFY(settled());
         QVERIFY2(alerts.isEmpty(), qPrintable(alerts.value(0).value(2).toString()));
         QCOMPARE(conflicts.count(), 1);
-        const QJsonArray shown = conflicts.first().at(0).toJsonArray();
+        const QJsonArray shown = QJsonArray::fromVariantList(conflicts.first().at(0).toList());
         QCOMPARE(shown.size(), 1); // the summary element is left out
         QCOMPARE(shown.first().toObject().value("id"), inTheWay.value("id"));
         QCOMPARE(closes.count(), 0);

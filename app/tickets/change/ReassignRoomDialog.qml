@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tesmor
 
@@ -13,7 +14,7 @@ AnimatedDialog {
 
     function openFor(form) {
         roomDialog.form = form
-        roomDialog.ticket = TicketData.ticket
+        roomDialog.ticket = TicketData.ticket // qmllint disable type
         roomDialog.open()
     }
 

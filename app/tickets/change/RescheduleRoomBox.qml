@@ -64,7 +64,7 @@ Item {
             Text {
                 objectName: "roomName"
                 Layout.fillWidth: true
-                text: box.rescheduleState.selectedRoom.name ?? ""
+                text: box.rescheduleState.selectedRoomName
                 color: Theme.tertiary
                 font.pixelSize: Theme.headingSize * 1.3
                 font.bold: true

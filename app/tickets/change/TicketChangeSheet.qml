@@ -10,10 +10,10 @@ BottomSheet {
     property Component form: null
     /// The ticket in focus when the sheet opened.
     property var ticket: ({})
-    readonly property Item formItem: content.item
+    readonly property var formItem: content.item
 
     onAboutToShow: {
-        sheet.ticket = TicketData.ticket
+        sheet.ticket = TicketData.ticket // qmllint disable type
         content.sourceComponent = sheet.form
     }
     onClosed: content.sourceComponent = null

@@ -12,7 +12,7 @@ class ExtendStayState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
     /// The booking whose stay is extended: the ticket in focus when the sheet opened.
-    Q_PROPERTY(QJsonObject ticket READ ticket WRITE setTicket NOTIFY ticketChanged)
+    Q_PROPERTY(QVariantMap ticket READ ticketMap WRITE setTicketMap NOTIFY ticketChanged)
     /// Extra days asked for: 1 at first, never fewer.
     Q_PROPERTY(int days READ days NOTIFY daysChanged)
     /// Days × the rate's price per night.
@@ -34,6 +34,8 @@ public:
 
     QJsonObject ticket() const { return m_ticket; }
     void setTicket(const QJsonObject& ticket);
+    QVariantMap ticketMap() const { return ticket().toVariantMap(); }
+    void setTicketMap(const QVariantMap& ticket) { setTicket(QJsonObject::fromVariantMap(ticket)); }
     int days() const { return m_days; }
     double total() const;
     QString totalText() const;

@@ -13,7 +13,7 @@ class ReassignRoomState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
     /// The booking to move: the ticket in focus when the dialog opened.
-    Q_PROPERTY(QJsonObject ticket READ ticket WRITE setTicket NOTIFY ticketChanged)
+    Q_PROPERTY(QVariantMap ticket READ ticketMap WRITE setTicketMap NOTIFY ticketChanged)
     /// "desktop" or "mobile": the form of the ticket view that opened the dialog.
     Q_PROPERTY(QString form READ form WRITE setForm NOTIFY formChanged)
     /// "Available Rooms: " and the name of the rate recorded with the booking.
@@ -30,6 +30,8 @@ public:
 
     QJsonObject ticket() const { return m_ticket; }
     void setTicket(const QJsonObject& ticket);
+    QVariantMap ticketMap() const { return ticket().toVariantMap(); }
+    void setTicketMap(const QVariantMap& ticket) { setTicket(QJsonObject::fromVariantMap(ticket)); }
     QString form() const { return m_form; }
     void setForm(const QString& form);
     QString title() const;

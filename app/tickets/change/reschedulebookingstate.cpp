@@ -172,7 +172,7 @@ void RescheduleBookingState::reschedule() {
                 if (!bookings.isEmpty())
                     bookings.removeLast();
                 if (self)
-                    Q_EMIT self->conflictsFound(bookings);
+                    Q_EMIT self->conflictsFound(bookings.toVariantList());
                 return;
             }
             if (!result.hasRecord())

@@ -21,13 +21,15 @@ class RescheduleBookingState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
     /// The booking to move: the ticket in focus when the sheet opened.
-    Q_PROPERTY(QJsonObject ticket READ ticket WRITE setTicket NOTIFY ticketChanged)
+    Q_PROPERTY(QVariantMap ticket READ ticketMap WRITE setTicketMap NOTIFY ticketChanged)
     /// The booking's rate (its "rate" record), whose rooms are offered.
-    Q_PROPERTY(QJsonObject rate READ rate NOTIFY ticketChanged)
+    Q_PROPERTY(QVariantMap rate READ rateMap NOTIFY ticketChanged)
     /// The free rooms for the chosen stay, as received.
-    Q_PROPERTY(QJsonArray rooms READ rooms NOTIFY roomsChanged)
+    Q_PROPERTY(QVariantList rooms READ roomList NOTIFY roomsChanged)
     /// The room the booking moves to; empty until a rooms answer brought one.
-    Q_PROPERTY(QJsonObject selectedRoom READ selectedRoom NOTIFY selectedRoomChanged)
+    Q_PROPERTY(QVariantMap selectedRoom READ selectedRoomMap NOTIFY selectedRoomChanged)
+    /// The selected room's "name".
+    Q_PROPERTY(QString selectedRoomName READ selectedRoomName NOTIFY selectedRoomChanged)
     /// "Auto-Assigned Room", or "Manual Assigned Room" once a room was chosen by hand.
     Q_PROPERTY(QString assignment READ assignment NOTIFY selectedRoomChanged)
     /// The stay box: check-in date, its note, check-out date and time.
@@ -64,10 +66,18 @@ public:
 
     QJsonObject ticket() const { return m_ticket; }
     void setTicket(const QJsonObject& ticket);
+    QVariantMap ticketMap() const { return ticket().toVariantMap(); }
+    void setTicketMap(const QVariantMap& ticket) { setTicket(QJsonObject::fromVariantMap(ticket)); }
     QJsonObject rate() const;
     QJsonArray rooms() const { return m_rooms; }
+    QVariantList roomList() const { return m_rooms.toVariantList(); }
+    QVariantMap rateMap() const { return rate().toVariantMap(); }
+    QVariantMap selectedRoomMap() const { return m_selectedRoom.toVariantMap(); }
     QJsonObject selectedRoom() const { return m_selectedRoom; }
     QString assignment() const { return m_assignment; }
+    QString selectedRoomName() const {
+        return m_selectedRoom.value(QLatin1String("name")).toVariant().toString();
+    }
     QString checkInDateText() const { return m_checkInDateText; }
     QString checkInNote() const { return m_checkInNote; }
     QString checkOutDateText() const { return m_checkOutDateText; }
@@ -103,7 +113,10 @@ public:
     /// arrives and selects its first room, the assignment text kept.
     Q_INVOKABLE void getRooms();
     /// A room chosen in the room chooser: selected, "Manual Assigned Room".
-    Q_INVOKABLE void chooseRoom(const QJsonObject& room);
+    void chooseRoom(const QJsonObject& room);
+    Q_INVOKABLE void chooseRoom(const QVariantMap& room) {
+        chooseRoom(QJsonObject::fromVariantMap(room));
+    }
     /// "Continue": sends "booking/reschedule".
     Q_INVOKABLE void reschedule();
 
@@ -116,7 +129,7 @@ Q_SIGNALS:
     void roomsLoadingChanged();
     void sendingChanged();
     /// The room is taken on those dates: the bookings in the way (the summary left out).
-    void conflictsFound(const QJsonArray& bookings);
+    void conflictsFound(const QVariantList& bookings);
     /// The booking was rescheduled: the sheet closes.
     void closeRequested();
 
