@@ -97,5 +97,84 @@ Item {
             stack.pop(null, StackView.Immediate)
             compare(stack.depth, 1)
         }
+
+        function runEntry(view, key) {
+            const menu = findChild(view, "ticketMenu")
+            findChild(view, "ticketMenuButton").clicked()
+            tryVerify(() => menu.opened)
+            let entry = null
+            for (let i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).objectName === "menu_" + key)
+                    entry = menu.itemAt(i)
+            }
+            verify(entry !== null, key + " is offered")
+            entry.triggered()
+            menu.close()
+        }
+
+        function test_change_room_opens_the_centred_dialog_by_form_data() {
+            return [
+                { tag: "desktop", form: "desktop", width: 450 },
+                { tag: "mobile", form: "mobile", width: 1575 / 1.2 },
+            ]
+        }
+        function test_change_room_opens_the_centred_dialog_by_form(data) {
+            TicketData.updateTicketData(withStatus("pending"))
+            Navigator.openTicket(data.form)
+            let view = null
+            if (data.form === "desktop") {
+                let ticketDialog = null
+                tryVerify(() => (ticketDialog = findChild(opener, "ticketDialog")) !== null
+                                && ticketDialog.opened)
+                // The desktop form sits in the view's loader.
+                view = findChild(ticketDialog.contentItem, "desktopTicket").parent.parent
+            } else {
+                tryCompare(stack, "depth", 2)
+                view = stack.currentItem
+            }
+            for (let round = 0; round < 2; ++round) {
+                runEntry(view, "changeRoom")
+                const dialog = findChild(view, "reassignRoomDialog")
+                tryVerify(() => dialog.opened)
+                fuzzyCompare(dialog.width, data.width, 1)
+                fuzzyCompare(dialog.height, root.height / 1.5, 1)
+                fuzzyCompare(dialog.y + dialog.height / 2, root.height / 2, 1)
+                fuzzyCompare(dialog.x + dialog.width / 2, root.width / 2, 1)
+                // No server here: the rooms request fails, the header stays.
+                const content = findChild(dialog.contentItem, "reassignRoom")
+                tryVerify(() => !content.dialogState.loading)
+                compare(content.dialogState.title, "Available Rooms: deluxe double")
+                dialog.close()
+                tryVerify(() => !dialog.visible)
+            }
+            if (data.form === "desktop") {
+                findChild(opener, "ticketDialog").close()
+                tryVerify(() => findChild(opener, "ticketDialog") === null)
+            } else {
+                stack.pop(null, StackView.Immediate)
+            }
+        }
+
+        function test_extend_stay_starts_afresh_each_time() {
+            TicketData.updateTicketData(withStatus("checked-in"))
+            Navigator.openTicket("mobile")
+            tryCompare(stack, "depth", 2)
+            const view = stack.currentItem
+            const sheet = findChild(view, "extendStaySheet")
+            for (let round = 0; round < 2; ++round) {
+                runEntry(view, "extendStay")
+                tryVerify(() => sheet.opened)
+                const form = sheet.formItem
+                compare(form.sheetState.days, 1)
+                compare(findChild(form, "totalText").text, "90,000")
+                compare(findChild(form, "extendRate").text, "Current Rate: deluxe double Price: ")
+                findChild(form, "daysPlus").clicked()
+                compare(findChild(form, "daysText").text, "2")
+                compare(findChild(form, "totalText").text, "180,000")
+                findChild(form, "sheetCloseButton").clicked()
+                tryVerify(() => !sheet.visible)
+            }
+            stack.pop(null, StackView.Immediate)
+        }
     }
 }

@@ -36,6 +36,9 @@ Item {
             receiptDialog.selectedFile = viewState.receiptProposal
             receiptDialog.open()
         }
+        onReassignRoomRequested: form => reassignDialog.openFor(form)
+        onExtendStayRequested: extendSheet.open()
+        onRescheduleRequested: rescheduleSheet.open()
     }
 
     TicketTexts {
@@ -76,6 +79,26 @@ Item {
         id: cancelDialog
         objectName: "cancelDialog"
         onConfirmed: viewState.cancelBooking()
+    }
+
+    ReassignRoomDialog {
+        id: reassignDialog
+    }
+
+    TicketChangeSheet {
+        id: extendSheet
+        objectName: "extendStaySheet"
+        form: Component {
+            ExtendStay {}
+        }
+    }
+
+    TicketChangeSheet {
+        id: rescheduleSheet
+        objectName: "rescheduleSheet"
+        form: Component {
+            RescheduleBooking {}
+        }
     }
 
     FileDialog {

@@ -50,7 +50,7 @@ public:
     Q_INVOKABLE void isCancelBooking();
     Q_INVOKABLE void cancelBooking();
     /// The sheets of the room change, the reschedule and the extension: requested through
-    /// signals that nothing handles yet.
+    /// signals that the view (Ticket.qml) turns into its dialog and sheets.
     Q_INVOKABLE void reassignRoomPanel(const QString& form);
     Q_INVOKABLE void startReschedule();
     Q_INVOKABLE void extendStayLauncher();

@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Tesmor
+
+// The room change: the free rooms of the booking's rate for its own dates; one tap on a room
+// moves the booking there, without asking again. Only the spinner while a request is out.
+Item {
+    id: root
+
+    /// The booking to move (the ticket in focus when the dialog opened).
+    property var ticket: ({})
+    /// The form of the ticket view that opened it: "desktop" or "mobile".
+    property string form: "desktop"
+    /// The dialog to close after the move.
+    property var dialog: null
+    readonly property ReassignRoomState dialogState: roomState
+    /// The width of the dialog it sits in, by its form.
+    readonly property real dialogWidth: roomState.widthFor(form, Window.width, Theme.unit)
+
+    objectName: "reassignRoom"
+
+    ReassignRoomState {
+        id: roomState
+        app: App
+        ticket: root.ticket
+        form: root.form
+        onCloseRequested: {
+            if (root.dialog)
+                root.dialog.close()
+        }
+    }
+
+    Component.onCompleted: roomState.getRooms()
+
+    FadingLoader {
+        objectName: "reassignLoader"
+        anchors.centerIn: parent
+        visible: roomState.loading
+    }
+
+    ListView {
+        id: list
+        objectName: "reassignRooms"
+        anchors.fill: parent
+        visible: !roomState.loading
+        clip: true
+        spacing: Theme.unit * 0.6
+        boundsBehavior: Flickable.StopAtBounds
+        model: roomState.rooms
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        header: SheetBar {
+            width: ListView.view.width
+            title: roomState.title
+            sheet: root.dialog
+        }
+
+        delegate: RoomEntry {
+            required property var modelData
+            required property int index
+            width: ListView.view.width
+            objectName: "room_" + modelData.name
+            title: modelData.title
+            availability: modelData.availability
+            onChosen: roomState.changeRoom(index)
+        }
+    }
+}
