@@ -555,6 +555,18 @@ void registerBackOffice(HttpServer& server, ServerContext& c) {
                     true);
 }
 
+void registerReports(HttpServer& server, ServerContext& c) {
+    const QString api = kApiPrefix;
+    server.addRoute(
+        "POST", api + "reports/rates",
+        authed(c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"facility_id", "date"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(c.reports.dayReport(a, r.field(QStringLiteral("date"))),
+                            QStringLiteral("Report of the day.")));
+        }));
+}
+
 } // namespace
 
 ServerContext::ServerContext(const ServerConfig& config_, Database& db_, SmsGateway& sms_)
@@ -615,5 +627,6 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
     registerFrontDesk(server, c);
     registerSelling(server, c);
     registerBackOffice(server, c);
+    registerReports(server, c);
     registerFileRoutes(server, c.config.imagesDir, c.hashing.maxThreadCount());
 }
