@@ -4,8 +4,8 @@
 # Each row: a fresh demo facility, the history added in one statement (one-night stays of the
 # weeks and years before, 40 made a day, every tenth canceled, every seventh extended by a night
 # a day after it was made, each with its payments), the server started, then wrk for SECONDS at
-# 1 connection and at 8 (2 threads) for today (the demo's own sales) and for a day of the
-# history ten days before the demo's first booking (40 bookings made that day).
+# 1 connection and at 8 (2 threads), with the server's CPU time per request, for today (the
+# demo's own sales) and for a day of the history 26 days ago (40 bookings made that day).
 # With --explain it prints the plans of the report's queries (100,000 bookings) instead.
 # Not run by the tests.
 #
@@ -86,16 +86,25 @@ sql_value() {  # engine db-or-file statement
   if [ "$1" = postgresql ]; then psql_on "$2" -tA -c "$3"; else sqlite3 "$2" "$3"; fi
 }
 
+# CPU time the server has used so far (all its threads), in clock ticks: the CPU time per
+# request holds even on a machine busy with other work, where requests per second do not.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+ticks_per_second="$(getconf CLK_TCK)"
+
 measure() {  # name connections url body
   local name="$1" conns="$2" url="$3" body="$4"
   local threads=1; [ "$conns" -gt 1 ] && threads=2
-  local out
+  local out before after
+  before="$(cpu_ticks "$pid")"
   out="$(BENCH_TOKEN="$token" BENCH_BODY="$body" wrk -t"$threads" -c"$conns" -d"${seconds}s" --latency -s "$here/post.lua" "$url")"
-  local rps p50 p99
+  after="$(cpu_ticks "$pid")"
+  local rps p50 p99 requests cpu
   rps="$(echo "$out" | awk '/Requests\/sec/ {print $2}')"
   p50="$(echo "$out" | awk '$1=="50%" {print $2}')"
   p99="$(echo "$out" | awk '$1=="99%" {print $2}')"
-  echo "| $engine | $count | $name | $conns | $rps | $p50 | $p99 |"
+  requests="$(echo "$out" | awk '/requests in/ {print $1}')"
+  cpu="$(awk -v t=$((after - before)) -v hz="$ticks_per_second" -v n="$requests" 'BEGIN {printf "%.0f", t / hz * 1e6 / n}')"
+  echo "| $engine | $count | $name | $conns | $rps | $p50 | $p99 | $cpu |"
   echo "$out" | grep -E 'Non-2xx|Socket errors' >&2 || true
 }
 
@@ -156,7 +165,7 @@ run_one() {  # engine count
 
 engines=(sqlite)
 [ -z "$pg_socket" ] || engines+=(postgresql)
-[ "$explain" -eq 1 ] || { echo "| engine | bookings | day | connections | requests/s | p50 | p99 |"; echo "|---|---|---|---|---|---|---|"; }
+[ "$explain" -eq 1 ] || { echo "| engine | bookings | day | connections | requests/s | p50 | p99 | server CPU µs/request |"; echo "|---|---|---|---|---|---|---|---|"; }
 for engine in "${engines[@]}"; do
   for count in "${sizes[@]}"; do run_one "$engine" "$count"; done
 done
