@@ -624,9 +624,9 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
             respond(toReply(c.reports.bookingsOfDay(a, r.field(QStringLiteral("date"))),
                             QStringLiteral("Bookings of the day.")));
         }));
+    registerReports(server, c);
     registerFrontDesk(server, c);
     registerSelling(server, c);
     registerBackOffice(server, c);
-    registerReports(server, c);
     registerFileRoutes(server, c.config.imagesDir, c.hashing.maxThreadCount());
 }
