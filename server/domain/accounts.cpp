@@ -36,45 +36,73 @@ QString Accounts::resetAnswerText() {
 }
 
 Outcome<Actor> Accounts::authenticate(const QString& token) {
-    if (token.isEmpty())
-        return Refusal{401, QStringLiteral("Please sign in first.")};
-    const qint64 now = m_clock.nowMs();
+    const SessionLookUp lookUp = lookUpSession(token);
+    settleSession(lookUp);
+    return lookUp.outcome;
+}
+
+Accounts::SessionLookUp Accounts::lookUpSession(const QString& token) {
+    SessionLookUp lookUp;
+    if (token.isEmpty()) {
+        lookUp.outcome = Refusal{401, QStringLiteral("Please sign in first.")};
+        return lookUp;
+    }
+    lookUp.now = m_clock.nowMs();
     Sql q(m_db,
           QStringLiteral("SELECT s.id, s.last_used_at, e.id, e.facility_id, e.level, e.status, "
                          "e.phone, f.owners_phone FROM sessions s JOIN employees e ON e.id = "
                          "s.employee_id JOIN facilities f ON f.id = e.facility_id WHERE "
                          "s.token_hash = :h AND e.deleted_at IS NULL"));
     q.bind(QStringLiteral(":h"), passwords::tokenHash(token)).exec();
-    if (!q.next())
-        return Refusal{401,
-                       QStringLiteral("Your session is not valid any more. Please sign in again.")};
-    const qint64 sessionId = q.value(0).toLongLong();
+    if (!q.next()) {
+        lookUp.outcome = Refusal{
+            401, QStringLiteral("Your session is not valid any more. Please sign in again.")};
+        return lookUp;
+    }
+    lookUp.sessionId = q.value(0).toLongLong();
     const qint64 lastUsed = q.value(1).toLongLong();
     const qint64 idleLimit = qint64(m_config.sessionDays) * 24 * kHourMs;
-    if (now - lastUsed > idleLimit) {
-        m_db.write([&] {
-            Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE id = :id"))
-                .bind(QStringLiteral(":id"), sessionId)
-                .exec();
-        });
-        return Refusal{401, QStringLiteral("Your session has expired. Please sign in again.")};
+    if (lookUp.now - lastUsed > idleLimit) {
+        lookUp.then = SessionLookUp::Then::Remove;
+        lookUp.outcome =
+            Refusal{401, QStringLiteral("Your session has expired. Please sign in again.")};
+        return lookUp;
     }
-    if (q.value(5).toString() != u"active")
-        return blocked();
+    if (q.value(5).toString() != u"active") {
+        lookUp.outcome = blocked();
+        return lookUp;
+    }
     Actor actor;
     actor.employeeId = q.value(2).toLongLong();
     actor.facilityId = q.value(3).toLongLong();
     actor.role = roleOf(q.value(6).toString() == q.value(7).toString(), q.value(4).toString());
     actor.token = token;
-    if (now - lastUsed > kTouchEveryMs) {
+    lookUp.outcome = std::move(actor);
+    if (lookUp.now - lastUsed > kTouchEveryMs)
+        lookUp.then = SessionLookUp::Then::Touch;
+    return lookUp;
+}
+
+void Accounts::settleSession(const SessionLookUp& lookUp) {
+    switch (lookUp.then) {
+    case SessionLookUp::Then::Nothing:
+        return;
+    case SessionLookUp::Then::Remove:
         m_db.write([&] {
-            Sql(m_db, QStringLiteral("UPDATE sessions SET last_used_at = :now WHERE id = :id"))
-                .bind(QStringLiteral(":now"), now)
-                .bind(QStringLiteral(":id"), sessionId)
+            Sql(m_db, QStringLiteral("DELETE FROM sessions WHERE id = :id"))
+                .bind(QStringLiteral(":id"), lookUp.sessionId)
                 .exec();
         });
+        return;
+    case SessionLookUp::Then::Touch:
+        m_db.write([&] {
+            Sql(m_db, QStringLiteral("UPDATE sessions SET last_used_at = :now WHERE id = :id"))
+                .bind(QStringLiteral(":now"), lookUp.now)
+                .bind(QStringLiteral(":id"), lookUp.sessionId)
+                .exec();
+        });
+        return;
     }
-    return actor;
 }
 
 qint64 Accounts::signInDelayMs(int recentFailures) {
@@ -233,11 +261,14 @@ QString Accounts::openSession(qint64 employeeId, const QString& deviceInfo) {
     return token;
 }
 
-Outcome<QJsonObject> Accounts::check(const Actor& actor, const QString& employeeIdText) {
+Outcome<JsonText> Accounts::check(const Actor& actor, const QString& employeeIdText) {
     if (parseId(employeeIdText) != actor.employeeId)
         return Refusal{403, QStringLiteral("This sign-in belongs to another employee. Please sign "
                                            "in again.")};
-    return records::employee(m_db, actor.employeeId, actor.token);
+    JsonText record{records::employeeJson(m_db, actor.employeeId, actor.token)};
+    if (record.text.isEmpty())
+        record.text = QByteArrayLiteral("{}");
+    return record;
 }
 
 Outcome<Accounts::Change> Accounts::beginChange(const Actor& actor, const QString& employeeIdText,

@@ -45,6 +45,18 @@ public:
 
     Outcome<Actor> authenticate(const QString& token);
 
+    /// `authenticate` in two steps, so that a request that only reads can look its session up
+    /// inside its own read: `lookUpSession` only reads; `settleSession` afterwards writes what
+    /// the look-up found due (an expired session removed, a used one touched now and then).
+    struct SessionLookUp {
+        Outcome<Actor> outcome = Refusal{};
+        enum class Then { Nothing, Touch, Remove } then = Then::Nothing;
+        qint64 sessionId = 0;
+        qint64 now = 0;
+    };
+    SessionLookUp lookUpSession(const QString& token);
+    void settleSession(const SessionLookUp& lookUp);
+
     struct SignIn {
         QString phone;
         QString address;
@@ -63,7 +75,7 @@ public:
     /// The attempt will not be checked (the server is busy): it no longer counts as under way.
     void abandonSignIn(const SignIn& attempt);
 
-    Outcome<QJsonObject> check(const Actor& actor, const QString& employeeIdText);
+    Outcome<JsonText> check(const Actor& actor, const QString& employeeIdText);
 
     struct Change {
         qint64 employeeId = 0;

@@ -7,6 +7,7 @@
 #include "domain/accounts.h"
 #include "domain/result.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
@@ -85,6 +86,23 @@ public:
                                 const QString& paymentType);
     Outcome<StayAnswer> reschedule(const Actor& actor, const NewSchedule& schedule);
     Outcome<QJsonObject> moveRoom(const Actor& actor, qint64 bookingId, qint64 roomId);
+
+    /// Who holds each room of the facility tonight, in words: "occupied until Mar 07" (a guest
+    /// in house) or "booked until Mar 07"; a room without an entry is "available now". The free
+    /// rooms and the rates with their rooms say it alike.
+    QHash<qint64, QString> availabilityTonight(qint64 facilityId);
+    /// The facility's rates by id (as the home page lists them), each with its "rooms" in natural
+    /// name order, every room with its "status" and "availability".
+    QJsonArray ratesWithRooms(const Actor& actor);
+    /// Renames a rate, sets its price and description; bookings made keep what they were sold
+    /// at. A change of price is recorded with who made it.
+    Outcome<QJsonObject> updateRate(const Actor& actor, qint64 rateId, const QString& name,
+                                    const QString& price, const QString& description);
+    /// Names a room and puts it in service.
+    Outcome<QJsonObject> updateRoom(const Actor& actor, qint64 roomId, const QString& name);
+    /// The day cells of the month of `dateText` for a room: its bookings (not canceled) on each
+    /// day's night, by check-in; one bounded query for the month.
+    Outcome<JsonText> roomCalendar(const Actor& actor, qint64 roomId, const QString& dateText);
 
 private:
     /// The rooms of the facility that a live booking holds for the current night: from now to

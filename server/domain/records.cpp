@@ -134,6 +134,59 @@ QJsonObject employee(Database& db, qint64 employeeId, const QString& token) {
     return record;
 }
 
+QByteArray employeeJson(Database& db, qint64 employeeId, const QString& token) {
+    Sql q(db, QStringLiteral("SELECT e.id, e.facility_id, e.name, e.phone, e.email, e.level, "
+                             "e.status, f.name, f.type, f.status, f.default_checkout_time, "
+                             "f.online_availability, f.owners_phone, f.location FROM employees e "
+                             "JOIN facilities f ON f.id = e.facility_id WHERE e.id = :id AND "
+                             "e.deleted_at IS NULL"));
+    q.bind(QStringLiteral(":id"), employeeId).exec();
+    if (!q.next())
+        return {};
+    const qint64 facilityId = q.value(1).toLongLong();
+    QByteArray out;
+    {
+        json::Writer w(out); // finishes `out` when it goes
+        // Keys in QJsonObject's (sorted) order.
+        w.beginObject();
+        w.key("email"_L1).value(q.value(4).toString());
+        w.key("facility"_L1).beginObject();
+        w.key("defaultCheckoutTime"_L1).value(q.value(10).toString());
+        w.key("id"_L1).value(facilityId);
+        w.key("images"_L1).beginArray();
+        {
+            Sql p(db,
+                  QStringLiteral("SELECT id, file_name, optimized_file_name FROM pictures WHERE "
+                                 "facility_id = :f AND rate_id IS NULL ORDER BY position, id"));
+            p.bind(QStringLiteral(":f"), facilityId).exec();
+            while (p.next()) {
+                w.beginObject();
+                w.key("id"_L1).value(p.value(0).toLongLong());
+                w.key("image"_L1).value(p.value(1).toString());
+                w.key("optimizedImage"_L1).value(p.value(2).toString());
+                w.endObject();
+            }
+        }
+        w.endArray();
+        w.key("location"_L1).value(q.value(13).toString());
+        w.key("name"_L1).value(q.value(7).toString());
+        w.key("onlineAvailability"_L1).value(q.value(11).toString());
+        w.key("ownersPhoneNumber"_L1).value(q.value(12).toString());
+        w.key("status"_L1).value(q.value(9).toString());
+        w.key("type"_L1).value(q.value(8).toString());
+        w.endObject();
+        w.key("facility_id"_L1).value(facilityId);
+        w.key("id"_L1).value(q.value(0).toLongLong());
+        w.key("level"_L1).value(q.value(5).toString());
+        w.key("name"_L1).value(q.value(2).toString());
+        w.key("phoneNumber"_L1).value(q.value(3).toString());
+        w.key("status"_L1).value(q.value(6).toString());
+        w.key("token"_L1).value(token);
+        w.endObject();
+    }
+    return out;
+}
+
 QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
                  const QList<qint64>& rateIds, bool withRooms) {
     if (rateIds.isEmpty())

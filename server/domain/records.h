@@ -15,6 +15,9 @@ namespace records {
 QJsonObject facility(Database& db, qint64 facilityId);
 /// The signed-in employee with the facility and the session `token`.
 QJsonObject employee(Database& db, qint64 employeeId, const QString& token);
+/// The same record written straight from one row as JSON text (the text QJsonDocument writes
+/// for `employee`); empty when there is no such employee. The session check sends it.
+QByteArray employeeJson(Database& db, qint64 employeeId, const QString& token);
 /// An entry of the facility's staff list (no token, no facility).
 QJsonObject employeeEntry(Database& db, qint64 employeeId);
 /// Full ticket records of the facility in the order of `bookingIds`; ids that do not exist (or

@@ -279,6 +279,42 @@ Refusal inTheWay(Database& db, const FacilityClock& clock, const QString& roomNa
 
 } // namespace
 
+QHash<qint64, QString> FrontDesk::availabilityTonight(qint64 facilityId) {
+    // Who holds each room tonight (as for the day's counts): a guest in house, or a booking.
+    struct Tonight {
+        bool occupied = false;
+        qint64 until = 0;
+    };
+    QHash<qint64, Tonight> tonight;
+    {
+        const qint64 now = m_clock.nowMs();
+        const qint64 to = m_clock.startOfDayMs(m_clock.toLocal(now).date().addDays(1));
+        Sql q(m_db, QStringLiteral("SELECT room_id, status, stay_end FROM bookings WHERE "
+                                   "facility_id = :f AND status IN ('pending', 'held', "
+                                   "'checked-in') AND stay_end > :from AND stay_end <= :to + %1 "
+                                   "AND stay_start < :to")
+                        .arg(kLongestStay));
+        q.bind(QStringLiteral(":f"), facilityId)
+            .bind(QStringLiteral(":from"), now)
+            .bind(QStringLiteral(":to"), to)
+            .exec();
+        while (q.next()) {
+            Tonight& t = tonight[q.value(0).toLongLong()];
+            const bool occupied = q.value(1).toString() == u"checked-in";
+            const qint64 until = q.value(2).toLongLong();
+            if ((occupied && !t.occupied) || (occupied == t.occupied && until > t.until))
+                t = {occupied, until};
+        }
+    }
+    QHash<qint64, QString> labels;
+    for (auto it = tonight.constBegin(); it != tonight.constEnd(); ++it)
+        labels.insert(it.key(),
+                      QStringLiteral("%1 until %2")
+                          .arg(it->occupied ? QStringLiteral("occupied") : QStringLiteral("booked"),
+                               stays::shortDay(m_clock.toLocal(it->until).date())));
+    return labels;
+}
+
 Outcome<JsonText> FrontDesk::freeRooms(const Actor& actor, const QString& stayStart,
                                        const QString& stayEnd, qint64 rateId) {
     const Outcome<Stay> stay = readStay(m_clock, stayStart, stayEnd);
@@ -300,32 +336,7 @@ Outcome<JsonText> FrontDesk::freeRooms(const Actor& actor, const QString& staySt
         while (q.next())
             taken.insert(q.value(0).toLongLong());
     }
-    // Who holds each room tonight (as for the day's counts): a guest in house, or a booking.
-    struct Tonight {
-        bool occupied = false;
-        qint64 until = 0;
-    };
-    QHash<qint64, Tonight> tonight;
-    {
-        const qint64 now = m_clock.nowMs();
-        const qint64 to = m_clock.startOfDayMs(m_clock.toLocal(now).date().addDays(1));
-        Sql q(m_db, QStringLiteral("SELECT room_id, status, stay_end FROM bookings WHERE "
-                                   "facility_id = :f AND status IN ('pending', 'held', "
-                                   "'checked-in') AND stay_end > :from AND stay_end <= :to + %1 "
-                                   "AND stay_start < :to")
-                        .arg(kLongestStay));
-        q.bind(QStringLiteral(":f"), actor.facilityId)
-            .bind(QStringLiteral(":from"), now)
-            .bind(QStringLiteral(":to"), to)
-            .exec();
-        while (q.next()) {
-            Tonight& t = tonight[q.value(0).toLongLong()];
-            const bool occupied = q.value(1).toString() == u"checked-in";
-            const qint64 until = q.value(2).toLongLong();
-            if ((occupied && !t.occupied) || (occupied == t.occupied && until > t.until))
-                t = {occupied, until};
-        }
-    }
+    const QHash<qint64, QString> tonight = availabilityTonight(actor.facilityId);
     struct Free {
         qint64 id;
         QString name;
@@ -350,13 +361,7 @@ Outcome<JsonText> FrontDesk::freeRooms(const Actor& actor, const QString& staySt
     });
     QJsonArray out;
     for (const Free& room : rooms) {
-        QString availability = QStringLiteral("available now");
-        const auto held = tonight.constFind(room.id);
-        if (held != tonight.constEnd())
-            availability =
-                QStringLiteral("%1 until %2")
-                    .arg(held->occupied ? QStringLiteral("occupied") : QStringLiteral("booked"),
-                         stays::shortDay(m_clock.toLocal(held->until).date()));
+        const QString availability = tonight.value(room.id, QStringLiteral("available now"));
         out.append(QJsonObject{{QStringLiteral("id"), room.id},
                                {QStringLiteral("name"), room.name},
                                {QStringLiteral("status"), QStringLiteral("active")},

@@ -91,20 +91,43 @@ std::optional<Refusal> checkIds(ServerContext& c, const Actor& actor, const Requ
 
 using AuthedHandler = std::function<void(const Request&, const Actor&, Respond)>;
 
+/// Answers a refusal of the session, the role or the request's ids, or hands over to `handler`.
+void serveActor(ServerContext& c, Work work, const AuthedHandler& handler, const Request& r,
+                const Outcome<Actor>& actor, Respond respond) {
+    if (const Refusal* refusal = std::get_if<Refusal>(&actor))
+        return respond(Reply::refused(*refusal));
+    const Actor& a = std::get<Actor>(actor);
+    if (!mayDo(a.role, work))
+        return respond(Reply::failed(
+            403,
+            QStringLiteral("Your position (%1) does not allow this.").arg(describeRole(a.role))));
+    if (const auto refusal = checkIds(c, a, r))
+        return respond(Reply::refused(*refusal));
+    handler(r, a, std::move(respond));
+}
+
 /// Wraps a handler that needs a signed-in employee allowed to do `work`.
 Handler authed(ServerContext& c, Work work, AuthedHandler handler) {
     return [&c, work, handler = std::move(handler)](const Request& r, Respond respond) {
-        const Outcome<Actor> actor = c.accounts.authenticate(r.bearerToken);
-        if (const Refusal* refusal = std::get_if<Refusal>(&actor))
-            return respond(Reply::refused(*refusal));
-        const Actor& a = std::get<Actor>(actor);
-        if (!mayDo(a.role, work))
-            return respond(
-                Reply::failed(403, QStringLiteral("Your position (%1) does not allow this.")
-                                       .arg(describeRole(a.role))));
-        if (const auto refusal = checkIds(c, a, r))
-            return respond(Reply::refused(*refusal));
-        handler(r, a, std::move(respond));
+        serveActor(c, work, handler, r, c.accounts.authenticate(r.bearerToken), std::move(respond));
+    };
+}
+
+/// `authed` for a handler that only reads: the session look-up, the checks and the handler
+/// share one read of the database (one snapshot, one transaction on SQLite). What the look-up
+/// found due for the session is written afterwards; the answer does not wait on it.
+Handler authedReading(ServerContext& c, Work work, AuthedHandler handler) {
+    return [&c, work, handler = std::move(handler)](const Request& r, Respond respond) {
+        Accounts::SessionLookUp lookUp;
+        c.db.read([&] {
+            lookUp = c.accounts.lookUpSession(r.bearerToken);
+            serveActor(c, work, handler, r, lookUp.outcome, std::move(respond));
+        });
+        try {
+            c.accounts.settleSession(lookUp);
+        } catch (const StoreError& e) {
+            qCWarning(lcHttp) << "the session could not be updated:" << e.what();
+        }
     };
 }
 
@@ -274,14 +297,16 @@ void registerSelling(HttpServer& server, ServerContext& c) {
     const QString api = kApiPrefix;
     server.addRoute(
         "POST", api + "rooms/get/rate/start/end",
-        authed(c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
-            if (const auto refusal = requireFields(r, {"stayStartDate", "stayEndDate", "rate_id"}))
-                return respond(Reply::refused(*refusal));
-            respond(toReply(c.frontDesk.freeRooms(a, r.field(QStringLiteral("stayStartDate")),
-                                                  r.field(QStringLiteral("stayEndDate")),
-                                                  idField(r, "rate_id")),
-                            QStringLiteral("Free rooms.")));
-        }));
+        authedReading(
+            c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
+                if (const auto refusal =
+                        requireFields(r, {"stayStartDate", "stayEndDate", "rate_id"}))
+                    return respond(Reply::refused(*refusal));
+                respond(toReply(c.frontDesk.freeRooms(a, r.field(QStringLiteral("stayStartDate")),
+                                                      r.field(QStringLiteral("stayEndDate")),
+                                                      idField(r, "rate_id")),
+                                QStringLiteral("Free rooms.")));
+            }));
     server.addRoute(
         "POST", api + "booking/create",
         authed(c, Work::HandleBookings, [&c](const Request& r, const Actor& a, Respond respond) {
@@ -347,40 +372,42 @@ void registerSelling(HttpServer& server, ServerContext& c) {
 
 void registerFrontDesk(HttpServer& server, ServerContext& c) {
     const QString api = kApiPrefix;
-    server.addRoute(
-        "GET", api + "home/",
-        authed(c, Work::ViewFacility,
-               [&c](const Request& r, const Actor& a, Respond respond) {
-                   if (const auto refusal = notOwnFacility(r, a))
-                       return respond(*refusal);
-                   respond(Reply::success(QStringLiteral("Rooms tonight."), c.frontDesk.home(a)));
-               }),
-        true);
-    server.addRoute("GET", api + "rates/get/",
-                    authed(c, Work::ViewFacility,
-                           [&c](const Request& r, const Actor& a, Respond respond) {
-                               if (const auto refusal = notOwnFacility(r, a))
-                                   return respond(*refusal);
-                               respond(
-                                   Reply::success(QStringLiteral("Rates."), c.frontDesk.rates(a)));
-                           }),
+    server.addRoute("GET", api + "home/",
+                    authedReading(c, Work::ViewFacility,
+                                  [&c](const Request& r, const Actor& a, Respond respond) {
+                                      if (const auto refusal = notOwnFacility(r, a))
+                                          return respond(*refusal);
+                                      respond(Reply::success(QStringLiteral("Rooms tonight."),
+                                                             c.frontDesk.home(a)));
+                                  }),
                     true);
     server.addRoute(
+        "GET", api + "rates/get/",
+        authedReading(c, Work::ViewFacility,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = notOwnFacility(r, a))
+                              return respond(*refusal);
+                          respond(Reply::success(QStringLiteral("Rates."), c.frontDesk.rates(a)));
+                      }),
+        true);
+    server.addRoute(
         "POST", api + "booking/all",
-        authed(c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
-            if (const auto refusal = requireFields(r, {"facility_id", "date"}))
-                return respond(Reply::refused(*refusal));
-            respond(toReply(c.frontDesk.upcoming(a, r.field(QStringLiteral("date"))),
-                            QStringLiteral("Bookings.")));
-        }));
+        authedReading(c, Work::ViewFacility,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = requireFields(r, {"facility_id", "date"}))
+                              return respond(Reply::refused(*refusal));
+                          respond(toReply(c.frontDesk.upcoming(a, r.field(QStringLiteral("date"))),
+                                          QStringLiteral("Bookings.")));
+                      }));
     server.addRoute(
         "POST", api + "booking/search",
-        authed(c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
-            if (const auto refusal = requireFields(r, {"search", "facility_id"}))
-                return respond(Reply::refused(*refusal));
-            respond(toReply(c.frontDesk.search(a, r.field(QStringLiteral("search"))),
-                            QStringLiteral("Booking found.")));
-        }));
+        authedReading(c, Work::ViewFacility,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = requireFields(r, {"search", "facility_id"}))
+                              return respond(Reply::refused(*refusal));
+                          respond(toReply(c.frontDesk.search(a, r.field(QStringLiteral("search"))),
+                                          QStringLiteral("Booking found.")));
+                      }));
     addStatusAction(server, c, QStringLiteral("booking/checked"), &FrontDesk::checkIn,
                     QStringLiteral("The guest was checked in."));
     addStatusAction(server, c, QStringLiteral("booking/checkout"), &FrontDesk::checkOut,
@@ -389,20 +416,21 @@ void registerFrontDesk(HttpServer& server, ServerContext& c) {
                     QStringLiteral("The booking was canceled."));
     server.addRoute(
         "GET", api + "booking/activities/",
-        authed(c, Work::ViewFacility,
-               [&c](const Request& r, const Actor& a, Respond respond) {
-                   if (const auto refusal = notAnId(r))
-                       return respond(*refusal);
-                   const qint64 id = *parseId(r.argument);
-                   Sql q(c.db, QStringLiteral("SELECT facility_id FROM bookings WHERE id = :id"));
-                   q.bind(QStringLiteral(":id"), id).exec();
-                   if (!q.next() || q.value(0).toLongLong() != a.facilityId)
-                       return respond(Reply::failed(
-                           404, QStringLiteral("No such record was found in your facility "
-                                               "(booking).")));
-                   respond(Reply::success(QStringLiteral("Activities."),
-                                          c.frontDesk.activities(a, id)));
-               }),
+        authedReading(c, Work::ViewFacility,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = notAnId(r))
+                              return respond(*refusal);
+                          const qint64 id = *parseId(r.argument);
+                          Sql q(c.db,
+                                QStringLiteral("SELECT facility_id FROM bookings WHERE id = :id"));
+                          q.bind(QStringLiteral(":id"), id).exec();
+                          if (!q.next() || q.value(0).toLongLong() != a.facilityId)
+                              return respond(Reply::failed(
+                                  404, QStringLiteral("No such record was found in your facility "
+                                                      "(booking).")));
+                          respond(Reply::success(QStringLiteral("Activities."),
+                                                 c.frontDesk.activities(a, id)));
+                      }),
         true);
 }
 
@@ -476,16 +504,59 @@ void resetEmployee(ServerContext& c, const Request& r, const Actor& actor, Respo
         });
 }
 
+void registerRatesAndRooms(HttpServer& server, ServerContext& c) {
+    const QString api = kApiPrefix;
+    server.addRoute("GET", api + "rates/rooms/",
+                    authedReading(c, Work::ViewFacility,
+                                  [&c](const Request& r, const Actor& a, Respond respond) {
+                                      if (const auto refusal = notOwnFacility(r, a))
+                                          return respond(*refusal);
+                                      respond(Reply::success(QStringLiteral("Rates and rooms."),
+                                                             c.frontDesk.ratesWithRooms(a)));
+                                  }),
+                    true);
+    server.addRoute(
+        "POST", api + "rate/update",
+        authed(c, Work::ManageRates, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"rate_id"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(c.frontDesk.updateRate(a, idField(r, "rate_id"),
+                                                   r.field(QStringLiteral("name")),
+                                                   r.field(QStringLiteral("price")),
+                                                   r.field(QStringLiteral("description"))),
+                            QStringLiteral("The rate was updated.")));
+        }));
+    server.addRoute(
+        "POST", api + "room/activate/update",
+        authed(c, Work::ManageRooms, [&c](const Request& r, const Actor& a, Respond respond) {
+            if (const auto refusal = requireFields(r, {"room_id"}))
+                return respond(Reply::refused(*refusal));
+            respond(toReply(
+                c.frontDesk.updateRoom(a, idField(r, "room_id"), r.field(QStringLiteral("name"))),
+                QStringLiteral("The room was updated.")));
+        }));
+    server.addRoute(
+        "POST", api + "room/calendar",
+        authedReading(c, Work::ViewFacility,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = requireFields(r, {"room_id", "date"}))
+                              return respond(Reply::refused(*refusal));
+                          respond(toReply(c.frontDesk.roomCalendar(a, idField(r, "room_id"),
+                                                                   r.field(QStringLiteral("date"))),
+                                          QStringLiteral("The room's month.")));
+                      }));
+}
+
 void registerBackOffice(HttpServer& server, ServerContext& c) {
     const QString api = kApiPrefix;
     server.addRoute("GET", api + "tickets/employee/",
-                    authed(c, Work::HandleBookings,
-                           [&c](const Request& r, const Actor& a, Respond respond) {
-                               if (const auto refusal = notAnId(r))
-                                   return respond(*refusal);
-                               respond(toReply(c.backOffice.charges(a, r.argument),
-                                               QStringLiteral("Charges.")));
-                           }),
+                    authedReading(c, Work::HandleBookings,
+                                  [&c](const Request& r, const Actor& a, Respond respond) {
+                                      if (const auto refusal = notAnId(r))
+                                          return respond(*refusal);
+                                      respond(toReply(c.backOffice.charges(a, r.argument),
+                                                      QStringLiteral("Charges.")));
+                                  }),
                     true);
     server.addRoute(
         "POST", api + "tickets/mark/paid",
@@ -496,15 +567,15 @@ void registerBackOffice(HttpServer& server, ServerContext& c) {
                                                  r.field(QStringLiteral("paymentType"))),
                             QStringLiteral("The charge was collected.")));
         }));
-    server.addRoute(
-        "GET", api + "employees/refresh/",
-        authed(c, Work::ViewFacility,
-               [&c](const Request& r, const Actor& a, Respond respond) {
-                   if (const auto refusal = notOwnFacility(r, a))
-                       return respond(*refusal);
-                   respond(Reply::success(QStringLiteral("Employees."), c.backOffice.staff(a)));
-               }),
-        true);
+    server.addRoute("GET", api + "employees/refresh/",
+                    authedReading(c, Work::ViewFacility,
+                                  [&c](const Request& r, const Actor& a, Respond respond) {
+                                      if (const auto refusal = notOwnFacility(r, a))
+                                          return respond(*refusal);
+                                      respond(Reply::success(QStringLiteral("Employees."),
+                                                             c.backOffice.staff(a)));
+                                  }),
+                    true);
     server.addRoute(
         "POST", api + "employees/create/add",
         authed(c, Work::ManageEmployees, [&c](const Request& r, const Actor& a, Respond respond) {
@@ -524,12 +595,13 @@ void registerBackOffice(HttpServer& server, ServerContext& c) {
                     true);
     server.addRoute(
         "POST", api + "expense/expenses",
-        authed(c, Work::RecordExpenses, [&c](const Request& r, const Actor& a, Respond respond) {
-            if (const auto refusal = requireFields(r, {"date"}))
-                return respond(Reply::refused(*refusal));
-            respond(toReply(c.backOffice.expenses(a, r.field(QStringLiteral("date"))),
-                            QStringLiteral("Expenses.")));
-        }));
+        authedReading(c, Work::RecordExpenses,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = requireFields(r, {"date"}))
+                              return respond(Reply::refused(*refusal));
+                          respond(toReply(c.backOffice.expenses(a, r.field(QStringLiteral("date"))),
+                                          QStringLiteral("Expenses.")));
+                      }));
     server.addRoute(
         "POST", api + "expense/create",
         authed(c, Work::RecordExpenses, [&c](const Request& r, const Actor& a, Respond respond) {
@@ -559,12 +631,13 @@ void registerReports(HttpServer& server, ServerContext& c) {
     const QString api = kApiPrefix;
     server.addRoute(
         "POST", api + "reports/rates",
-        authed(c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
-            if (const auto refusal = requireFields(r, {"facility_id", "date"}))
-                return respond(Reply::refused(*refusal));
-            respond(toReply(c.reports.dayReport(a, r.field(QStringLiteral("date"))),
-                            QStringLiteral("Report of the day.")));
-        }));
+        authedReading(c, Work::ViewFacility,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = requireFields(r, {"facility_id", "date"}))
+                              return respond(Reply::refused(*refusal));
+                          respond(toReply(c.reports.dayReport(a, r.field(QStringLiteral("date"))),
+                                          QStringLiteral("Report of the day.")));
+                      }));
 }
 
 } // namespace
@@ -590,43 +663,46 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
     server.addRoute("POST", api + "authentication/reset", [&c](const Request& r, Respond respond) {
         resetPassword(c, r, std::move(respond));
     });
-    server.addRoute(
-        "GET", api + "authentication/check/",
-        authed(c, Work::OwnAccount,
-               [&c](const Request& r, const Actor& a, Respond respond) {
-                   if (const auto refusal = notAnId(r))
-                       return respond(*refusal);
-                   respond(toReply(c.accounts.check(a, r.argument), QStringLiteral("Signed in.")));
-               }),
-        true);
+    server.addRoute("GET", api + "authentication/check/",
+                    authedReading(c, Work::OwnAccount,
+                                  [&c](const Request& r, const Actor& a, Respond respond) {
+                                      if (const auto refusal = notAnId(r))
+                                          return respond(*refusal);
+                                      respond(toReply(c.accounts.check(a, r.argument),
+                                                      QStringLiteral("Signed in.")));
+                                  }),
+                    true);
     server.addRoute(
         "POST", api + "account/change/password",
         authed(c, Work::OwnAccount, [&c](const Request& r, const Actor& a, Respond respond) {
             changePassword(c, r, a, std::move(respond));
         }));
-    server.addRoute("GET", api + "account/facility/",
-                    authed(c, Work::ViewFacility,
-                           [&c](const Request& r, const Actor& a, Respond respond) {
-                               if (const auto refusal = notAnId(r))
-                                   return respond(*refusal);
-                               if (!sameId(r.argument, a.facilityId))
-                                   return respond(Reply::failed(
-                                       403, QStringLiteral("You can only see your own facility.")));
-                               respond(Reply::success(QStringLiteral("Facility."),
-                                                      records::facility(c.db, a.facilityId)));
-                           }),
-                    true);
+    server.addRoute(
+        "GET", api + "account/facility/",
+        authedReading(c, Work::ViewFacility,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = notAnId(r))
+                              return respond(*refusal);
+                          if (!sameId(r.argument, a.facilityId))
+                              return respond(Reply::failed(
+                                  403, QStringLiteral("You can only see your own facility.")));
+                          respond(Reply::success(QStringLiteral("Facility."),
+                                                 records::facility(c.db, a.facilityId)));
+                      }),
+        true);
     server.addRoute(
         "POST", api + "reports/get/bookings",
-        authed(c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
-            if (const auto refusal = requireFields(r, {"facility_id", "date"}))
-                return respond(Reply::refused(*refusal));
-            respond(toReply(c.reports.bookingsOfDay(a, r.field(QStringLiteral("date"))),
-                            QStringLiteral("Bookings of the day.")));
-        }));
+        authedReading(
+            c, Work::ViewFacility, [&c](const Request& r, const Actor& a, Respond respond) {
+                if (const auto refusal = requireFields(r, {"facility_id", "date"}))
+                    return respond(Reply::refused(*refusal));
+                respond(toReply(c.reports.bookingsOfDay(a, r.field(QStringLiteral("date"))),
+                                QStringLiteral("Bookings of the day.")));
+            }));
     registerReports(server, c);
     registerFrontDesk(server, c);
     registerSelling(server, c);
     registerBackOffice(server, c);
+    registerRatesAndRooms(server, c);
     registerFileRoutes(server, c.config.imagesDir, c.hashing.maxThreadCount());
 }

@@ -358,6 +358,11 @@ private:
             return std::make_pair(m_clock.msAt(today.addDays(startDay), arrival),
                                   m_clock.msAt(today.addDays(startDay + nights), checkout));
         };
+        // The room whose calendar shows the current and the next month filled with stays.
+        const int calendarRoom = int(m_rooms.size()) - 1;
+        const int fromMonthStart = int(today.daysTo(QDate(today.year(), today.month(), 1)));
+        const int toNextMonthEnd =
+            int(today.daysTo(QDate(today.year(), today.month(), 1).addMonths(2)));
         int guest = 0;
         for (int roomIndex = 0; roomIndex < m_rooms.size(); ++roomIndex) {
             const RoomRef& room = m_rooms[roomIndex];
@@ -372,6 +377,8 @@ private:
             // Stays of the last two weeks, all over before the room's first planned stay.
             const int historyEnd = std::min(firstPlanned, 0) - 1;
             int day = -14 + m_rng.bounded(3);
+            if (roomIndex == calendarRoom)
+                day = std::min(day, fromMonthStart);
             while (true) {
                 const int nights = 1 + m_rng.bounded(4);
                 if (day + nights > historyEnd)
@@ -395,7 +402,7 @@ private:
             }
             // Bookings further ahead.
             day = afterPlanned + 1 + m_rng.bounded(3);
-            while (day < 14) {
+            while (day < (roomIndex == calendarRoom ? toNextMonthEnd - 1 : 14)) {
                 const int nights = 1 + m_rng.bounded(4);
                 const auto [start, end] = stayMs(day, nights);
                 const int roll = m_rng.bounded(100);
@@ -404,7 +411,8 @@ private:
                 addBooking(room, guest++ % int(std::size(kGuests)), start, end, nights, channels,
                            *extras.online ? QStringLiteral("held") : QStringLiteral("pending"),
                            extras);
-                day += nights + 2 + m_rng.bounded(6);
+                day += nights +
+                       (roomIndex == calendarRoom ? 1 + m_rng.bounded(2) : 2 + m_rng.bounded(6));
             }
         }
     }

@@ -170,6 +170,22 @@ void Database::execDirect(const QString& statement) {
         throw StoreError::from(statement.section(u' ', 0, 1), q.lastError());
 }
 
+void Database::beginRead() {
+    Sql(*this, QStringLiteral("BEGIN")).exec();
+}
+
+void Database::endRead(bool own) {
+    --m_reading;
+    if (!own)
+        return;
+    // A read changes nothing, so a failed COMMIT only leaves the snapshot open: roll it back.
+    try {
+        Sql(*this, QStringLiteral("COMMIT")).exec();
+    } catch (const StoreError&) {
+        QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
+    }
+}
+
 void Database::execScript(const QString& script) {
     if (m_dialect.engine == Dialect::Engine::Postgres) {
         // PostgreSQL runs a whole file in one simple query (function bodies stay whole).

@@ -113,6 +113,8 @@ public:
     /// runs again (a few times at most), so `work` must change nothing but the database.
     template <typename Work>
     auto write(Work&& work) -> decltype(work()) {
+        if (m_reading > 0 && m_depth == 0)
+            throw std::logic_error("a write cannot start inside a read");
         const bool outermost = m_depth == 0;
         for (int attempt = 1;; ++attempt) {
             begin();
@@ -134,6 +136,34 @@ public:
                 rollback();
                 throw;
             }
+        }
+    }
+
+    /// Runs `work`, which only reads, so that all its statements see one snapshot. On SQLite
+    /// that is one transaction instead of one per statement, each of which takes and drops the
+    /// file's read lock; on PostgreSQL the statements run as they are (a transaction there costs
+    /// two more round trips). Inside `write` it joins the write transaction. `work` must not
+    /// write: a read transaction of SQLite that turns into a write fails when another
+    /// connection wrote in between, so `write` refuses to start inside a read.
+    template <typename Work>
+    auto read(Work&& work) -> decltype(work()) {
+        const bool own =
+            m_depth == 0 && m_reading == 0 && m_dialect.engine == Dialect::Engine::Sqlite;
+        if (own)
+            beginRead();
+        ++m_reading;
+        try {
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                endRead(own);
+            } else {
+                auto result = work();
+                endRead(own);
+                return result;
+            }
+        } catch (...) {
+            endRead(own);
+            throw;
         }
     }
 
@@ -163,6 +193,9 @@ private:
     void commit();
     void rollback();
     void execDirect(const QString& statement);
+    void beginRead();
+    /// Ends a read: the transaction `read` began when `own`.
+    void endRead(bool own);
     std::unique_ptr<QSqlQuery> newQuery() const;
     /// The prepared statement for `text`, prepared on first use; a fresh one when the cached
     /// one is still in use by an enclosing caller.
@@ -171,6 +204,7 @@ private:
     QString m_name;
     Dialect m_dialect;
     int m_depth = 0;
+    int m_reading = 0;
     // Node-based, so a statement stays where it is while later ones are added.
     std::unordered_map<QString, Statement> m_statements;
     qint64 m_prepared = 0;

@@ -533,6 +533,61 @@ private Q_SLOTS:
         }
     }
 
+    void theSignedInRecordIsWrittenAsTheObjectWouldBe() {
+        const qint64 f = addFacility();
+        for (const auto& [file, position] : {std::pair{"front.jpg", 2}, {"garden \"old\".jpg", 1}})
+            insert(QStringLiteral("INSERT INTO pictures (facility_id, rate_id, file_name, "
+                                  "optimized_file_name, position) VALUES (:f, NULL, :n, :o, :p)"),
+                   {{":f", f},
+                    {":n", QString::fromUtf8(file)},
+                    {":o", QStringLiteral("small-%1").arg(QString::fromUtf8(file))},
+                    {":p", position}});
+        const qint64 e = insert(
+            QStringLiteral("INSERT INTO employees (facility_id, name, phone, email, level, status, "
+                           "password_hash, created_at) VALUES (:f, :n, :p, :m, 'Manager', "
+                           "'active', 'x', 0)"),
+            {{":f", f},
+             {":n", QStringLiteral("Neema Ñandú")},
+             {":p", QStringLiteral("255700001234")},
+             {":m", QStringLiteral("neema@example.com")}});
+        const QByteArray text = records::employeeJson(*db, e, QStringLiteral("1-token"));
+        QCOMPARE(text, QJsonDocument(records::employee(*db, e, QStringLiteral("1-token")))
+                           .toJson(QJsonDocument::Compact));
+        QVERIFY(text.contains("front.jpg"));
+        QCOMPARE(records::employeeJson(*db, e + 1000, QString()), QByteArray());
+    }
+
+    void aReadSeesOneSnapshotAndStartsNoWrite() {
+        const qint64 f = addFacility();
+        auto count = [&] {
+            Sql q(*db, QStringLiteral("SELECT COUNT(*) FROM rates WHERE facility_id = :f"));
+            q.bind(QStringLiteral(":f"), f).exec();
+            q.next();
+            return q.value(0).toInt();
+        };
+        auto other = open();
+        QVERIFY(other);
+        const auto [before, after] = db->read([&] {
+            const int first = count();
+            other->write([&] {
+                Sql(*other, QStringLiteral("INSERT INTO rates (facility_id, name, price_cents, "
+                                           "created_at) VALUES (:f, 'Late', 100, 0)"))
+                    .bind(QStringLiteral(":f"), f)
+                    .exec();
+            });
+            return std::pair{first, count()};
+        });
+        QCOMPARE(before, 0);
+        // SQLite reads inside one transaction; PostgreSQL runs each statement on its own.
+        QCOMPARE(after, TestDatabase::usesPostgres() ? 1 : 0);
+        QCOMPARE(count(), 1);
+
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, db->read([&] { db->write([] {}); }));
+        // Nothing is left open: a write works again, and a read inside it joins it.
+        const int inside = db->write([&] { return db->read([&] { return count(); }); });
+        QCOMPARE(inside, 1);
+    }
+
     void aWriteRefusedForSerializationRunsAgain() {
         if (!TestDatabase::usesPostgres())
             QSKIP("SQLite takes its write lock at BEGIN IMMEDIATE: writers never interleave");
