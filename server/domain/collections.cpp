@@ -80,8 +80,10 @@ Outcome<JsonText> BackOffice::charges(const Actor& actor, const QString& employe
 Outcome<QJsonObject> BackOffice::collect(const Actor& actor, qint64 paymentId,
                                          const QString& paymentType) {
     return m_db.write([&]() -> Outcome<QJsonObject> {
-        Sql q(m_db, QStringLiteral("SELECT p.facility_id, p.booking_id, p.identity, p.type, "
-                                   "p.charge_cents, p.status FROM payments p WHERE p.id = :id"));
+        Sql q(m_db,
+              QStringLiteral("SELECT p.facility_id, p.booking_id, p.identity, p.type, "
+                             "p.charge_cents, p.status, p.created_at FROM payments p WHERE p.id "
+                             "= :id"));
         q.bind(QStringLiteral(":id"), paymentId).exec();
         if (!q.next() || q.value(0).toLongLong() != actor.facilityId)
             return Refusal{404, QStringLiteral("No such record was found in your facility "
@@ -91,6 +93,7 @@ Outcome<QJsonObject> BackOffice::collect(const Actor& actor, qint64 paymentId,
         const QString type = q.value(3).toString();
         const qint64 charge = q.value(4).toLongLong();
         const QString status = q.value(5).toString();
+        const qint64 chargedAt = q.value(6).toLongLong();
         if (status != u"Pending")
             return Refusal{409, QStringLiteral("The charge %1 is %2, not pending: there is "
                                                "nothing to collect. Refresh the list to see it.")
@@ -106,7 +109,8 @@ Outcome<QJsonObject> BackOffice::collect(const Actor& actor, qint64 paymentId,
         }
         const qint64 now = m_clock.nowMs();
         // The pending record becomes the first paid one, so it keeps its id and its code; the
-        // other methods get records of their own.
+        // other methods get records of their own. All of them keep the time the charge was
+        // made: the reports count a charge on its day, not on the day it was collected.
         for (qsizetype i = 0; i < parts.size(); ++i) {
             const stays::Part& part = parts[i];
             if (i == 0) {
@@ -125,7 +129,7 @@ Outcome<QJsonObject> BackOffice::collect(const Actor& actor, qint64 paymentId,
             Sql(m_db, QStringLiteral("INSERT INTO payments (facility_id, booking_id, employee_id, "
                                      "identity, type, channel, charge_cents, status, response, "
                                      "created_at, paid_at) VALUES (:f, :b, :e, :i, :t, :c, :a, "
-                                     "'Paid', :r, :now, :now)"))
+                                     "'Paid', :r, :charged, :now)"))
                 .bind(QStringLiteral(":f"), actor.facilityId)
                 .bind(QStringLiteral(":b"), bookingId)
                 .bind(QStringLiteral(":e"), actor.employeeId)
@@ -134,6 +138,7 @@ Outcome<QJsonObject> BackOffice::collect(const Actor& actor, qint64 paymentId,
                 .bind(QStringLiteral(":c"), part.channel)
                 .bind(QStringLiteral(":a"), part.cents)
                 .bind(QStringLiteral(":r"), collectedResponse(part))
+                .bind(QStringLiteral(":charged"), chargedAt)
                 .bind(QStringLiteral(":now"), now)
                 .exec();
         }

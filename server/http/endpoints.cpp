@@ -627,6 +627,19 @@ void registerBackOffice(HttpServer& server, ServerContext& c) {
                     true);
 }
 
+void registerReports(HttpServer& server, ServerContext& c) {
+    const QString api = kApiPrefix;
+    server.addRoute(
+        "POST", api + "reports/rates",
+        authedReading(c, Work::ViewFacility,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = requireFields(r, {"facility_id", "date"}))
+                              return respond(Reply::refused(*refusal));
+                          respond(toReply(c.reports.dayReport(a, r.field(QStringLiteral("date"))),
+                                          QStringLiteral("Report of the day.")));
+                      }));
+}
+
 } // namespace
 
 ServerContext::ServerContext(const ServerConfig& config_, Database& db_, SmsGateway& sms_)
@@ -686,6 +699,7 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
                 respond(toReply(c.reports.bookingsOfDay(a, r.field(QStringLiteral("date"))),
                                 QStringLiteral("Bookings of the day.")));
             }));
+    registerReports(server, c);
     registerFrontDesk(server, c);
     registerSelling(server, c);
     registerBackOffice(server, c);

@@ -7,6 +7,7 @@
 #include "domain/passwords.h"
 #include "domain/records.h"
 #include "media/artwork.h"
+#include "seed/reportdays.h"
 #include "store/database.h"
 #include "store/money.h"
 
@@ -170,6 +171,7 @@ public:
             addRates();
             addBookings();
             addExpenses();
+            seedReportDays(m_db, m_clock, m_facility, m_now);
         });
     }
 
@@ -432,8 +434,10 @@ private:
         const bool online = extras.online.value_or(m_rng.bounded(8) == 0);
         const QVariant employee =
             online ? QVariant() : QVariant(m_staff[m_rng.bounded(int(m_staff.size()))]);
-        const qint64 created =
-            std::min(m_now - 3600000, start - qint64(m_rng.bounded(5)) * 86400000 - 7200000);
+        // Bookings for later stays were made over the last days, not all in the last hour, so
+        // that each day's report has its own sales.
+        const qint64 created = std::min(m_now - 3600000 - qint64(m_bookingCount % 12) * 86400000,
+                                        start - qint64(m_rng.bounded(5)) * 86400000 - 7200000);
 
         QVariant checkedIn, checkedOut;
         if (status == u"checked-out" || status == u"checked-in")
