@@ -124,6 +124,16 @@ class TicketChangesTest : public QObject {
             .list();
     }
 
+    /// The first day, from `from` days ahead on, from which `count` rooms of `rate` are free for
+    /// `nights` nights (the demo's own stays are spread over the coming months); -1 when none.
+    int freeWindow(const QJsonObject& rate, int nights, int count, int from = 60) {
+        for (int first = from; first < from + 300; first += 7) {
+            if (freeRooms(rate, first, first + nights).size() >= count)
+                return first;
+        }
+        return -1;
+    }
+
     /// The ticket in the shared list with the same "id", empty when none.
     QJsonObject listed(const QJsonValue& id) {
         for (const QJsonValue& value : m_app->ticketsData()->tickets()) {
@@ -240,9 +250,10 @@ private Q_SLOTS:
         QVERIFY(signIn());
         const QJsonObject suite = rateNamed("Kilimanjaro Suite");
         QVERIFY(!suite.isEmpty());
-        const QJsonArray free = freeRooms(suite, 30, 32);
-        QVERIFY2(free.size() >= 2, "both suites are free a month ahead");
-        const QJsonObject booking = book(suite, free.at(0).toObject(), 30, 32);
+        const int first = freeWindow(suite, 2, 2);
+        QVERIFY2(first > 0, "both suites are free for two nights some day ahead");
+        const QJsonArray free = freeRooms(suite, first, first + 2);
+        const QJsonObject booking = book(suite, free.at(0).toObject(), first, first + 2);
         QVERIFY(!booking.isEmpty());
         focus(booking);
 
@@ -294,10 +305,12 @@ private Q_SLOTS:
     void reassignWithNoFreeRoomShowsNone() {
         QVERIFY(signIn());
         const QJsonObject suite = rateNamed("Kilimanjaro Suite");
-        const QJsonArray free = freeRooms(suite, 40, 41);
+        const int first = freeWindow(suite, 1, 2, 120);
+        QVERIFY(first > 0);
+        const QJsonArray free = freeRooms(suite, first, first + 1);
         QCOMPARE(free.size(), 2);
-        book(suite, free.at(1).toObject(), 40, 41);
-        const QJsonObject booking = book(suite, free.at(0).toObject(), 40, 41);
+        book(suite, free.at(1).toObject(), first, first + 1);
+        const QJsonObject booking = book(suite, free.at(0).toObject(), first, first + 1);
         QVERIFY(!booking.isEmpty());
         ReassignRoomState state;
         state.setApp(m_app);
@@ -428,7 +441,10 @@ private Q_SLOTS:
         QCOMPARE(closes.count(), 1);
 
         // A booking that is not checked in: refused, the sheet keeps its values.
-        const QJsonObject waiting = book(suite, free.at(0).toObject(), 20, 21);
+        const int first = freeWindow(suite, 1, 1, 180);
+        QVERIFY(first > 0);
+        const QJsonArray later = freeRooms(suite, first, first + 1);
+        const QJsonObject waiting = book(suite, later.at(0).toObject(), first, first + 1);
         QVERIFY(!waiting.isEmpty());
         focus(waiting);
         ExtendStayState refused;

@@ -19,7 +19,7 @@ Item {
         stayStartDate: "2024-03-05T00:00:00.000", stayEndDate: "2024-03-07T00:00:00.000",
         chargeAmount: "150000.00", totalCost: "180000.00",
         rate: { id: 3, name: "deluxe double", price: "90000.00", images: [] },
-        room: { id: 9, name: "room 12" }, customerName: "None", phoneNumber: "255712345678",
+        room: { id: 9, name: "room 12" }, rate_id: 3, checkoutTime: "10:00", customerName: "None", phoneNumber: "255712345678",
         from: "None", to: "None", checkinTime: "waiting", checkedOutTime: "waiting",
         created_at: "2024-03-01T14:07:09.000", employee: null
     })
@@ -172,6 +172,26 @@ Item {
                 compare(findChild(form, "daysText").text, "2")
                 compare(findChild(form, "totalText").text, "180,000")
                 findChild(form, "sheetCloseButton").clicked()
+                tryVerify(() => !sheet.visible)
+            }
+            stack.pop(null, StackView.Immediate)
+        }
+            function test_reschedule_starts_from_the_ticket_each_time() {
+            TicketData.updateTicketData(withStatus("pending"))
+            Navigator.openTicket("mobile")
+            tryCompare(stack, "depth", 2)
+            const view = stack.currentItem
+            const sheet = findChild(view, "rescheduleSheet")
+            for (let round = 0; round < 2; ++round) {
+                runEntry(view, "reschedule")
+                tryVerify(() => sheet.opened)
+                // The quick single night of the booked rate, started once the ticket is known.
+                const state = sheet.formItem.state
+                compare(state.rateName, "deluxe double")
+                compare(state.price, "90000.00")
+                compare(state.nights, "1")
+                compare(state.checkOutTimeText, "10:00AM")
+                findChild(sheet.formItem, "sheetCloseButton").clicked()
                 tryVerify(() => !sheet.visible)
             }
             stack.pop(null, StackView.Immediate)

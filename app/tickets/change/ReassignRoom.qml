@@ -5,7 +5,8 @@ import QtQuick.Window
 import Tesmor
 
 // The room change: the free rooms of the booking's rate for its own dates; one tap on a room
-// moves the booking there, without asking again. Only the spinner while a request is out.
+// moves the booking there, without asking again. Only the spinner while a request is out. Its host
+// sets the ticket and then asks for the rooms (`dialogState.getRooms()`).
 Item {
     id: root
 
@@ -31,8 +32,6 @@ Item {
                 root.dialog.close()
         }
     }
-
-    Component.onCompleted: roomState.getRooms()
 
     FadingLoader {
         objectName: "reassignLoader"

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tesmor
 
@@ -27,17 +26,22 @@ AnimatedDialog {
     onAboutToShow: content.sourceComponent = roomComponent
     onClosed: content.sourceComponent = null
 
+    // The room change gets its ticket, form and dialog when it is made: a component that named
+    // them itself could not be made by the popup's loader.
     Loader {
         id: content
         anchors.fill: parent
+        onLoaded: {
+            const change = content.item as ReassignRoom
+            change.ticket = roomDialog.ticket
+            change.form = roomDialog.form
+            change.dialog = roomDialog
+            change.dialogState.getRooms()
+        }
     }
 
     Component {
         id: roomComponent
-        ReassignRoom {
-            ticket: roomDialog.ticket
-            form: roomDialog.form
-            dialog: roomDialog
-        }
+        ReassignRoom {}
     }
 }

@@ -31,7 +31,10 @@ SheetCard {
         }
     }
 
-    Component.onCompleted: rescheduleState.start()
+    /// Called by the sheet once `ticket` is set: the quick single night and its rooms.
+    function begin() {
+        rescheduleState.start()
+    }
 
     ColumnLayout {
         width: root.width - 2 * root.padding

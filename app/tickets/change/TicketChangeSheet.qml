@@ -24,6 +24,8 @@ BottomSheet {
         onLoaded: {
             if ("ticket" in item) item.ticket = sheet.ticket
             if ("sheet" in item) item.sheet = sheet
+            // The form starts only now that it knows its ticket.
+            if ("begin" in item) item.begin()
         }
     }
 }
