@@ -1,8 +1,9 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tesmor
 
+// Not "pragma ComponentBehavior: Bound": with it, Qt 6.4 leaves this list's header, footer and
+// entries unmade ("Component is not ready") and the dialog shows an empty box.
 // The conflict report: the bookings that already hold the room on the chosen dates, copied
 // when the dialog opens. Each is a ticket card in the "mobile" form (a tap opens its ticket
 // view as a page); the close button closes the report and leaves the host's sheet as it was.
@@ -116,7 +117,7 @@ AnimatedDialog {
                 width: ListView.view.width
                 ticket: modelData
                 form: "mobile"
-                onOpened: dialog.close()
+                onOpened: dialog.close() // qmllint disable unqualified
             }
         }
 

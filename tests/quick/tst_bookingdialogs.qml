@@ -57,6 +57,10 @@ Item {
             tryCompare(list, "count", 1)
             verify(findChild(list, "conflictCard-0"))
             compare(findChild(list, "conflictCard-0").form, "mobile")
+            // The one card sits between the two dividers, and the card is drawn.
+            verify(findChild(list, "conflictDividerTop") !== null)
+            verify(findChild(list, "conflictDividerBottom") !== null)
+            verify(findChild(list, "conflictCard-0").height > 0)
             mouseClick(findChild(report.contentItem, "conflictClose"))
             tryCompare(report, "visible", false)
         }

@@ -144,6 +144,8 @@ Item {
                 const content = findChild(dialog.contentItem, "reassignRoom")
                 tryVerify(() => !content.dialogState.loading)
                 compare(content.dialogState.title, "Available Rooms: deluxe double")
+                // The list's header is made (a component that cannot be made leaves it out).
+                verify(findChild(content, "reassignRooms").headerItem !== null)
                 dialog.close()
                 tryVerify(() => !dialog.visible)
             }

@@ -1,9 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
 import Tesmor
 
+// Not "pragma ComponentBehavior: Bound": with it, Qt 6.4 leaves this list's header, footer and
+// entries unmade ("Component is not ready") and the dialog shows an empty box.
 // The room change: the free rooms of the booking's rate for its own dates; one tap on a room
 // moves the booking there, without asking again. Only the spinner while a request is out. Its host
 // sets the ticket and then asks for the rooms (`dialogState.getRooms()`).
@@ -52,8 +53,8 @@ Item {
 
         header: SheetBar {
             width: ListView.view.width
-            title: roomState.title
-            sheet: root.dialog
+            title: roomState.title // qmllint disable unqualified
+            sheet: root.dialog // qmllint disable unqualified
         }
 
         delegate: RoomEntry {
@@ -63,7 +64,7 @@ Item {
             objectName: "room_" + modelData.name
             title: modelData.title
             availability: modelData.availability
-            onChosen: roomState.changeRoom(index)
+            onChosen: roomState.changeRoom(index) // qmllint disable unqualified
         }
     }
 }
