@@ -19,7 +19,9 @@ public:
     /// A pointer to `n` writable bytes at the end; `commit` says how many were written.
     char* room(qsizetype n) {
         if (m_length + n > m_target.size())
-            m_target.resize(std::max(m_length + n, m_target.size() * 2 + 64));
+            // Whatever was reserved is used before the array grows again.
+            m_target.resize(
+                std::max({m_length + n, m_target.capacity(), m_target.size() * 2 + 64}));
         return m_target.data() + m_length;
     }
     void commit(qsizetype n) { m_length += n; }
