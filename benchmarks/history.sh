@@ -15,39 +15,10 @@ explain=0
 if [ "${1:-}" = "--explain" ]; then explain=1; shift; fi
 server="${1:-$here/../build/server/tesmor-server}"
 requests="${2:-400}"
-sizes=(0 1000 10000 100000)
+read -r -a sizes <<<"${BENCH_SIZES:-0 1000 10000 100000}"
 [ "$explain" -eq 0 ] || sizes=(100000)
 
-work="$(mktemp -d)"
-pid=""
-databases=()
-pg_socket=""
-[ -z "${TESMOR_TEST_POSTGRES:-}" ] || pg_socket="${TESMOR_TEST_POSTGRES#*host=}"
-psql_on() { psql -X -q -v ON_ERROR_STOP=1 "host=$pg_socket user=tesmor dbname=$1" "${@:2}"; }
-cleanup() {
-  [ -z "$pid" ] || { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
-  for d in "${databases[@]}"; do psql_on postgres -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The history: checked-out (and every tenth canceled) one-night stays on the active rooms, 40 a
-# day, all ending before the demo's first booking (two weeks ago), each with one payment.
-history_sql() {  # count base_ms
-  cat <<EOF
-WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < $1 - 1),
-  numbered AS (SELECT id, rate_id, ROW_NUMBER() OVER (ORDER BY id) - 1 AS k FROM rooms WHERE status = 'active'),
-  active AS (SELECT COUNT(*) AS c FROM numbered)
-INSERT INTO bookings (facility_id, identity, status, rate_id, rate_snapshot, room_id, customer_id,
-  stay_start, stay_end, stay_duration, checkout_time, total_cost_cents, charge_cents, created_at, updated_at)
-SELECT 1, 'H' || n.i, CASE WHEN n.i % 10 = 0 THEN 'canceled' ELSE 'checked-out' END, r.rate_id, '{}', r.id,
-  (SELECT MIN(id) FROM customers), $2 - (n.i / 40 + 1) * CAST(86400000 AS BIGINT), $2 - (n.i / 40 + 1) * CAST(86400000 AS BIGINT) + 72000000,
-  1, '10:00', 4500000, 4500000, 0, 0
-FROM n CROSS JOIN active JOIN numbered r ON r.k = n.i % active.c;
-INSERT INTO payments (facility_id, booking_id, identity, type, channel, charge_cents, status, created_at)
-SELECT 1, id, 'HP' || id, 'Room Charge', 'Cash', 4500000, 'Paid', stay_start FROM bookings WHERE identity LIKE 'H%';
-EOF
-}
+source "$here/common.sh"
 
 # The searches over stays, with the values of today (as the server binds them), and the
 # overlap check of a new booking (SQLite's trigger; PostgreSQL's exclusion constraint searches
@@ -89,26 +60,10 @@ EOF
 }
 
 run_one() {  # engine count
-  local engine="$1" count="$2" dir="$work/$1-$2"
-  mkdir -p "$dir"
-  sed "s|@DATA@|$dir|g; s|127.0.0.1:8080|127.0.0.1:0|" "$here/../config/demo.ini" >"$dir/server.ini"
-  local db=""
-  if [ "$engine" = postgresql ]; then
-    db="tesmor_bench_$$_$count"
-    databases+=("$db")
-    psql_on postgres -c "CREATE DATABASE $db"
-    sed -i "s|^database = .*|database = postgresql://tesmor@/$db?host=$pg_socket|" "$dir/server.ini"
-  fi
-  "$server" --config "$dir/server.ini" seed-demo >/dev/null
+  local engine="$1" count="$2"
+  new_facility "$engine" "history-$count"
   local base_ms="$(( ($(date +%s) - 15 * 86400) * 1000 ))"
-  if [ "$count" -gt 0 ]; then
-    if [ "$engine" = postgresql ]; then
-      history_sql "$count" "$base_ms" | psql_on "$db"
-      psql_on "$db" -c "VACUUM ANALYZE"
-    else
-      history_sql "$count" "$base_ms" | sqlite3 "$dir/tesmor.sqlite"
-    fi
-  fi
+  [ "$count" -eq 0 ] || one_night_history_sql "$count" "$base_ms" | fill "$engine" "$db"
   if [ "$explain" -eq 1 ]; then
     local from to now
     from="$(( $(date -d "$(TZ=Africa/Dar_es_Salaam date +%F) 00:00 +03:00" +%s) * 1000 ))"
@@ -118,19 +73,11 @@ run_one() {  # engine count
     if [ "$engine" = postgresql ]; then
       explain_sql "$engine" "$from" "$to" "$now" | psql_on "$db"
     else
-      explain_sql "$engine" "$from" "$to" "$now" | sqlite3 "$dir/tesmor.sqlite"
+      explain_sql "$engine" "$from" "$to" "$now" | sqlite3 "$db"
     fi
     return
   fi
-  "$server" --config "$dir/server.ini" serve >"$dir/out" 2>"$dir/log" &
-  pid=$!
-  for _ in $(seq 1 100); do grep -q listening "$dir/out" 2>/dev/null && break; sleep 0.1; done
-  local api
-  api="$(sed -n 's/^listening on //p' "$dir/out")/app/facility/api/v1"
-  local token
-  token="$(curl -s -d "phoneNumber=255754100200&password=Karibu-Tesmor-2026" "$api/authentication/login" |
-    sed -n 's/.*"token":"\([^"]*\)".*/\1/p')"
-  [ -n "$token" ] || { echo "sign-in failed" >&2; cat "$dir/log" >&2; exit 1; }
+  start_server
   local url="$api/reports/get/bookings" tickets
   tickets="$(curl -s -H "Authorization: Bearer $token" -d "facility_id=1&date=Today" "$url" | grep -o '"identity":"[A-Z0-9]\{5\}"' | wc -l)"
   timed() {  # n
@@ -145,11 +92,9 @@ run_one() {  # engine count
   p50="$(awk -v n="$requests" 'NR == int(n * 0.5) {printf "%.2f", $1 * 1000}' "$dir/times")"
   p90="$(awk -v n="$requests" 'NR == int(n * 0.9) {printf "%.2f", $1 * 1000}' "$dir/times")"
   echo "| $engine | $count | $tickets | $p50 ms | $p90 ms |"
-  kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
+  stop_server
 }
 
-engines=(sqlite)
-[ -z "$pg_socket" ] || engines+=(postgresql)
 [ "$explain" -eq 1 ] || { echo "| engine | bookings in the history | tickets today | p50 | p90 |"; echo "|---|---|---|---|---|"; }
 for engine in "${engines[@]}"; do
   for count in "${sizes[@]}"; do run_one "$engine" "$count"; done

@@ -22,18 +22,7 @@ read -r -a sizes <<<"${BENCH_SIZES:-1000 10000 100000}"
 [ "$explain" -eq 0 ] || sizes=(100000)
 [ "$explain" -eq 1 ] || command -v wrk >/dev/null || { echo "wrk is needed (apt-get install wrk)" >&2; exit 1; }
 
-work="$(mktemp -d)"
-pid=""
-databases=()
-pg_socket=""
-[ -z "${TESMOR_TEST_POSTGRES:-}" ] || pg_socket="${TESMOR_TEST_POSTGRES#*host=}"
-psql_on() { psql -X -q -v ON_ERROR_STOP=1 "host=$pg_socket user=tesmor dbname=$1" "${@:2}"; }
-cleanup() {
-  [ -z "$pid" ] || { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
-  for d in "${databases[@]}"; do psql_on postgres -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/common.sh"
 
 # The history: one-night stays on the active rooms, 40 a day, all ending before the demo's first
 # booking (two weeks ago), each made two days before its night, with its room charge; every
@@ -82,54 +71,27 @@ $p SELECT id, booking_id FROM payments WHERE booking_id $in ORDER BY booking_id,
 SQL
 }
 
-sql_value() {  # engine db-or-file statement
-  if [ "$1" = postgresql ]; then psql_on "$2" -tA -c "$3"; else sqlite3 "$2" "$3"; fi
-}
-
 # CPU time the server has used so far (all its threads), in clock ticks: the CPU time per
 # request holds even on a machine busy with other work, where requests per second do not.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 ticks_per_second="$(getconf CLK_TCK)"
 
 measure() {  # name connections url body
-  local name="$1" conns="$2" url="$3" body="$4"
-  local threads=1; [ "$conns" -gt 1 ] && threads=2
-  local out before after
+  local before after cpu
   before="$(cpu_ticks "$pid")"
-  out="$(BENCH_TOKEN="$token" BENCH_BODY="$body" wrk -t"$threads" -c"$conns" -d"${seconds}s" --latency -s "$here/post.lua" "$url")"
+  wrk_figures "$2" post.lua "$3" "$4"
   after="$(cpu_ticks "$pid")"
-  local rps p50 p99 requests cpu
-  rps="$(echo "$out" | awk '/Requests\/sec/ {print $2}')"
-  p50="$(echo "$out" | awk '$1=="50%" {print $2}')"
-  p99="$(echo "$out" | awk '$1=="99%" {print $2}')"
-  requests="$(echo "$out" | awk '/requests in/ {print $1}')"
   cpu="$(awk -v t=$((after - before)) -v hz="$ticks_per_second" -v n="$requests" 'BEGIN {printf "%.0f", t / hz * 1e6 / n}')"
-  echo "| $engine | $count | $name | $conns | $rps | $p50 | $p99 | $cpu |"
-  echo "$out" | grep -E 'Non-2xx|Socket errors' >&2 || true
+  echo "| $engine | $count | $1 | $2 | $rps | $p50 | $p99 | $cpu |"
 }
 
 run_one() {  # engine count
   engine="$1" count="$2"
-  local dir="$work/$1-$2" db
-  mkdir -p "$dir"
-  sed "s|@DATA@|$dir|g; s|127.0.0.1:8080|127.0.0.1:0|" "$here/../config/demo.ini" >"$dir/server.ini"
-  db="$dir/tesmor.sqlite"
-  if [ "$engine" = postgresql ]; then
-    db="tesmor_reports_$$_$count"
-    databases+=("$db")
-    psql_on postgres -c "CREATE DATABASE $db"
-    sed -i "s|^database = .*|database = postgresql://tesmor@/$db?host=$pg_socket|" "$dir/server.ini"
-  fi
-  "$server" --config "$dir/server.ini" seed-demo >/dev/null
+  new_facility "$engine" "reports-$count"
   local base_ms="$(( ($(date +%s) - 15 * 86400) * 1000 ))"
   local demo
   demo="$(sql_value "$engine" "$db" "SELECT COUNT(*) FROM bookings")"
-  if [ "$engine" = postgresql ]; then
-    history_sql "$(( count - demo ))" "$base_ms" | psql_on "$db"
-    psql_on "$db" -c "VACUUM ANALYZE"
-  else
-    history_sql "$(( count - demo ))" "$base_ms" | sqlite3 "$db"
-  fi
+  history_sql "$(( count - demo ))" "$base_ms" | fill "$engine" "$db"
   local today from
   today="$(TZ=Africa/Dar_es_Salaam date +%F)"
   from="$(( $(date -d "$today 00:00 +03:00" +%s) * 1000 ))"
@@ -143,14 +105,7 @@ run_one() {  # engine count
     return
   fi
 
-  "$server" --config "$dir/server.ini" serve >"$dir/out" 2>"$dir/log" &
-  pid=$!
-  for _ in $(seq 1 100); do grep -q listening "$dir/out" 2>/dev/null && break; sleep 0.1; done
-  local api
-  api="$(sed -n 's/^listening on //p' "$dir/out")/app/facility/api/v1"
-  token="$(curl -s -d "phoneNumber=255754100200&password=Karibu-Tesmor-2026" "$api/authentication/login" |
-    sed -n 's/.*"token":"\([^"]*\)".*/\1/p')"
-  [ -n "$token" ] || { echo "sign-in failed" >&2; cat "$dir/log" >&2; exit 1; }
+  start_server
   local history_day
   history_day="$(TZ=Africa/Dar_es_Salaam date -d '26 days ago' +%F)+00:00:00.000"
   local today_body="facility_id=1&date=Today" history_body="facility_id=1&date=$history_day"
@@ -160,11 +115,9 @@ run_one() {  # engine count
   echo "<!-- $engine, $count bookings: $n_today tickets today, $n_history on ${history_day%+*} -->"
   for c in 1 8; do measure "today" "$c" "$api/reports/rates" "$today_body"; done
   for c in 1 8; do measure "a day of the history" "$c" "$api/reports/rates" "$history_body"; done
-  kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
+  stop_server
 }
 
-engines=(sqlite)
-[ -z "$pg_socket" ] || engines+=(postgresql)
 [ "$explain" -eq 1 ] || { echo "| engine | bookings | day | connections | requests/s | p50 | p99 | server CPU µs/request |"; echo "|---|---|---|---|---|---|---|---|"; }
 for engine in "${engines[@]}"; do
   for count in "${sizes[@]}"; do run_one "$engine" "$count"; done

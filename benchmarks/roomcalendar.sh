@@ -17,18 +17,7 @@ seconds="${2:-5}"
 read -r -a sizes <<<"${BENCH_SIZES:-0 1000 10000}"
 command -v wrk >/dev/null || { echo "wrk is needed (apt-get install wrk)" >&2; exit 1; }
 
-work="$(mktemp -d)"
-pid=""
-databases=()
-pg_socket=""
-[ -z "${TESMOR_TEST_POSTGRES:-}" ] || pg_socket="${TESMOR_TEST_POSTGRES#*host=}"
-psql_on() { psql -X -q -v ON_ERROR_STOP=1 "host=$pg_socket user=tesmor dbname=$1" "${@:2}"; }
-cleanup() {
-  [ -z "$pid" ] || { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
-  for d in "${databases[@]}"; do psql_on postgres -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/common.sh"
 
 # One-night stays of the room, one a day, the newest ending two days before `base_ms`.
 history_sql() {  # count base_ms room
@@ -44,47 +33,21 @@ FROM n;
 SQL
 }
 
-sql_value() {  # engine db-or-file statement
-  if [ "$1" = postgresql ]; then psql_on "$2" -tA -c "$3"; else sqlite3 "$2" "$3"; fi
-}
-
 measure() {  # name connections url body
-  local name="$1" conns="$2" url="$3" body="$4"
-  local threads=1; [ "$conns" -gt 1 ] && threads=2
-  local out rps p50 p99
-  out="$(BENCH_TOKEN="$token" BENCH_BODY="$body" wrk -t"$threads" -c"$conns" -d"${seconds}s" --latency -s "$here/post.lua" "$url")"
-  rps="$(echo "$out" | awk '/Requests\/sec/ {print $2}')"
-  p50="$(echo "$out" | awk '$1=="50%" {print $2}')"
-  p99="$(echo "$out" | awk '$1=="99%" {print $2}')"
-  echo "| $engine | $count | $name | $conns | $rps | $p50 | $p99 |"
-  echo "$out" | grep -E 'Non-2xx|Socket errors' >&2 || true
+  wrk_figures "$2" post.lua "$3" "$4"
+  echo "| $engine | $count | $1 | $2 | $rps | $p50 | $p99 |"
 }
 
 run_one() {  # engine count
   engine="$1" count="$2"
-  local dir="$work/$1-$2" db
-  mkdir -p "$dir"
-  sed "s|@DATA@|$dir|g; s|127.0.0.1:8080|127.0.0.1:0|" "$here/../config/demo.ini" >"$dir/server.ini"
-  db="$dir/tesmor.sqlite"
-  if [ "$engine" = postgresql ]; then
-    db="tesmor_calendar_$$_$count"
-    databases+=("$db")
-    psql_on postgres -c "CREATE DATABASE $db"
-    sed -i "s|^database = .*|database = postgresql://tesmor@/$db?host=$pg_socket|" "$dir/server.ini"
-  fi
-  "$server" --config "$dir/server.ini" seed-demo >/dev/null
+  new_facility "$engine" "calendar-$count"
   local month_start base_ms room
   month_start="$(TZ=Africa/Dar_es_Salaam date +%Y-%m-01)"
   base_ms="$(( $(TZ=Africa/Dar_es_Salaam date -d "$month_start" +%s) * 1000 ))"
   room="$(sql_value "$engine" "$db" "SELECT id FROM rooms WHERE name = 'K402'")"
   if [ "$count" -gt 0 ]; then
-    if [ "$engine" = postgresql ]; then
-      history_sql "$count" "$base_ms" "$room" | psql_on "$db"
-      psql_on "$db" -c "VACUUM ANALYZE"
-    else
-      history_sql "$count" "$base_ms" "$room" | sqlite3 "$db"
-      sqlite3 "$db" "ANALYZE"
-    fi
+    history_sql "$count" "$base_ms" "$room" | fill "$engine" "$db"
+    [ "$engine" = postgresql ] || sqlite3 "$db" "ANALYZE"
   fi
   local old_month
   old_month="$(TZ=Africa/Dar_es_Salaam date -d "$month_start - 2 months" +%F) 00:00:00.000"
@@ -95,25 +58,16 @@ run_one() {  # engine count
     echo "-->"
   fi
 
-  "$server" --config "$dir/server.ini" serve >"$dir/out" 2>"$dir/log" &
-  pid=$!
-  for _ in $(seq 1 100); do grep -q listening "$dir/out" 2>/dev/null && break; sleep 0.1; done
-  local api
-  api="$(sed -n 's/^listening on //p' "$dir/out")/app/facility/api/v1"
-  token="$(curl -s -d "phoneNumber=255754100200&password=Karibu-Tesmor-2026" "$api/authentication/login" |
-    sed -n 's/.*"token":"\([^"]*\)".*/\1/p')"
-  [ -n "$token" ] || { echo "sign-in failed" >&2; cat "$dir/log" >&2; exit 1; }
+  start_server
   local now_body="room_id=$room&date=Today" old_body="room_id=$room&date=${old_month// /+}"
   local shown
   shown="$(curl -s -H "Authorization: Bearer $token" -d "$now_body" "$api/room/calendar" | grep -o '"identity"' | wc -l)"
   echo "<!-- $engine, $count bookings added to room $room: $shown booking cells this month -->"
   for c in 1 8; do measure "this month" "$c" "$api/room/calendar" "$now_body"; done
   [ "$count" -gt 0 ] && measure "a month of the history" 1 "$api/room/calendar" "$old_body"
-  kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
+  stop_server
 }
 
-engines=(sqlite)
-[ -z "$pg_socket" ] || engines+=(postgresql)
 echo "| engine | bookings added | month | connections | requests/s | p50 | p99 |"
 echo "|---|---|---|---|---|---|---|"
 for engine in "${engines[@]}"; do

@@ -1,16 +1,25 @@
 // What the application's flow tests share: an application context on a test server with a store
-// of its own, and waiting until it has no request out.
+// of its own, waiting until it has no request out, signing the demo owner in, one request waited
+// for, and the small texts that stub answers and request bodies are made of.
 #pragma once
 
+#include "authentication/authenticationstate.h"
 #include "connection/appcontext.h"
 #include "connection/localstore.h"
 #include "connection/network.h"
 #include "connection/settings.h"
+#include "providers/employeedata.h"
+#include "testsupport.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 namespace appfixture {
 
@@ -33,5 +42,93 @@ inline AppContext* makeApp(const QString& address, const QTemporaryDir& dir, int
     const QString path = dir.filePath(QStringLiteral("store-%1.json").arg(++storeNumber));
     return new AppContext(settings, new LocalStore(path), parent);
 }
+
+/// A server answer's body as the facility server writes it.
+inline QByteArray envelope(const QString& status, const QString& message, const QJsonValue& data) {
+    return QJsonDocument(QJsonObject{{"status", status}, {"message", message}, {"data", data}})
+        .toJson(QJsonDocument::Compact);
+}
+
+/// Midnight of the day `fromToday` days from today, as the application sends a picked day.
+inline QString dayText(int fromToday) {
+    return QDate::currentDate().addDays(fromToday).toString(QStringLiteral("yyyy-MM-dd")) +
+           QStringLiteral(" 00:00:00.000");
+}
+
+/// One field of a form-encoded request body.
+inline QString formField(const QByteArray& body, const QString& key) {
+    return QUrlQuery(QString::fromUtf8(body).replace(QLatin1Char('+'), QLatin1Char(' ')))
+        .queryItemValue(key, QUrl::FullyDecoded);
+}
+
+/// Base of the tests that drive the application's states against a real tesmor-server on
+/// loopback (and, where an answer no honest server gives is needed, a stub). The derived test
+/// starts `m_server` in its initTestCase and deletes `m_app` when a test is done with it.
+class ServerTest : public QObject {
+protected:
+    testsupport::TestServer m_server;
+    QTemporaryDir m_dir;
+    AppContext* m_app = nullptr;
+    int m_storeNumber = 0;
+
+    bool settled(int timeoutMs = 20000) { return appfixture::settled(m_app, timeoutMs); }
+
+    /// A fresh context (and store) talking to `address`.
+    void useServer(const QString& address) {
+        m_app = makeApp(address, m_dir, m_storeNumber, this);
+    }
+
+    /// Signs the demo owner in through the sign-in state with `password` (the server's owner
+    /// password when empty); the stored employee record, empty when refused.
+    QJsonObject signIn(const QString& password = {}) {
+        AuthenticationState state;
+        state.setApp(m_app);
+        state.setPhoneNumber(QString::fromLatin1(testsupport::ownerPhone));
+        state.setPassword(password.isEmpty() ? m_server.ownerPassword() : password);
+        state.login();
+        settled();
+        return m_app->store()->getLocalData(QStringLiteral("employee"));
+    }
+
+    /// A fresh context on the real server with the demo owner signed in.
+    bool startSignedIn() {
+        useServer(m_server.address());
+        return !signIn().isEmpty();
+    }
+
+    /// The signed-in employee as stored.
+    QJsonObject employee() const {
+        return m_app->store()->getLocalData(QStringLiteral("employee"));
+    }
+
+    /// One POST, waited for.
+    NetworkResult post(const QString& path, const FormBody& body) {
+        NetworkResult answer;
+        m_app->network()->postNetworkData(
+            path, body, this, [] {}, [&](const NetworkResult& result) { answer = result; });
+        settled();
+        return answer;
+    }
+
+    /// One GET, waited for.
+    NetworkResult get(const QString& path) {
+        NetworkResult answer;
+        m_app->network()->getNetworkData(
+            path, this, [] {}, [&](const NetworkResult& result) { answer = result; });
+        settled();
+        return answer;
+    }
+
+    /// The rate of the signed-in employee's facility with this name (empty when none).
+    QJsonObject rateNamed(const QString& name) {
+        const NetworkResult answer =
+            get(QStringLiteral("rates/get/") + EmployeeData::facilityIdText(employee()));
+        for (const QJsonValue& value : answer.list()) {
+            if (value.toObject().value(QStringLiteral("name")).toString() == name)
+                return value.toObject();
+        }
+        return {};
+    }
+};
 
 } // namespace appfixture

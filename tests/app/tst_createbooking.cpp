@@ -34,17 +34,11 @@ QVariantMap cashSplit(double total) {
 
 } // namespace
 
-class CreateBookingTest : public QObject {
+class CreateBookingTest : public appfixture::ServerTest {
     Q_OBJECT
 
-    TestServer m_server;
-    QTemporaryDir m_dir;
-    AppContext* m_app = nullptr;
-    int m_storeNumber = 0;
     QVariantMap m_rate; ///< "Standard Single", 45000 a night, rooms S101 to S103
     QVariantMap m_facility;
-
-    bool settled(int timeoutMs = 20000) { return appfixture::settled(m_app, timeoutMs); }
 
     /// A form for the standard rate, its clock fixed at `now`, opened and settled.
     std::unique_ptr<CreateBookingState> openForm(const QDateTime& now,
@@ -70,15 +64,8 @@ class CreateBookingTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
-        m_app = appfixture::makeApp(m_server.address(), m_dir, m_storeNumber, this);
-        AuthenticationState login;
-        login.setApp(m_app);
-        login.setPhoneNumber(QString::fromLatin1(testsupport::ownerPhone));
-        login.setPassword(m_server.ownerPassword());
-        login.login();
-        QVERIFY(settled());
-        const QJsonObject employee = m_app->store()->getLocalData("employee");
-        QVERIFY(!employee.isEmpty());
+        QVERIFY(startSignedIn());
+        const QJsonObject employee = this->employee();
         m_facility = employee.value("facility").toObject().toVariantMap();
         HomeState home;
         home.setApp(m_app);
@@ -154,7 +141,7 @@ private Q_SLOTS:
         state->calculateStayRange({}, {});
         QCOMPARE(state->nightsText(), "3");
 
-        const FormBody body = state->bookingBody(m_app->store()->getLocalData("employee"));
+        const FormBody body = state->bookingBody(employee());
         QStringList keys;
         for (const auto& [key, value] : body)
             keys << key;
@@ -262,7 +249,7 @@ private Q_SLOTS:
         state->calculateStayRange(at(2027, 5, 1), at(2027, 5, 3));
         QVERIFY(settled());
         QVERIFY(state->makeTheDiscount("80000.50"));
-        const FormBody body = state->bookingBody(m_app->store()->getLocalData("employee"));
+        const FormBody body = state->bookingBody(employee());
         QCOMPARE(body.at(14).second, "true");
         QCOMPARE(body.at(15).second, "80000.5");
         QCOMPARE(body.at(17).second, "90000.0");

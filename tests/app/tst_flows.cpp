@@ -15,26 +15,8 @@
 
 using testsupport::TestServer;
 
-class FlowsTest : public QObject {
+class FlowsTest : public appfixture::ServerTest {
     Q_OBJECT
-
-    TestServer m_server;
-    QTemporaryDir m_dir;
-    AppContext* m_app = nullptr;
-    int m_storeNumber = 0;
-
-    bool settled(int timeoutMs = 20000) { return appfixture::settled(m_app, timeoutMs); }
-
-    /// Signs the demo owner in through the sign-in state; the stored record on success.
-    QJsonObject signIn(const QString& password) {
-        AuthenticationState state;
-        state.setApp(m_app);
-        state.setPhoneNumber(QString::fromLatin1(testsupport::ownerPhone));
-        state.setPassword(password);
-        state.login();
-        settled();
-        return m_app->store()->getLocalData("employee");
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_server.start(), qPrintable(m_server.errorText())); }

@@ -44,25 +44,8 @@ QJsonArray rates(int count) {
 
 } // namespace
 
-class HomeTest : public QObject {
+class HomeTest : public appfixture::ServerTest {
     Q_OBJECT
-
-    TestServer m_server;
-    QTemporaryDir m_dir;
-    AppContext* m_app = nullptr;
-    int m_storeNumber = 0;
-
-    bool settled(int timeoutMs = 20000) { return appfixture::settled(m_app, timeoutMs); }
-
-    QJsonObject signIn() {
-        AuthenticationState state;
-        state.setApp(m_app);
-        state.setPhoneNumber(QString::fromLatin1(testsupport::ownerPhone));
-        state.setPassword(m_server.ownerPassword());
-        state.login();
-        settled();
-        return m_app->store()->getLocalData("employee");
-    }
 
     /// A booking code of today's bookings (the calendar panel's request), empty when none.
     QString todaysCode() {

@@ -20,8 +20,7 @@ using testsupport::TestServer;
 namespace {
 
 QByteArray envelope(const QString& status, const QJsonValue& data) {
-    return QJsonDocument(QJsonObject{{"status", status}, {"message", "Answer."}, {"data", data}})
-        .toJson(QJsonDocument::Compact);
+    return appfixture::envelope(status, "Answer.", data);
 }
 
 QJsonArray roomsNamed(const QStringList& names) {
@@ -32,15 +31,8 @@ QJsonArray roomsNamed(const QStringList& names) {
     return rooms;
 }
 
-QString day(int fromToday) {
-    return QDate::currentDate().addDays(fromToday).toString("yyyy-MM-dd") + " 00:00:00.000";
-}
-
-/// One form field of a request body.
-QString field(const QByteArray& body, const QString& key) {
-    return QUrlQuery(QString::fromUtf8(body).replace('+', ' '))
-        .queryItemValue(key, QUrl::FullyDecoded);
-}
+const auto day = appfixture::dayText;
+const auto field = appfixture::formField;
 
 QJsonObject standardTicket() {
     QJsonObject ticket = fixtureTicket();
@@ -52,41 +44,10 @@ QJsonObject standardTicket() {
 
 } // namespace
 
-class RescheduleTest : public QObject {
+class RescheduleTest : public appfixture::ServerTest {
     Q_OBJECT
 
-    TestServer m_server;
-    QTemporaryDir m_dir;
-    AppContext* m_app = nullptr;
-    int m_storeNumber = 0;
-
-    bool settled(int timeoutMs = 20000) { return appfixture::settled(m_app, timeoutMs); }
-
-    void useServer(const QString& address) {
-        m_app = appfixture::makeApp(address, m_dir, m_storeNumber, this);
-    }
-
-    NetworkResult post(const QString& path, const FormBody& body) {
-        NetworkResult answer;
-        m_app->network()->postNetworkData(
-            path, body, this, [] {}, [&](const NetworkResult& result) { answer = result; });
-        settled();
-        return answer;
-    }
-
-    QJsonObject suiteRate() {
-        const QJsonObject employee = m_app->store()->getLocalData("employee");
-        NetworkResult answer;
-        m_app->network()->getNetworkData(
-            "rates/get/" + EmployeeData::facilityIdText(employee), this, [] {},
-            [&](const NetworkResult& result) { answer = result; });
-        settled();
-        for (const QJsonValue& value : answer.list()) {
-            if (value.toObject().value("name").toString() == "Kilimanjaro Suite")
-                return value.toObject();
-        }
-        return {};
-    }
+    QJsonObject suiteRate() { return rateNamed("Kilimanjaro Suite"); }
 
     QJsonObject book(const QJsonObject& rate, const QJsonObject& room, int first, int last) {
         const QString amount =
@@ -94,7 +55,7 @@ class RescheduleTest : public QObject {
         QVariantMap split = payment::startValue();
         split.insert("cash",
                      QVariantMap{{"amount", amount}, {"mode", "Full Amount"}, {"selection", true}});
-        const QJsonObject employee = m_app->store()->getLocalData("employee");
+        const QJsonObject employee = this->employee();
         return post("booking/create", {{"phoneNumber", "255713000222"},
                                        {"customerName", "Rehema Kweka"},
                                        {"from", ""},
@@ -254,13 +215,7 @@ private Q_SLOTS:
     }
 
     void conflictThenSuccessOnTheRealServer() {
-        useServer(m_server.address());
-        AuthenticationState login;
-        login.setApp(m_app);
-        login.setPhoneNumber(QString::fromLatin1(testsupport::ownerPhone));
-        login.setPassword(m_server.ownerPassword());
-        login.login();
-        QVERIFY(settled());
+        QVERIFY(startSignedIn());
         const QJsonObject suite = suiteRate();
         QVERIFY(!suite.isEmpty());
         const QJsonArray free = post("rooms/get/rate/start/end",

@@ -22,15 +22,12 @@ using testsupport::TestServer;
 
 namespace {
 
+using appfixture::envelope;
+
 QJsonObject withValues(QJsonObject ticket, const QJsonObject& values) {
     for (auto it = values.begin(); it != values.end(); ++it)
         ticket.insert(it.key(), it.value());
     return ticket;
-}
-
-QByteArray envelope(const QString& status, const QString& message, const QJsonValue& data) {
-    return QJsonDocument(QJsonObject{{"status", status}, {"message", message}, {"data", data}})
-        .toJson(QJsonDocument::Compact);
 }
 
 const QColor blue(0xFF2196F3);
@@ -38,19 +35,8 @@ const QColor green(0xFF43A047);
 
 } // namespace
 
-class TicketActionsTest : public QObject {
+class TicketActionsTest : public appfixture::ServerTest {
     Q_OBJECT
-
-    TestServer m_server;
-    QTemporaryDir m_dir;
-    AppContext* m_app = nullptr;
-    int m_storeNumber = 0;
-
-    bool settled(int timeoutMs = 20000) { return appfixture::settled(m_app, timeoutMs); }
-
-    void useServer(const QString& address) {
-        m_app = appfixture::makeApp(address, m_dir, m_storeNumber, this);
-    }
 
     /// The stored list of three tickets with the fixture in the middle, as after a fetch.
     void storeList(const QJsonObject& inFocus) {
@@ -266,23 +252,14 @@ private Q_SLOTS:
     }
 
     void checkInOnTheRealServer() {
-        useServer(m_server.address());
-        AuthenticationState login;
-        login.setApp(m_app);
-        login.setPhoneNumber(QString::fromLatin1(testsupport::ownerPhone));
-        login.setPassword(m_server.ownerPassword());
-        login.login();
-        QVERIFY(settled());
-        const QJsonObject employee = m_app->store()->getLocalData("employee");
-        QVERIFY(!employee.isEmpty());
+        QVERIFY(startSignedIn());
+        const QJsonObject employee = this->employee();
 
         // Today's bookings of the demo facility, as the calendar panel fetches them.
-        QJsonArray bookings;
-        m_app->network()->postNetworkData(
-            "reports/get/bookings",
-            {{"facility_id", EmployeeData::facilityIdText(employee)}, {"date", "Today"}}, this,
-            [] {}, [&](const NetworkResult& result) { bookings = result.list(); });
-        QVERIFY(settled());
+        const QJsonArray bookings =
+            post("reports/get/bookings",
+                 {{"facility_id", EmployeeData::facilityIdText(employee)}, {"date", "Today"}})
+                .list();
         // A guest waiting for a room that nobody is checked in to (a departing guest still in
         // the room would make the server refuse, rightly).
         QSet<QString> occupied;

@@ -20,14 +20,8 @@ using testsupport::TestServer;
 
 namespace {
 
-QByteArray envelope(const QString& status, const QString& message, const QJsonValue& data) {
-    return QJsonDocument(QJsonObject{{"status", status}, {"message", message}, {"data", data}})
-        .toJson(QJsonDocument::Compact);
-}
-
-QString day(int fromToday) {
-    return QDate::currentDate().addDays(fromToday).toString("yyyy-MM-dd") + " 00:00:00.000";
-}
+using appfixture::envelope;
+const auto day = appfixture::dayText;
 
 /// Cash pays the whole amount, as the payment sheet hands a split back.
 QVariantMap cashSplit(const QString& amount) {
@@ -40,54 +34,8 @@ QVariantMap cashSplit(const QString& amount) {
 
 } // namespace
 
-class TicketChangesTest : public QObject {
+class TicketChangesTest : public appfixture::ServerTest {
     Q_OBJECT
-
-    TestServer m_server;
-    QTemporaryDir m_dir;
-    AppContext* m_app = nullptr;
-    int m_storeNumber = 0;
-
-    bool settled(int timeoutMs = 20000) { return appfixture::settled(m_app, timeoutMs); }
-
-    void useServer(const QString& address) {
-        m_app = appfixture::makeApp(address, m_dir, m_storeNumber, this);
-    }
-
-    /// Signs the demo owner in on the real server.
-    bool signIn() {
-        useServer(m_server.address());
-        AuthenticationState login;
-        login.setApp(m_app);
-        login.setPhoneNumber(QString::fromLatin1(testsupport::ownerPhone));
-        login.setPassword(m_server.ownerPassword());
-        login.login();
-        return settled() && !m_app->store()->getLocalData("employee").isEmpty();
-    }
-
-    /// One request to the real server, waited for.
-    NetworkResult post(const QString& path, const FormBody& body) {
-        NetworkResult answer;
-        m_app->network()->postNetworkData(
-            path, body, this, [] {}, [&](const NetworkResult& result) { answer = result; });
-        settled();
-        return answer;
-    }
-
-    /// The rate of the demo facility with this name.
-    QJsonObject rateNamed(const QString& name) {
-        const QJsonObject employee = m_app->store()->getLocalData("employee");
-        NetworkResult answer;
-        m_app->network()->getNetworkData(
-            "rates/get/" + EmployeeData::facilityIdText(employee), this, [] {},
-            [&](const NetworkResult& result) { answer = result; });
-        settled();
-        for (const QJsonValue& value : answer.list()) {
-            if (value.toObject().value("name").toString() == name)
-                return value.toObject();
-        }
-        return {};
-    }
 
     /// A new booking in `room` of `rate` for the nights from `first` to `last` days from today,
     /// paid in cash.
@@ -95,7 +43,7 @@ class TicketChangesTest : public QObject {
         const QString nights = QString::number(last - first);
         const double cost = rate.value("price").toString().toDouble() * (last - first);
         const QString amount = QString::number(cost, 'f', 1);
-        const QJsonObject employee = m_app->store()->getLocalData("employee");
+        const QJsonObject employee = this->employee();
         return post("booking/create", {{"phoneNumber", "255713000111"},
                                        {"customerName", "Baraka Mollel"},
                                        {"from", ""},
@@ -247,7 +195,7 @@ private Q_SLOTS:
     }
 
     void reassignOnTheRealServer() {
-        QVERIFY(signIn());
+        QVERIFY(startSignedIn());
         const QJsonObject suite = rateNamed("Kilimanjaro Suite");
         QVERIFY(!suite.isEmpty());
         const int first = freeWindow(suite, 2, 2);
@@ -303,7 +251,7 @@ private Q_SLOTS:
     }
 
     void reassignWithNoFreeRoomShowsNone() {
-        QVERIFY(signIn());
+        QVERIFY(startSignedIn());
         const QJsonObject suite = rateNamed("Kilimanjaro Suite");
         const int first = freeWindow(suite, 1, 2, 120);
         QVERIFY(first > 0);
@@ -397,7 +345,7 @@ private Q_SLOTS:
     }
 
     void extendOnTheRealServer() {
-        QVERIFY(signIn());
+        QVERIFY(startSignedIn());
         // A guest checked in to a suite for tonight; the suite is free tomorrow night.
         const QJsonObject suite = rateNamed("Kilimanjaro Suite");
         const QJsonArray free = freeRooms(suite, 0, 2);

@@ -3,6 +3,7 @@
 // and what the owner, a Manager and a Receptionist may do to an account, and the expense book.
 // Most cases run on a second facility whose staff are added through the endpoint itself.
 
+#include "facilitytime.h"
 #include "serverprocess.h"
 
 #include <QJsonArray>
@@ -17,30 +18,7 @@ namespace {
 
 constexpr qint64 kDay = 24 * 60 * 60 * 1000;
 
-QTimeZone facilityZone() {
-    return QTimeZone("Africa/Dar_es_Salaam");
-}
-QDate today() {
-    return QDateTime::currentDateTimeUtc().toTimeZone(facilityZone()).date();
-}
-QString when(int day, int hour = 0) {
-    return QDateTime(today().addDays(day), QTime(hour, 0), facilityZone())
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-}
-
-/// A payment split as the desk sends it; an empty amount leaves the method unchosen.
-QString split(const QString& cash, const QString& mobile = {}, const QString& card = {},
-              const QString& debt = {}) {
-    QJsonObject out;
-    const QList<std::pair<const char*, QString>> methods{
-        {"cash", cash}, {"mobile", mobile}, {"card", card}, {"debt", debt}};
-    for (const auto& [key, amount] : methods)
-        out.insert(QLatin1String(key),
-                   QJsonObject{{"amount", amount.isEmpty() ? QStringLiteral("0") : amount},
-                               {"mode", QStringLiteral("Partial Payment")},
-                               {"selection", !amount.isEmpty()}});
-    return QString::fromUtf8(QJsonDocument(out).toJson(QJsonDocument::Compact));
-}
+using namespace facilitytime;
 
 QString passwordIn(const QString& sms) {
     return sms.section(QStringLiteral("password is "), 1).section(u' ', 0, 0);

@@ -4,6 +4,7 @@
 // orders are checked on a second facility whose rooms and stays are arranged here by hand; the
 // demo facility is checked for the working day it shows.
 
+#include "facilitytime.h"
 #include "serverprocess.h"
 
 #include <QJsonArray>
@@ -21,16 +22,7 @@ namespace {
 constexpr qint64 kMinute = 60 * 1000;
 constexpr qint64 kHour = 60 * kMinute;
 
-QTimeZone facilityZone() {
-    return QTimeZone("Africa/Dar_es_Salaam");
-}
-QDate today() {
-    return QDateTime::currentDateTimeUtc().toTimeZone(facilityZone()).date();
-}
-/// Milliseconds of a wall-clock time of the facility, `day` days from today.
-qint64 at(int day, int hour, int minute = 0) {
-    return QDateTime(today().addDays(day), QTime(hour, minute), facilityZone()).toMSecsSinceEpoch();
-}
+using namespace facilitytime;
 QStringList identities(const QJsonArray& tickets) {
     QStringList out;
     for (const QJsonValue& t : tickets)

@@ -3,6 +3,7 @@
 // that leaves the bookings already sold as they were, and a room's month calendar. Arranged on a
 // second facility whose rates, rooms and stays are made here.
 
+#include "facilitytime.h"
 #include "serverprocess.h"
 
 #include <QJsonArray>
@@ -15,32 +16,12 @@ using Form = QList<QPair<QString, QString>>;
 
 namespace {
 
-QTimeZone facilityZone() {
-    return QTimeZone("Africa/Dar_es_Salaam");
-}
-QDate today() {
-    return QDateTime::currentDateTimeUtc().toTimeZone(facilityZone()).date();
-}
-QString when(const QDate& day, int hour = 0, int minute = 0) {
-    return QDateTime(day, QTime(hour, minute), facilityZone())
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-}
-qint64 at(const QDate& day, int hour, int minute = 0) {
-    return QDateTime(day, QTime(hour, minute), facilityZone()).toMSecsSinceEpoch();
-}
-QString shortDay(const QDate& day) {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QStringLiteral("MMM dd"));
-}
-QString split(const QString& cash) {
+using namespace facilitytime;
+/// Cash pays the whole charge.
+QString cashInFull(const QString& cash) {
     QJsonObject out{
         {"cash", QJsonObject{{"amount", cash}, {"mode", "Full Amount"}, {"selection", true}}}};
     return QString::fromUtf8(QJsonDocument(out).toJson(QJsonDocument::Compact));
-}
-QStringList field(const QJsonArray& list, const char* key) {
-    QStringList out;
-    for (const QJsonValue& v : list)
-        out << v.toObject().value(QLatin1String(key)).toVariant().toString();
-    return out;
 }
 
 } // namespace
@@ -279,7 +260,7 @@ private Q_SLOTS:
         const QDate d = today().addDays(40);
         const HttpResult sold = server.post(QStringLiteral("booking/create"),
                                             {{"phoneNumber", "255700111333"},
-                                             {"paymentType", split("60000.0")},
+                                             {"paymentType", cashInFull("60000.0")},
                                              {"stayStartDate", when(d, 14)},
                                              {"stayEndDate", when(d.addDays(1), 10)},
                                              {"room_id", QString::number(room)},

@@ -5,6 +5,7 @@
 // days' counts with their labels across a month end, and who may ask.
 
 #include "domain/reports.h"
+#include "facilitytime.h"
 #include "serverprocess.h"
 
 #include <QJsonArray>
@@ -18,36 +19,14 @@ namespace {
 
 constexpr qint64 kDay = 24 * 60 * 60 * 1000;
 
-QTimeZone facilityZone() {
-    return QTimeZone("Africa/Dar_es_Salaam");
-}
-QDate today() {
-    return QDateTime::currentDateTimeUtc().toTimeZone(facilityZone()).date();
-}
-/// An instant of the facility's wall clock.
-qint64 at(const QDate& day, int hour, int minute = 0, int second = 0, int ms = 0) {
-    return QDateTime(day, QTime(hour, minute, second, ms), facilityZone()).toMSecsSinceEpoch();
-}
+using namespace facilitytime;
 /// A day as the calendar picker sends it: midnight, local time.
 QString picked(const QDate& day) {
     return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000");
 }
-QString split(const QString& cash, const QString& mobile = {}, const QString& debt = {}) {
-    QJsonObject out;
-    const QList<std::pair<const char*, QString>> methods{
-        {"cash", cash}, {"mobile", mobile}, {"card", {}}, {"debt", debt}};
-    for (const auto& [key, amount] : methods)
-        out.insert(QLatin1String(key),
-                   QJsonObject{{"amount", amount.isEmpty() ? QStringLiteral("0") : amount},
-                               {"mode", QStringLiteral("Partial Payment")},
-                               {"selection", !amount.isEmpty()}});
-    return QString::fromUtf8(QJsonDocument(out).toJson(QJsonDocument::Compact));
-}
-QStringList texts(const QJsonArray& list, const char* key) {
-    QStringList out;
-    for (const QJsonValue& v : list)
-        out << v.toObject().value(QLatin1String(key)).toVariant().toString();
-    return out;
+/// Cash, mobile money and debt (no card), as the report's fixture pays.
+QString payWith(const QString& cash, const QString& mobile = {}, const QString& debt = {}) {
+    return facilitytime::split(cash, mobile, {}, debt);
 }
 QList<double> numbers(const QJsonArray& list) {
     QList<double> out;
@@ -233,7 +212,7 @@ private Q_SLOTS:
         // 90 000 + 45 000 + 210 000 + 120 000, and the extension of E0: 45 000.
         QCOMPARE(revenue(r), 510000.0);
         const QJsonArray bookings = r.value("bookings").toArray();
-        QCOMPARE(texts(bookings, "identity"), (QStringList{"W4", "W3", "W2", "W1"}));
+        QCOMPARE(field(bookings, "identity"), (QStringList{"W4", "W3", "W2", "W1"}));
         // Full ticket records, as every list sends them.
         const QJsonObject w3 = bookings.at(1).toObject();
         QCOMPARE(w3.value("chargeAmount").toString(), QStringLiteral("330000.00"));
@@ -245,7 +224,7 @@ private Q_SLOTS:
         // The next day: N1's 45 000 and W3's extension of 120 000 (paid and owed alike).
         const QJsonObject next = reportData(picked(kReportDay.addDays(1)));
         QCOMPARE(revenue(next), 165000.0);
-        QCOMPARE(texts(next.value("bookings").toArray(), "identity"), QStringList{"N1"});
+        QCOMPARE(field(next.value("bookings").toArray(), "identity"), QStringList{"N1"});
     }
 
     void theExpensesAreThoseOfTheExpenseBook() {
@@ -257,7 +236,7 @@ private Q_SLOTS:
             {{"employee_id", QString::number(ownerId())}, {"date", picked(kReportDay)}}, token);
         QVERIFY(book.isSuccess());
         QCOMPARE(expenses.value("expenses").toArray(), book.data().toArray());
-        QCOMPARE(texts(book.data().toArray(), "item"),
+        QCOMPARE(field(book.data().toArray(), "item"),
                  (QStringList{"Vegetables from the market", "Diesel for the generator"}));
     }
 
@@ -266,8 +245,8 @@ private Q_SLOTS:
         const QJsonArray rates = r.value("rates").toArray();
         const HttpResult home = server.get(QStringLiteral("rates/get/%1").arg(facility()), token);
         QVERIFY(home.isSuccess());
-        QCOMPARE(texts(rates, "name"), texts(home.data().toArray(), "name"));
-        QCOMPARE(texts(rates, "name"), (QStringList{"Garden", "Ocean View", "Attic"}));
+        QCOMPARE(field(rates, "name"), field(home.data().toArray(), "name"));
+        QCOMPARE(field(rates, "name"), (QStringList{"Garden", "Ocean View", "Attic"}));
         struct Expected {
             const char* price;
             double value;
@@ -330,7 +309,7 @@ private Q_SLOTS:
         const HttpResult paid = server.post(QStringLiteral("tickets/mark/paid"),
                                             {{"employee_id", QString::number(ownerId())},
                                              {"ticket_id", QString::number(debt)},
-                                             {"paymentType", split("30000", "20000")}},
+                                             {"paymentType", payWith("30000", "20000")}},
                                             token);
         QVERIFY2(paid.isSuccess(), paid.body.constData());
         QCOMPARE(revenue(reportData(picked(kReportDay.addDays(1)))), 165000.0);
@@ -353,7 +332,7 @@ private Q_SLOTS:
                         {{"employee_id", QString::number(ownerId())},
                          {"booking_id", QString::number(booking.value("X1"))},
                          {"days", "2"},
-                         {"paymentType", split("60000", "", "30000")}},
+                         {"paymentType", payWith("60000", "", "30000")}},
                         token);
         QVERIFY2(extended.isSuccess(), extended.body.constData());
         const qint64 room = addRoom(attic, QStringLiteral("A1"));
@@ -367,7 +346,7 @@ private Q_SLOTS:
                                              {"from", ""},
                                              {"to", ""},
                                              {"otherInformation", ""},
-                                             {"paymentType", split("30000.0")},
+                                             {"paymentType", payWith("30000.0")},
                                              {"stayStartDate", start},
                                              {"stayEndDate", end},
                                              {"room_id", QString::number(room)},
@@ -385,9 +364,9 @@ private Q_SLOTS:
 
         const QJsonObject now = reportData(QStringLiteral("Today"));
         QCOMPARE(revenue(now), todayBefore + 90000 + 30000);
-        QVERIFY(texts(now.value("bookings").toArray(), "identity")
+        QVERIFY(field(now.value("bookings").toArray(), "identity")
                     .contains(sold.data().toObject().value("identity").toString()));
-        QVERIFY(!texts(now.value("bookings").toArray(), "identity").contains("X1"));
+        QVERIFY(!field(now.value("bookings").toArray(), "identity").contains("X1"));
         const QJsonObject atticToday = now.value("rates").toArray().at(2).toObject();
         QCOMPARE(atticToday.value("bookingsCount").toInt(), 1);
         QCOMPARE(atticToday.value("bookingData").toObject().value("offline").toDouble(), 3000.0);

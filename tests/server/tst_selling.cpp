@@ -5,6 +5,7 @@
 // on a second facility whose rates, rooms and stays are made here; dates are relative to the
 // facility's today.
 
+#include "facilitytime.h"
 #include "serverprocess.h"
 
 #include <QJsonArray>
@@ -19,43 +20,11 @@ using Form = QList<QPair<QString, QString>>;
 
 namespace {
 
-QTimeZone facilityZone() {
-    return QTimeZone("Africa/Dar_es_Salaam");
-}
-QDate today() {
-    return QDateTime::currentDateTimeUtc().toTimeZone(facilityZone()).date();
-}
-/// A wall-clock time of the facility `day` days from today, as the desk writes it.
-QString when(int day, int hour = 0, int minute = 0) {
-    return QDateTime(today().addDays(day), QTime(hour, minute), facilityZone())
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-}
+using namespace facilitytime;
 /// The same time as the server writes it in a ticket.
 QString written(int day, int hour = 0, int minute = 0) {
     return QDateTime(today().addDays(day), QTime(hour, minute), facilityZone())
         .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-}
-qint64 at(int day, int hour, int minute = 0) {
-    return QDateTime(today().addDays(day), QTime(hour, minute), facilityZone()).toMSecsSinceEpoch();
-}
-/// "Mar 07" for a day from today.
-QString shortDay(int day) {
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .toString(today().addDays(day), QStringLiteral("MMM dd"));
-}
-
-/// A payment split as the desk sends it; an empty amount leaves the method unchosen.
-QString split(const QString& cash, const QString& mobile = {}, const QString& card = {},
-              const QString& debt = {}) {
-    QJsonObject out;
-    const QList<std::pair<const char*, QString>> methods{
-        {"cash", cash}, {"mobile", mobile}, {"card", card}, {"debt", debt}};
-    for (const auto& [key, amount] : methods)
-        out.insert(QLatin1String(key),
-                   QJsonObject{{"amount", amount.isEmpty() ? QStringLiteral("0") : amount},
-                               {"mode", QStringLiteral("Partial Payment")},
-                               {"selection", !amount.isEmpty()}});
-    return QString::fromUtf8(QJsonDocument(out).toJson(QJsonDocument::Compact));
 }
 
 Form with(Form form, const QString& key, const QString& value) {
@@ -67,13 +36,6 @@ Form with(Form form, const QString& key, const QString& value) {
     }
     form.append({key, value});
     return form;
-}
-
-QStringList field(const QJsonArray& list, const char* key) {
-    QStringList out;
-    for (const QJsonValue& v : list)
-        out << v.toObject().value(QLatin1String(key)).toVariant().toString();
-    return out;
 }
 
 } // namespace
