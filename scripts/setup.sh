@@ -29,6 +29,8 @@ packages=(
   poppler-utils
   # PostgreSQL: the server's second engine; the tests run it in a throw-away cluster
   postgresql
+  # the Debian packages: made by CPack, checked by the packaging test
+  dpkg-dev fakeroot file lintian desktop-file-utils appstream
   # fonts for the window and for the avatars the server draws
   fonts-dejavu-core
   # Material icon glyphs (by ligature name) for the application's icons

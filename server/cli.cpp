@@ -346,17 +346,43 @@ int migrate(const ServerConfig& config, bool dryRun) {
     return 0;
 }
 
+/// The value of a create-facility option; when it is missing and someone is at the terminal,
+/// asked for. Empty when neither gives one.
+QString optionOrAnswer(const QCommandLineParser& parser, const char* option, const QString& question,
+                       bool optional = false) {
+    const QString name = QString::fromLatin1(option);
+    if (parser.isSet(name) || !::isatty(STDIN_FILENO))
+        return parser.value(name).trimmed();
+    QTextStream out(stdout);
+    static QTextStream in(stdin); // one reader: a second would miss what the first buffered
+    for (;;) {
+        out << question << (optional ? QStringLiteral(" (may be left empty): ") : QStringLiteral(": "))
+            << Qt::flush;
+        const QString answer = in.readLine();
+        if (answer.isNull())
+            return {};
+        if (!answer.trimmed().isEmpty() || optional)
+            return answer.trimmed();
+    }
+}
+
 int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& parser) {
     NewFacility f;
-    f.name = parser.value(QStringLiteral("name"));
-    f.type = parser.value(QStringLiteral("type"));
-    f.ownerName = parser.value(QStringLiteral("owner-name"));
-    f.ownerPhone = parser.value(QStringLiteral("owner-phone")).trimmed();
-    f.ownerEmail = parser.value(QStringLiteral("owner-email")).trimmed();
+    f.name = optionOrAnswer(parser, "name", QStringLiteral("The facility's name"));
+    f.type = optionOrAnswer(parser, "type", QStringLiteral("Its kind (Hotel, Lodge, Guest House)"));
+    f.location = optionOrAnswer(parser, "location", QStringLiteral("Its location (town, region)"));
+    f.ownerName = optionOrAnswer(parser, "owner-name", QStringLiteral("The owner's name"));
+    f.ownerPhone = optionOrAnswer(
+        parser, "owner-phone", QStringLiteral("The owner's phone (12 digits starting with 255)"));
+    f.ownerEmail = optionOrAnswer(parser, "owner-email", QStringLiteral("The owner's e-mail"), true);
     if (parser.isSet(QStringLiteral("checkout-time")))
         f.defaultCheckoutTime = parser.value(QStringLiteral("checkout-time"));
-    for (const char* option : {"name", "type", "owner-name", "owner-phone", "owner-email"}) {
-        if (parser.value(QString::fromLatin1(option)).trimmed().isEmpty())
+    const std::pair<const char*, const QString*> required[] = {{"name", &f.name},
+                                                               {"type", &f.type},
+                                                               {"owner-name", &f.ownerName},
+                                                               {"owner-phone", &f.ownerPhone}};
+    for (const auto& [option, value] : required) {
+        if (value->isEmpty())
             return fail(
                 QStringLiteral("create-facility needs --%1.").arg(QString::fromLatin1(option)));
     }
@@ -398,13 +424,21 @@ int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& 
                            "Reset Password.")
                 .arg(f.name)
                 .arg(facility.facilityId));
-    QTextStream(stdout) << QStringLiteral(
-                               "Facility %1 was created (id %2); the owner's password was "
-                               "sent by SMS to %3.")
-                               .arg(f.name)
-                               .arg(facility.facilityId)
-                               .arg(f.ownerPhone)
-                        << Qt::endl;
+    QTextStream out(stdout);
+    out << QStringLiteral("Facility %1 was created (id %2); the owner's password was sent by SMS "
+                          "to %3.")
+               .arg(f.name)
+               .arg(facility.facilityId)
+               .arg(f.ownerPhone)
+        << Qt::endl;
+    // The spool is a folder on this machine, not a phone: until a relay sends its messages on,
+    // the person setting the facility up hands the first password to the owner. It is shown
+    // here once and never written to a log.
+    if (config.smsGateway == u"spool")
+        out << QStringLiteral("The SMS gateway is the local spool (%1), so here is that password, "
+                              "shown once: %2")
+                   .arg(config.smsSpoolDir, password)
+            << Qt::endl;
     return 0;
 }
 
@@ -425,7 +459,8 @@ int runServerCli(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral(
         "The Tesmor facility server.\n\nCommands:\n  serve            answer the staff application "
         "until SIGINT or SIGTERM\n  seed-demo        create the demo facility (once)\n  "
-        "create-facility  create a facility and its owner; the owner's password goes by SMS\n  "
+        "create-facility  create a facility and its owner (asks for what the options do not give);\n"
+        "                 the owner's first password goes by SMS\n  "
         "backup FILE      copy the SQLite database to FILE while the server runs\n  "
         "migrate          apply the schema's pending migrations (--dry-run: only list them)"));
     parser.addHelpOption();
@@ -439,6 +474,9 @@ int runServerCli(int argc, char** argv) {
         {QStringLiteral("type"),
          QStringLiteral("create-facility: the kind of property (Hotel, Lodge, Guest House)."),
          QStringLiteral("T")});
+    parser.addOption({QStringLiteral("location"),
+                      QStringLiteral("create-facility: where the facility is (town, region)."),
+                      QStringLiteral("L")});
     parser.addOption({QStringLiteral("owner-name"),
                       QStringLiteral("create-facility: the owner's name."), QStringLiteral("N")});
     parser.addOption(

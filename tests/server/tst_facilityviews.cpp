@@ -108,14 +108,20 @@ private Q_SLOTS:
         QByteArray out;
         QCOMPARE(server.run({"create-facility", "--name", "Bahari Guest House", "--type",
                              "Guest House", "--owner-name", "Mwajuma Said", "--owner-phone",
-                             "255713000111", "--owner-email", "mwajuma@bahari.co.tz"},
+                             "255713000111", "--owner-email", "mwajuma@bahari.co.tz",
+                             "--location", "Pangani, Tanga"},
                             &out),
                  0);
-        QVERIFY(!out.contains("password is")); // delivered by SMS, never printed
         const QString sms = server.lastSmsTo(QStringLiteral("255713000111"));
         const QString password = sms.section(QStringLiteral("password is "), 1).section(u' ', 0, 0);
         QVERIFY(!password.isEmpty());
+        // The gateway is the local spool, not a phone: the first password is shown once on the
+        // terminal, the same one the message carries.
+        QCOMPARE(out.count(password.toUtf8()), 1);
         QVERIFY2(server.start(), server.log().constData());
+        QCOMPARE(server.scalar("SELECT location FROM facilities WHERE name = 'Bahari Guest House'")
+                     .toString(),
+                 QStringLiteral("Pangani, Tanga"));
         token = server.signIn(QString::fromLatin1(ServerProcess::kOwnerPhone),
                               QString::fromLatin1(ServerProcess::kPassword), &employee);
         QVERIFY(!token.isEmpty());
