@@ -5,6 +5,7 @@
 
 #include "domain/clock.h"
 #include "domain/stays.h"
+#include "facilitytime.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,19 +22,7 @@ qint64 at(const FacilityClock& clock, const QString& text) {
     return *clock.parseClientDateTime(text);
 }
 
-/// A split as the desk sends it; an empty amount leaves the method unchosen.
-QString split(const QString& cash, const QString& mobile = {}, const QString& card = {},
-              const QString& debt = {}) {
-    QJsonObject out;
-    const QList<std::pair<const char*, QString>> methods{
-        {"cash", cash}, {"mobile", mobile}, {"card", card}, {"debt", debt}};
-    for (const auto& [key, amount] : methods)
-        out.insert(QLatin1String(key),
-                   QJsonObject{{"amount", amount.isEmpty() ? QStringLiteral("0") : amount},
-                               {"mode", QStringLiteral("Partial Payment")},
-                               {"selection", !amount.isEmpty()}});
-    return QString::fromUtf8(QJsonDocument(out).toJson(QJsonDocument::Compact));
-}
+using facilitytime::split;
 
 template <typename T>
 QByteArray refusalOf(const Outcome<T>& outcome) {
