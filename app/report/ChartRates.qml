@@ -16,12 +16,9 @@ Item {
         report: root.report
     }
 
-    function fillValueAxis() {
-        for (const mark of rates.axisLabels)
-            valueAxis.append(mark.label, mark.value)
-    }
-    Component.onCompleted: fillValueAxis()
-
+    // Qt 6.4's Qt Charts type descriptions lack ValueAxis and the area brush; the types load
+    // and work, but qmllint cannot see them.
+    // qmllint disable import type property
     ChartView {
         id: chart
         objectName: "rateChart"
@@ -32,13 +29,47 @@ Item {
         plotAreaColor: "transparent"
         backgroundRoundness: 0
         dropShadowEnabled: false
-        margins.left: 0
+        margins.left: Theme.unit * 2.6
         margins.right: 0
         margins.top: Theme.unit * 0.5
-        margins.bottom: 0
+        margins.bottom: 16 + Theme.tinySize * 2.4
         animationOptions: ChartView.SeriesAnimations
         animationDuration: 150
         animationEasingCurve.type: Easing.Linear
+
+        // Under each group "Tsh " and the rate's price, 16 px below the axis.
+        Repeater {
+            model: rates.categories
+            delegate: Text {
+                required property int index
+                required property string modelData
+                readonly property real groupWidth: chart.plotArea.width / Math.max(1, rates.categories.length) // qmllint disable unqualified
+                x: chart.plotArea.x + index * groupWidth + 2 // qmllint disable unqualified
+                y: chart.plotArea.y + chart.plotArea.height + 16 - font.pixelSize // qmllint disable unqualified
+                // Narrow groups break the label at its blank rather than run into the next.
+                width: groupWidth - 4
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData
+                color: Theme.tertiary
+                font.pixelSize: Theme.tinySize
+                font.bold: true
+            }
+        }
+
+        // The value axis: a label only at the values of the scale, right-aligned beside the bars.
+        Repeater {
+            model: rates.axisLabels
+            delegate: Text {
+                required property var modelData
+                x: chart.plotArea.x - width - Theme.unit * 0.4 // qmllint disable unqualified
+                y: chart.plotArea.y + chart.plotArea.height * (1 - modelData.value / rates.axisTop) - height / 2 // qmllint disable unqualified
+                text: modelData.label
+                color: Theme.tertiary
+                font.pixelSize: Theme.tinySize
+                font.bold: true
+            }
+        }
 
         BarSeries {
             id: bars
@@ -50,21 +81,15 @@ Item {
                 categories: rates.categories
                 gridVisible: false
                 lineVisible: false
-                labelsColor: Theme.tertiary
-                labelsFont.pixelSize: Theme.tinySize
-                labelsFont.bold: true
+                // The group labels are drawn below (Qt Charts would cut the prices short).
+                labelsVisible: false
             }
-            axisY: CategoryAxis {
+            axisY: ValueAxis {
                 id: valueAxis
                 min: 0
                 max: rates.axisTop
-                startValue: 0
-                labelsPosition: CategoryAxis.AxisLabelsPositionOnValue
+                visible: false
                 gridVisible: false
-                lineVisible: false
-                labelsColor: Theme.tertiary
-                labelsFont.pixelSize: Theme.tinySize
-                labelsFont.bold: true
             }
 
             BarSet {
@@ -88,12 +113,14 @@ Item {
                 const value = barset.at(index)
                 const top = chart.mapToPosition(Qt.point(index, value), bars)
                 tip.lines = [{ text: rates.tooltipText(value), dot: barset.color }]
-                tip.x = Math.max(0, Math.min(root.width - tip.width, top.x - tip.width / 2))
-                tip.y = Math.max(0, top.y - tip.height - 16)
+                tip.pointX = top.x
+                tip.pointY = top.y
                 tip.visible = true
             }
         }
     }
+
+    // qmllint enable import type property
 
     ChartTooltip {
         id: tip

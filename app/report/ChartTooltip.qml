@@ -9,18 +9,25 @@ Rectangle {
 
     property var lines: []
     property real maximumWidth: 120
+    /// The point the tooltip names (it stands 16 above it, centred), and the width it stays in.
+    property real pointX: 0
+    property real pointY: 0
+    property real areaWidth: parent ? parent.width : 0
+
+    x: Math.max(0, Math.min(areaWidth - width, pointX - width / 2))
+    y: Math.max(0, pointY - height - 16)
 
     width: Math.min(maximumWidth, column.implicitWidth + 32)
     height: column.implicitHeight + 16
     radius: 4
     color: ReportPalette.tooltip
+    clip: true
     z: 10
 
     Column {
         id: column
         x: 16
         y: 8
-        width: tip.width - 32
         spacing: 2
         Repeater {
             model: tip.lines
@@ -37,12 +44,10 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
-                    width: Math.min(implicitWidth, column.width - (line.modelData.dot ? 10 : 0))
                     text: line.modelData.text
                     color: ReportPalette.tooltipText
                     font.pixelSize: Theme.smallSize
                     font.bold: true
-                    elide: Text.ElideRight
                 }
             }
         }

@@ -17,17 +17,21 @@ Item {
     }
 
     function fill() {
-        for (let i = 0; i < daily.labels.length; ++i)
-            dayAxis.append(daily.labels[i], i)
-        const lists = [[totalLine, daily.totalPoints], [offlineLine, daily.offlinePoints],
-                       [onlineLine, daily.onlinePoints]]
-        for (const [line, points] of lists) {
-            for (const p of points)
+        const lists = [[totalLine, totalDots, daily.totalPoints],
+                       [offlineLine, offlineDots, daily.offlinePoints],
+                       [onlineLine, onlineDots, daily.onlinePoints]]
+        for (const [line, dots, points] of lists) {
+            for (const p of points) {
                 line.append(p.x, p.y)
+                dots.append(p.x, p.y)
+            }
         }
     }
     Component.onCompleted: fill()
 
+    // Qt 6.4's Qt Charts type descriptions lack ValueAxis and the area brush; the types load
+    // and work, but qmllint cannot see them.
+    // qmllint disable import type property
     ChartView {
         id: chart
         objectName: "dailyChart"
@@ -43,22 +47,19 @@ Item {
         margins.left: Theme.unit * 0.5
         margins.right: Theme.unit * 0.5
         margins.top: Theme.unit * 0.5
-        margins.bottom: 0
+        margins.bottom: Theme.unit * 1.6
         animationOptions: ChartView.SeriesAnimations
         animationDuration: 150
         animationEasingCurve.type: Easing.Linear
 
-        CategoryAxis {
+        // The day axis draws no labels of its own: the day labels below are placed at every whole
+        // x, 10 px under the axis. A tenth of a day either side keeps the end dots whole.
+        ValueAxis {
             id: dayAxis
-            min: 0
-            max: daily.lastDay
-            startValue: 0
-            labelsPosition: CategoryAxis.AxisLabelsPositionOnValue
+            min: -0.1
+            max: daily.lastDay + 0.1
+            visible: false
             gridVisible: false
-            lineVisible: false
-            labelsColor: Theme.tertiary
-            labelsFont.pixelSize: Theme.tinySize
-            labelsFont.bold: true
         }
         ValueAxis {
             id: countAxis
@@ -75,7 +76,6 @@ Item {
             color: ReportPalette.total
             borderColor: ReportPalette.total
             borderWidth: 2
-            pointsVisible: true
             brush: daily.areaBrush(ReportPalette.total)
             upperSeries: LineSeries { id: totalLine }
         }
@@ -85,7 +85,6 @@ Item {
             color: ReportPalette.walkIn
             borderColor: ReportPalette.walkIn
             borderWidth: 2
-            pointsVisible: true
             brush: daily.areaBrush(ReportPalette.walkIn)
             upperSeries: LineSeries { id: offlineLine }
         }
@@ -95,10 +94,36 @@ Item {
             color: ReportPalette.online
             borderColor: ReportPalette.online
             borderWidth: 2
-            pointsVisible: true
             brush: daily.areaBrush(ReportPalette.online)
             upperSeries: LineSeries { id: onlineLine }
         }
+
+        Repeater {
+            model: daily.labels
+            delegate: Text {
+                required property int index
+                required property string modelData
+                readonly property real span: dayAxis.max - dayAxis.min // qmllint disable unqualified
+                x: chart.plotArea.x + (index - dayAxis.min) * chart.plotArea.width / span - width / 2 // qmllint disable unqualified
+                y: chart.plotArea.y + chart.plotArea.height + 10 // qmllint disable unqualified
+                text: modelData
+                color: Theme.tertiary
+                font.pixelSize: Theme.tinySize
+                font.bold: true
+            }
+        }
+
+        // A dot at every day of each line.
+        component Dots: ScatterSeries {
+            axisX: dayAxis // qmllint disable unqualified
+            axisY: countAxis // qmllint disable unqualified
+            markerShape: ScatterSeries.MarkerShapeCircle
+            markerSize: 8
+            borderWidth: 0
+        }
+        Dots { id: totalDots; color: ReportPalette.total; borderColor: ReportPalette.total }
+        Dots { id: offlineDots; color: ReportPalette.walkIn; borderColor: ReportPalette.walkIn }
+        Dots { id: onlineDots; color: ReportPalette.online; borderColor: ReportPalette.online }
 
         // Of the border only the bottom edge: blue at 20 %, 4 px.
         Rectangle {
@@ -125,8 +150,8 @@ Item {
                                   online: ReportPalette.online }
                 tip.lines = daily.tooltipLines(day).map(l => ({ text: l.text, dot: colours[l.series] }))
                 const point = chart.mapToPosition(Qt.point(day, daily.totalPoints[day].y), totalArea)
-                tip.x = Math.max(0, Math.min(chart.width - tip.width, point.x - tip.width / 2))
-                tip.y = Math.max(0, point.y - tip.height - 16)
+                tip.pointX = point.x
+                tip.pointY = point.y
                 tip.visible = true
             }
             onPositionChanged: mouse => showAt(mouse.x, mouse.y)

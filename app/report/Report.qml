@@ -37,7 +37,7 @@ Item {
         anchors.fill: parent
         active: !report.loading && report.hasReport
         sourceComponent: ResponsiveLayout {
-            formProperties: ({ report: report })
+            formProperties: ({ report: report }) // qmllint disable unqualified
             mobile: Component { MobileReport {} }
             tablet: Component { TabletReport {} }
             desktop: Component { DesktopReport {} }

@@ -36,7 +36,7 @@ PanelCard {
         ChartsDaily {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            bookingsDaily: panel.report.report.bookingsDaily || ({})
+            bookingsDaily: panel.report.bookingsDaily
         }
     }
 }

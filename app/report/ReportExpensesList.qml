@@ -23,7 +23,7 @@ ListView {
 
     header: Item {
         width: ListView.view ? ListView.view.width : 0
-        height: root.mode === "mobile" ? bar.implicitHeight : Theme.unit * 0.6
+        height: root.mode === "mobile" ? bar.implicitHeight : Theme.unit * 0.6 // qmllint disable unqualified
         SheetBar {
             id: bar
             objectName: "expensesListBar"

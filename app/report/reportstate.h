@@ -42,6 +42,8 @@ class ReportState : public ScreenState {
     Q_PROPERTY(QString expensesCountText READ expensesCountText NOTIFY reportChanged)
     Q_PROPERTY(QString expensesValueText READ expensesValueText NOTIFY reportChanged)
     Q_PROPERTY(QVariantList expenses READ expenses NOTIFY reportChanged)
+    /// The report's "bookingsDaily" map, for the daily chart.
+    Q_PROPERTY(QVariantMap bookingsDaily READ bookingsDaily NOTIFY reportChanged)
     /// The report's bookings, for the phone's bookings panel.
     Q_PROPERTY(TicketListModel* bookingModel READ bookingModel CONSTANT)
     /// The file the save dialog offers: the day's report in the user's documents folder.
@@ -69,6 +71,9 @@ public:
     QString expensesCountText() const;
     QString expensesValueText() const;
     QVariantList expenses() const;
+    QVariantMap bookingsDaily() const {
+        return m_report.value(QLatin1String("bookingsDaily")).toObject().toVariantMap();
+    }
     TicketListModel* bookingModel() { return &m_bookingModel; }
     QString exportFileName() const;
     QUrl exportFile() const;
