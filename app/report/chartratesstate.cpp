@@ -40,8 +40,8 @@ void ChartRatesState::generateRateItems() {
 QVariantList ChartRatesState::axisLabels() const {
     QVariantList labels;
     for (const double value : chartscale::labelledValues(m_axisTop))
-        labels.append(QVariantMap{{u"value"_s, value},
-                                  {u"label"_s, chartscale::valueAxisLabel(value)}});
+        labels.append(
+            QVariantMap{{u"value"_s, value}, {u"label"_s, chartscale::valueAxisLabel(value)}});
     return labels;
 }
 

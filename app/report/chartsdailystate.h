@@ -18,7 +18,8 @@ class ChartsDailyState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     /// The report's "bookingsDaily" map.
-    Q_PROPERTY(QVariantMap bookingsDaily READ bookingsDailyMap WRITE setBookingsDaily NOTIFY changed)
+    Q_PROPERTY(
+        QVariantMap bookingsDaily READ bookingsDailyMap WRITE setBookingsDaily NOTIFY changed)
     /// The points (x = day position, y = count) of each series.
     Q_PROPERTY(QVariantList totalPoints READ totalPoints NOTIFY changed)
     Q_PROPERTY(QVariantList onlinePoints READ onlinePoints NOTIFY changed)

@@ -75,8 +75,8 @@ QByteArray reportCsv(const QJsonObject& report, const QString& dayShown) {
     out += "\r\n"_L1;
 
     out += row({u"Bookings"_s});
-    out += row({u"Code"_s, u"Guest"_s, u"Rate"_s, u"Room"_s, u"Nights"_s, u"Charge"_s,
-                u"Paid"_s, u"Pending"_s, u"Channel"_s});
+    out += row({u"Code"_s, u"Guest"_s, u"Rate"_s, u"Room"_s, u"Nights"_s, u"Charge"_s, u"Paid"_s,
+                u"Pending"_s, u"Channel"_s});
     for (const QJsonValue& entry : report.value("bookings"_L1).toArray()) {
         const QJsonObject ticket = entry.toObject();
         const Settlement s = settlement(ticket);

@@ -40,8 +40,7 @@ QVariantMap rateCard(const QJsonObject& rate) {
         {u"name"_s, format::valueText(rate.value("name"_L1))},
         {u"price"_s, u"Tsh "_s + format::fc(rate.value("price"_L1).toVariant())},
         {u"value"_s, u"Tsh "_s + format::fc(rate.value("bookingValue"_L1).toVariant())},
-        {u"count"_s,
-         format::valueText(rate.value("bookingsCount"_L1)) + u" Boookings"_s},
+        {u"count"_s, format::valueText(rate.value("bookingsCount"_L1)) + u" Boookings"_s},
     };
 }
 

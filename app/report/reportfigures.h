@@ -9,10 +9,10 @@
 namespace reportfigures {
 
 struct KeyFigures {
-    double revenue = 0;  ///< "revenues" "totalRevenue"
+    double revenue = 0;     ///< "revenues" "totalRevenue"
     qsizetype bookings = 0; ///< the number of "bookings"
-    double expenses = 0; ///< "expenses" "expensesValue"
-    double profit = 0;   ///< revenue less expenses
+    double expenses = 0;    ///< "expenses" "expensesValue"
+    double profit = 0;      ///< revenue less expenses
 };
 
 KeyFigures keyFigures(const QJsonObject& report);

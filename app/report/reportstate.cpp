@@ -5,8 +5,8 @@
 #include "reportcsv.h"
 #include "reportfigures.h"
 
-#include <QJsonArray>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -51,14 +51,15 @@ void ReportState::getRates() {
     };
     const quint64 number = ++m_requestNumber;
     // The loading flag goes off with the answer kept, so the panels are made once, from it.
-    services->network()->postNetworkData(u"reports/rates"_s, body, this, [] {},
-                                         [this, number](const NetworkResult& result) {
-                                             // A day picked again while this was out: only the
-                                             // last day's answer counts.
-                                             if (number != m_requestNumber)
-                                                 return;
-                                             keepReport(result);
-                                         });
+    services->network()->postNetworkData(
+        u"reports/rates"_s, body, this, [] {},
+        [this, number](const NetworkResult& result) {
+            // A day picked again while this was out: only the
+            // last day's answer counts.
+            if (number != m_requestNumber)
+                return;
+            keepReport(result);
+        });
 }
 
 void ReportState::keepReport(const NetworkResult& result) {
@@ -154,8 +155,7 @@ bool ReportState::exportCsv(const QUrl& file) {
         return false;
     QSaveFile out(path);
     const bool written = out.open(QIODevice::WriteOnly) &&
-                         out.write(reportcsv::reportCsv(m_report, m_dayShown)) >= 0 &&
-                         out.commit();
+                         out.write(reportcsv::reportCsv(m_report, m_dayShown)) >= 0 && out.commit();
     if (app()) {
         if (written)
             app()->notices()->success(u"Report saved as "_s + QFileInfo(path).fileName());

@@ -108,8 +108,7 @@ private Q_SLOTS:
                  QJsonObject{{"price", "80000"}},
              }},
             {"highestBookingValueRate", 20000}});
-        QCOMPARE(chart.categories(),
-                 (QStringList{"Tsh 45000.00", "Tsh 120000", "Tsh 80000"}));
+        QCOMPARE(chart.categories(), (QStringList{"Tsh 45000.00", "Tsh 120000", "Tsh 80000"}));
         QCOMPARE(chart.onlineValues(), (QVariantList{10000.0, 0.0, 0.0}));
         QCOMPARE(chart.offlineValues(), (QVariantList{9000.0, 0.0, 0.0}));
         QCOMPARE(chart.axisTop(), 20000.0);
@@ -139,15 +138,15 @@ private Q_SLOTS:
         QTest::addColumn<QVariantList>("offline");
         QTest::addColumn<int>("lastDay");
         QTest::addColumn<double>("top");
-        QTest::newRow("numbers")
-            << QJsonObject{{"labels", QJsonArray{"Sat 1", "Sun 2", "Mon 3"}},
-                           {"bookings", QJsonArray{1, 0, 4}},
-                           {"online", QJsonArray{0, 0, 2}},
-                           {"offline", QJsonArray{1, 0, 2}},
-                           {"highestBookingsDaily", 5}}
-            << QVariantList{QPointF(0, 1), QPointF(1, 0), QPointF(2, 4)}
-            << QVariantList{QPointF(0, 0), QPointF(1, 0), QPointF(2, 2)}
-            << QVariantList{QPointF(0, 1), QPointF(1, 0), QPointF(2, 2)} << 2 << 5.0;
+        QTest::newRow("numbers") << QJsonObject{{"labels", QJsonArray{"Sat 1", "Sun 2", "Mon 3"}},
+                                                {"bookings", QJsonArray{1, 0, 4}},
+                                                {"online", QJsonArray{0, 0, 2}},
+                                                {"offline", QJsonArray{1, 0, 2}},
+                                                {"highestBookingsDaily", 5}}
+                                 << QVariantList{QPointF(0, 1), QPointF(1, 0), QPointF(2, 4)}
+                                 << QVariantList{QPointF(0, 0), QPointF(1, 0), QPointF(2, 2)}
+                                 << QVariantList{QPointF(0, 1), QPointF(1, 0), QPointF(2, 2)} << 2
+                                 << 5.0;
         QTest::newRow("texts, a word and short lists count as 0")
             << QJsonObject{{"labels", QJsonArray{"Sat 1", "Sun 2"}},
                            {"bookings", QJsonArray{"3", "x"}},
@@ -158,8 +157,8 @@ private Q_SLOTS:
             << QVariantList{QPointF(0, 2), QPointF(1, 0)}
             << QVariantList{QPointF(0, 0), QPointF(1, 0)} << 1 << 4.0;
         QTest::newRow("no bookings: no points")
-            << QJsonObject{{"labels", QJsonArray{}}, {"bookings", QJsonArray{}}}
-            << QVariantList{} << QVariantList{} << QVariantList{} << 0 << 1.0;
+            << QJsonObject{{"labels", QJsonArray{}}, {"bookings", QJsonArray{}}} << QVariantList{}
+            << QVariantList{} << QVariantList{} << 0 << 1.0;
         QTest::newRow("a top below the counts is raised")
             << QJsonObject{{"labels", QJsonArray{"Mon 3"}},
                            {"bookings", QJsonArray{6}},

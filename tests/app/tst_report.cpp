@@ -131,10 +131,10 @@ private Q_SLOTS:
         QTest::newRow("negative revenue") << QJsonValue(-1500) << QJsonValue(0) << "TZS -1,500"
                                           << "TZS -1,500"
                                           << "TZS 0";
-        QTest::newRow("figures as texts") << QJsonValue("1500000") << QJsonValue("500.25")
-                                          << "TZS 1,500,000"
-                                          << "TZS 1,499,499.75"
-                                          << "TZS 500.25";
+        QTest::newRow("figures as texts")
+            << QJsonValue("1500000") << QJsonValue("500.25") << "TZS 1,500,000"
+            << "TZS 1,499,499.75"
+            << "TZS 500.25";
     }
     void keyFigures() {
         QFETCH(QJsonValue, revenue);
@@ -172,17 +172,28 @@ private Q_SLOTS:
     void csvTextCell_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cell");
-        QTest::newRow("plain") << "Amani Mushi" << "Amani Mushi";
-        QTest::newRow("comma") << "Mushi, Amani" << "\"Mushi, Amani\"";
-        QTest::newRow("quote") << "Room \"Baobab\"" << "\"Room \"\"Baobab\"\"\"";
-        QTest::newRow("line break") << "two\nlines" << "\"two\nlines\"";
-        QTest::newRow("formula") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
-        QTest::newRow("plus") << "+255754100200" << "'+255754100200";
-        QTest::newRow("minus") << "-2+3" << "'-2+3";
-        QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
-        QTest::newRow("not at the start") << "a=b" << "a=b";
-        QTest::newRow("swahili and accents") << "Chakula cha jioni – Zoë" << "Chakula cha jioni – Zoë";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "Amani Mushi"
+                               << "Amani Mushi";
+        QTest::newRow("comma") << "Mushi, Amani"
+                               << "\"Mushi, Amani\"";
+        QTest::newRow("quote") << "Room \"Baobab\""
+                               << "\"Room \"\"Baobab\"\"\"";
+        QTest::newRow("line break") << "two\nlines"
+                                    << "\"two\nlines\"";
+        QTest::newRow("formula") << "=HYPERLINK(\"x\")"
+                                 << "\"'=HYPERLINK(\"\"x\"\")\"";
+        QTest::newRow("plus") << "+255754100200"
+                              << "'+255754100200";
+        QTest::newRow("minus") << "-2+3"
+                               << "'-2+3";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+        QTest::newRow("not at the start") << "a=b"
+                                          << "a=b";
+        QTest::newRow("swahili and accents") << "Chakula cha jioni – Zoë"
+                                             << "Chakula cha jioni – Zoë";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void csvTextCell() {
         QFETCH(QString, text);
@@ -207,55 +218,59 @@ private Q_SLOTS:
     void csvSections() {
         QJsonObject answer = report(184500, 72500.5);
         answer["bookings"] = QJsonArray{
-            QJsonObject{{"identity", "K7MPX"},
-                        {"customerName", "Mushi, Amani"},
-                        {"rate", QJsonObject{{"name", "Garden"}}},
-                        {"room", QJsonObject{{"name", "G2"}}},
-                        {"stayDuration", "3"},
-                        {"chargeAmount", "135000.00"},
-                        {"employee", QJsonObject{{"name", "Neema"}}},
-                        {"tickets", QJsonArray{QJsonObject{{"charge", "100000"}, {"status", "Paid"}},
-                                               QJsonObject{{"charge", "35000"}, {"status", "Pending"}},
-                                               QJsonObject{{"charge", "9000"}, {"status", "Canceled"}}}}},
-            QJsonObject{{"identity", "H4RT9"},
-                        {"customerName", "=cmd"},
-                        {"rate", QJsonObject{{"name", "Suite"}}},
-                        {"room", QJsonObject{{"name", "S1"}}},
-                        {"stayDuration", "1"},
-                        {"chargeAmount", "49500.5"},
-                        {"employee", QJsonValue()},
-                        {"tickets", QJsonArray{QJsonObject{{"charge", "49500.5"}, {"status", "Paid"}}}}},
+            QJsonObject{
+                {"identity", "K7MPX"},
+                {"customerName", "Mushi, Amani"},
+                {"rate", QJsonObject{{"name", "Garden"}}},
+                {"room", QJsonObject{{"name", "G2"}}},
+                {"stayDuration", "3"},
+                {"chargeAmount", "135000.00"},
+                {"employee", QJsonObject{{"name", "Neema"}}},
+                {"tickets", QJsonArray{QJsonObject{{"charge", "100000"}, {"status", "Paid"}},
+                                       QJsonObject{{"charge", "35000"}, {"status", "Pending"}},
+                                       QJsonObject{{"charge", "9000"}, {"status", "Canceled"}}}}},
+            QJsonObject{
+                {"identity", "H4RT9"},
+                {"customerName", "=cmd"},
+                {"rate", QJsonObject{{"name", "Suite"}}},
+                {"room", QJsonObject{{"name", "S1"}}},
+                {"stayDuration", "1"},
+                {"chargeAmount", "49500.5"},
+                {"employee", QJsonValue()},
+                {"tickets", QJsonArray{QJsonObject{{"charge", "49500.5"}, {"status", "Paid"}}}}},
         };
         answer["expenses"] = QJsonObject{
             {"expensesValue", 72500.5},
             {"expensesCount", 2},
-            {"expenses", QJsonArray{QJsonObject{{"item", "Diesel"}, {"amount", "70000.00"},
+            {"expenses", QJsonArray{QJsonObject{{"item", "Diesel"},
+                                                {"amount", "70000.00"},
                                                 {"created_at", "2024-03-05 09:12:00"},
                                                 {"employee", QJsonObject{{"name", "Neema"}}}},
-                                    QJsonObject{{"item", "Soap, bar"}, {"amount", "2500.50"},
+                                    QJsonObject{{"item", "Soap, bar"},
+                                                {"amount", "2500.50"},
                                                 {"created_at", "2024-03-05 10:00:00"},
                                                 {"employee", QJsonObject{{"name", "Juma"}}}}}}};
         const QByteArray csv = reportcsv::reportCsv(answer, " 5/3/2024");
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
-        const QString expected = QStringLiteral(
-            "Report,5/3/2024\r\n"
-            "\r\n"
-            "Bookings\r\n"
-            "Code,Guest,Rate,Room,Nights,Charge,Paid,Pending,Channel\r\n"
-            "K7MPX,\"Mushi, Amani\",Garden,G2,3,135000,100000,35000,Walk-in\r\n"
-            "H4RT9,'=cmd,Suite,S1,1,49500.5,49500.5,0,Online\r\n"
-            "\r\n"
-            "Expenses\r\n"
-            "Item,Amount,Recorded,Employee\r\n"
-            "Diesel,70000,2024-03-05 09:12:00,Neema\r\n"
-            "\"Soap, bar\",2500.5,2024-03-05 10:00:00,Juma\r\n"
-            "\r\n"
-            "Key figures\r\n"
-            "Figure,Amount\r\n"
-            "Revenue,184500\r\n"
-            "Bookings,2\r\n"
-            "Expenses,72500.5\r\n"
-            "Profit,111999.5\r\n");
+        const QString expected =
+            QStringLiteral("Report,5/3/2024\r\n"
+                           "\r\n"
+                           "Bookings\r\n"
+                           "Code,Guest,Rate,Room,Nights,Charge,Paid,Pending,Channel\r\n"
+                           "K7MPX,\"Mushi, Amani\",Garden,G2,3,135000,100000,35000,Walk-in\r\n"
+                           "H4RT9,'=cmd,Suite,S1,1,49500.5,49500.5,0,Online\r\n"
+                           "\r\n"
+                           "Expenses\r\n"
+                           "Item,Amount,Recorded,Employee\r\n"
+                           "Diesel,70000,2024-03-05 09:12:00,Neema\r\n"
+                           "\"Soap, bar\",2500.5,2024-03-05 10:00:00,Juma\r\n"
+                           "\r\n"
+                           "Key figures\r\n"
+                           "Figure,Amount\r\n"
+                           "Revenue,184500\r\n"
+                           "Bookings,2\r\n"
+                           "Expenses,72500.5\r\n"
+                           "Profit,111999.5\r\n");
         QCOMPARE(QString::fromUtf8(csv.mid(3)), expected);
     }
 
@@ -266,9 +281,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_dir.filePath("none.csv")));
 
         QJsonObject answer = report(1000, 0);
-        answer["bookings"] = QJsonArray{QJsonObject{{"identity", "ZX9QW"},
-                                                    {"customerName", "Zoë Ñandú"},
-                                                    {"employee", QJsonValue()}}};
+        answer["bookings"] = QJsonArray{QJsonObject{
+            {"identity", "ZX9QW"}, {"customerName", "Zoë Ñandú"}, {"employee", QJsonValue()}}};
         state.keepReport(dataResult(answer));
         const QString path = m_dir.filePath("day.csv");
         QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
@@ -296,10 +310,8 @@ private Q_SLOTS:
         state.start();
         QCOMPARE(state.dateSent(), "Today");
         const QDate today = QDate::currentDate();
-        QCOMPARE(state.dayShown(), QStringLiteral("%1/%2/%3")
-                                       .arg(today.day())
-                                       .arg(today.month())
-                                       .arg(today.year()));
+        QCOMPARE(state.dayShown(),
+                 QStringLiteral("%1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year()));
         QVERIFY(settled());
         QCOMPARE(reports.count(), 1);
         QVERIFY(!state.loading());
@@ -309,11 +321,9 @@ private Q_SLOTS:
         // The seven days end with today; the rates panel has every rate.
         const QJsonArray labels = answer["bookingsDaily"].toObject()["labels"].toArray();
         QCOMPARE(labels.size(), 7);
-        QCOMPARE(labels.last().toString(),
-                 QLocale(QLocale::English).toString(today, "ddd d"));
+        QCOMPARE(labels.last().toString(), QLocale(QLocale::English).toString(today, "ddd d"));
         QVERIFY(!answer["rates"].toArray().isEmpty());
-        QCOMPARE(state.bookingsText(),
-                 QString::number(answer["bookings"].toArray().size()));
+        QCOMPARE(state.bookingsText(), QString::number(answer["bookings"].toArray().size()));
         QCOMPARE(state.bookingModel()->count(), answer["bookings"].toArray().size());
     }
 
@@ -330,8 +340,7 @@ private Q_SLOTS:
                  QStringLiteral("%1/%2/%3").arg(day.day()).arg(day.month()).arg(day.year()));
         QVERIFY(settled());
         QVERIFY(state.hasReport());
-        const QJsonArray labels =
-            state.report()["bookingsDaily"].toObject()["labels"].toArray();
+        const QJsonArray labels = state.report()["bookingsDaily"].toObject()["labels"].toArray();
         QCOMPARE(labels.last().toString(), QLocale(QLocale::English).toString(day, "ddd d"));
     }
 
@@ -344,8 +353,7 @@ private Q_SLOTS:
         state.selectDay(older);
         state.selectDay(last);
         QVERIFY(settled());
-        const QJsonArray labels =
-            state.report()["bookingsDaily"].toObject()["labels"].toArray();
+        const QJsonArray labels = state.report()["bookingsDaily"].toObject()["labels"].toArray();
         QCOMPARE(labels.last().toString(), QLocale(QLocale::English).toString(last, "ddd d"));
     }
 
@@ -412,8 +420,7 @@ private Q_SLOTS:
         for (int back = 0; back < 14; ++back) {
             state.selectDay(QDate::currentDate().addDays(-back));
             QVERIFY(settled());
-            if (!state.report()["bookings"].toArray().isEmpty() &&
-                !state.expenses().isEmpty()) {
+            if (!state.report()["bookings"].toArray().isEmpty() && !state.expenses().isEmpty()) {
                 day = QDate::currentDate().addDays(-back);
                 break;
             }
@@ -439,7 +446,8 @@ private Q_SLOTS:
         QCOMPARE(QString::number(figure("Bookings")), state.bookingsText());
 
         // One row per booking and per expense, and the expense rows add up to the total.
-        const qsizetype bookingHeader = lines.indexOf("Code,Guest,Rate,Room,Nights,Charge,Paid,Pending,Channel");
+        const qsizetype bookingHeader =
+            lines.indexOf("Code,Guest,Rate,Room,Nights,Charge,Paid,Pending,Channel");
         const qsizetype expenseHeader = lines.indexOf("Item,Amount,Recorded,Employee");
         QVERIFY(bookingHeader > 0 && expenseHeader > bookingHeader);
         QCOMPARE(expenseHeader - bookingHeader - 3, state.bookingsText().toInt());
