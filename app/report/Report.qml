@@ -1,21 +1,66 @@
 import QtQuick
-import QtQuick.Layouts
+import QtQuick.Dialogs
 import Tesmor
 
-// The report page. Its panels come later; the desktop form already shows the calendar panel.
-ResponsiveLayout {
-    mobile: Component { Item {} }
-    tablet: Component { Item {} }
-    desktop: Component {
-        RowLayout {
-            spacing: Theme.unit * 2
-            Item { Layout.fillWidth: true; Layout.fillHeight: true }
-            CalendarArea {
-                Layout.preferredWidth: Theme.unit * 26
-                Layout.fillHeight: true
-                Layout.rightMargin: Theme.unit * 1.5
-                Layout.bottomMargin: Theme.unit
-            }
+// The report page: the revenue, bookings, expenses and profit of one day with the rates, the
+// recent days and the day's expenses. The page is a loader while its request is out; the forms
+// are made anew from every answer. An answer the panels cannot use shows the header and "Try
+// again" instead.
+Item {
+    id: page
+
+    ReportState {
+        id: report
+        objectName: "reportState"
+        app: App
+        onDatePickerRequested: datePicker.open()
+        onExportRequested: saveDialog.open()
+    }
+
+    Component.onCompleted: report.start()
+
+    FadingLoader {
+        objectName: "reportLoader"
+        anchors.centerIn: parent
+        visible: report.loading
+    }
+
+    ReportFailure {
+        objectName: "reportFailure"
+        anchors.fill: parent
+        visible: !report.loading && report.failed
+        report: report
+    }
+
+    Loader {
+        objectName: "reportForms"
+        anchors.fill: parent
+        active: !report.loading && report.hasReport
+        sourceComponent: ResponsiveLayout {
+            formProperties: ({ report: report }) // qmllint disable unqualified
+            mobile: Component { MobileReport {} }
+            tablet: Component { TabletReport {} }
+            desktop: Component { DesktopReport {} }
         }
+    }
+
+    DatePicker {
+        id: datePicker
+        objectName: "reportDatePicker"
+        firstDate: new Date(2022, 11, 31)
+        lastDate: new Date(2030, 11, 31)
+        onPicked: day => report.pickDay(day)
+    }
+
+    FileDialog {
+        id: saveDialog
+        objectName: "reportSaveDialog"
+        title: "Save the report"
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "csv"
+        nameFilters: ["CSV files (*.csv)"]
+        currentFolder: report.exportFolder
+        selectedFile: report.exportFile
+        onAccepted: report.exportCsv(selectedFile)
     }
 }

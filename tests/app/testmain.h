@@ -4,8 +4,8 @@
 
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,14 +22,15 @@
         return QTest::qExec(&test, argc, argv);                                                    \
     }
 
-// The same for tests that paint (images, PDF): a GUI application on the offscreen platform.
+// The same for tests that paint (images, PDF) or load screens: a widgets application (as the
+// program is: Qt Charts needs one) on the offscreen platform.
 #define TESMOR_GUI_TEST_MAIN(TestClass)                                                            \
     int main(int argc, char* argv[]) {                                                             \
         QTemporaryDir userRoot;                                                                    \
         if (!userRoot.isValid() || !testsupport::isolateUserFolders(userRoot.path()))              \
             return 2;                                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
-        QGuiApplication app(argc, argv);                                                           \
+        QApplication app(argc, argv);                                                           \
         QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));                           \
         QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager"));                    \
         TestClass test;                                                                            \

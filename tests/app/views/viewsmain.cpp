@@ -3,6 +3,7 @@
 // exactly as a deployment sets it.
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,13 @@ private:
     testsupport::TestServer m_server;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(tesmor_views, Setup)
+// As QUICK_TEST_MAIN_WITH_SETUP, but with a widgets application made first (the runner makes a
+// plain GUI one only when none exists): the report page's charts need it, as in the program.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "tesmor_views", nullptr, &setup);
+}
 
 #include "viewsmain.moc"

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tesmor
+
+// The phone form, one scrolling column: the header, the revenue panel, the expenses summary
+// ("View List" opens the entries in a sheet) and the day's bookings as cards. The bookings are
+// the list's own rows, so a long day scrolls as lightly as a short one.
+ListView {
+    id: root
+    objectName: "mobileReport"
+
+    required property ReportState report
+
+    clip: true
+    reuseItems: true
+    spacing: Theme.unit * 0.8
+    boundsBehavior: Flickable.StopAtBounds
+    leftMargin: Theme.unit
+    rightMargin: Theme.unit
+    model: report.bookingModel
+    ScrollBar.vertical: ScrollBar {}
+
+    header: ColumnLayout {
+        width: ListView.view ? ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin : 0
+        spacing: Theme.unit
+        ReportHeader {
+            Layout.fillWidth: true
+            report: root.report // qmllint disable unqualified
+        }
+        InfoPanel {
+            objectName: "infoPanel"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.unit * 30
+            report: root.report // qmllint disable unqualified
+        }
+        ReportExpenses {
+            Layout.fillWidth: true
+            report: root.report // qmllint disable unqualified
+            mode: "mobile"
+            onViewListRequested: expensesSheet.open() // qmllint disable unqualified
+        }
+        Text {
+            objectName: "bookingHeader"
+            text: "Bookings"
+            color: Theme.primaryText
+            font.pixelSize: Theme.headingSize
+            font.bold: true
+            bottomPadding: Theme.unit * 0.8
+        }
+    }
+
+    delegate: BookingTicketCard {
+        required ticket
+        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+        form: "mobile"
+    }
+
+    BottomSheet {
+        id: expensesSheet
+        objectName: "expensesSheet"
+        SheetCard {
+            width: parent.width
+            ReportExpensesList {
+                width: parent.width
+                height: Math.min(contentHeight + Theme.unit, expensesSheet.windowHeight * 0.7)
+                expenses: root.report.expenses
+                mode: "mobile"
+                sheet: expensesSheet
+            }
+        }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Tesmor
+
+// The daily panel: its title, the legend of the three lines and the chart of the seven days.
+PanelCard {
+    id: panel
+
+    required property ReportState report
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.unit * 0.5
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.unit * 0.8
+            Text {
+                text: "Reports by daily bookings count"
+                color: Theme.tertiary
+                font.pixelSize: Theme.bodySize
+                font.bold: true
+            }
+            LegendMark { colour: ReportPalette.total; label: "Total"; round: true }
+            LegendMark { colour: ReportPalette.walkIn; label: "Offline"; round: true }
+            LegendMark { colour: ReportPalette.online; label: "Online"; round: true }
+            Item { Layout.fillWidth: true }
+            Text {
+                text: "Chart by bookings"
+                color: Theme.tertiary
+                font.pixelSize: Theme.smallSize
+                font.weight: Font.Light
+            }
+        }
+
+        ChartsDaily {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            bookingsDaily: panel.report.bookingsDaily
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#include "reportfigures.h"
+
+#include "chartscale.h"
+#include "partials/format.h"
+
+#include <QJsonArray>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace reportfigures {
+
+KeyFigures keyFigures(const QJsonObject& report) {
+    KeyFigures figures;
+    figures.revenue =
+        chartscale::figure(report.value("revenues"_L1).toObject().value("totalRevenue"_L1));
+    figures.bookings = report.value("bookings"_L1).toArray().size();
+    figures.expenses =
+        chartscale::figure(report.value("expenses"_L1).toObject().value("expensesValue"_L1));
+    figures.profit = figures.revenue - figures.expenses;
+    return figures;
+}
+
+QString revenueText(double revenue) {
+    if (revenue < 0)
+        return u"TZS -"_s + format::fc(std::abs(revenue));
+    return u"TZS "_s + format::fc(revenue);
+}
+
+QString amountText(double amount) {
+    return u"TZS "_s + format::fc(amount);
+}
+
+QString rateCountText(qsizetype count) {
+    return QString::number(count) + (count == 1 ? u" Rate"_s : u" Rates"_s);
+}
+
+QVariantMap rateCard(const QJsonObject& rate) {
+    return {
+        {u"name"_s, format::valueText(rate.value("name"_L1))},
+        {u"price"_s, u"Tsh "_s + format::fc(rate.value("price"_L1).toVariant())},
+        {u"value"_s, u"Tsh "_s + format::fc(rate.value("bookingValue"_L1).toVariant())},
+        {u"count"_s, format::valueText(rate.value("bookingsCount"_L1)) + u" Boookings"_s},
+    };
+}
+
+} // namespace reportfigures
