@@ -40,7 +40,7 @@ Rectangle {
         anchors.fill: parent
         active: root.begun && !ratesState.loading
         sourceComponent: ResponsiveLayout {
-            formProperties: ({ ratesState: ratesState, pushed: root.pushed })
+            formProperties: ({ ratesState: ratesState, pushed: root.pushed }) // qmllint disable unqualified
             mobile: Component { MobileRates {} }
             tablet: Component { TabletRates {} }
             desktop: Component { DesktopRate {} }

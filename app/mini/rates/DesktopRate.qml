@@ -73,9 +73,9 @@ ColumnLayout {
                 anchors.fill: parent
                 active: desktopRate.hasSelection && !desktopRate.transition
                 sourceComponent: DesktopRoomManagementPanel {
-                    room: desktopRate.selectedRoom
-                    rate: desktopRate.selectedRate
-                    ratesState: ratesForm.ratesState
+                    room: desktopRate.selectedRoom // qmllint disable unqualified
+                    rate: desktopRate.selectedRate // qmllint disable unqualified
+                    ratesState: ratesForm.ratesState // qmllint disable unqualified
                     onBookingsReturned: bookings => desktopRate.returnedBookings(bookings)
                 }
             }

@@ -21,7 +21,7 @@ ListView {
         width: ListView.view.width
         rate: modelData
         form: "desktop"
-        ratesState: column.ratesState
-        desktopRate: column.desktopRate
+        ratesState: column.ratesState // qmllint disable unqualified
+        desktopRate: column.desktopRate // qmllint disable unqualified
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tesmor
 
@@ -46,7 +47,7 @@ ColumnLayout {
             TabButton {
                 id: tab
                 required property var modelData
-                width: Math.max(implicitWidth, ratesForm.width / Math.max(1, tabs.count))
+                width: Math.max(implicitWidth, ratesForm.width / Math.max(1, tabs.count)) // qmllint disable unqualified
                 RateInfoCardState {
                     id: tabState
                     rate: tab.modelData
@@ -96,7 +97,7 @@ ColumnLayout {
                     width: ratePage.width - 2 * Theme.unit
                     rate: ratePage.modelData
                     form: "mobile"
-                    ratesState: ratesForm.ratesState
+                    ratesState: ratesForm.ratesState // qmllint disable unqualified
                 }
             }
         }

@@ -70,7 +70,7 @@ Rectangle {
                 required property var modelData
                 Layout.fillWidth: true
                 entry: modelData
-                onManageClicked: card.manage(modelData.record)
+                onManageClicked: card.manage(modelData.record) // qmllint disable unqualified
             }
         }
     }

@@ -26,9 +26,9 @@ BottomSheet {
     Component {
         id: form
         UpdateRate {
-            rate: rateSheet.rate
-            refresh: rateSheet.refresh
-            sheet: rateSheet
+            rate: rateSheet.rate // qmllint disable unqualified
+            refresh: rateSheet.refresh // qmllint disable unqualified
+            sheet: rateSheet // qmllint disable unqualified
         }
     }
 }

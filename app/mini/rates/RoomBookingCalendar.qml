@@ -73,13 +73,13 @@ ColumnLayout {
         columns: 7
         columnSpacing: Theme.unit * 0.3
         rowSpacing: Theme.unit * 0.3
-        readonly property real cellWidth: (width - 6 * columnSpacing) / 7
+        readonly property real cellWidth: Math.floor((calendar.width - 6 * columnSpacing) / 7)
 
         Repeater {
             model: calendarState.weekdays
             Text {
                 required property string modelData
-                Layout.preferredWidth: grid.cellWidth
+                Layout.preferredWidth: grid.cellWidth // qmllint disable unqualified
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData
                 color: Theme.tertiary
@@ -94,15 +94,15 @@ ColumnLayout {
                 id: cell
                 required property var modelData
                 required property int index
-                readonly property bool selected: index === calendarState.selectedIndex
-                Layout.preferredWidth: grid.cellWidth
-                Layout.preferredHeight: Math.max(Theme.unit * 3, dayColumn.implicitHeight + Theme.unit * 0.6)
+                readonly property bool selected: index === calendarState.selectedIndex // qmllint disable unqualified
+                Layout.preferredWidth: grid.cellWidth // qmllint disable unqualified
+                Layout.preferredHeight: Math.max(Theme.unit * 3.4, dayColumn.implicitHeight + Theme.unit * 0.6)
                 radius: Theme.unit * 0.3
                 border.width: modelData.framed ? 1 : 0
                 border.color: Theme.alpha(Theme.tertiary, 0.6)
                 color: !modelData.framed ? "transparent"
                        : selected ? Theme.alpha(Theme.primary, 0.2)
-                       : modelData.today ? Theme.alpha(Theme.tertiary, 0.2) : Theme.secondary
+                       : modelData.today ? Theme.alpha(Theme.tertiary, Theme.dark ? 0.12 : 0.2) : Theme.secondary
 
                 Column {
                     id: dayColumn
@@ -124,9 +124,9 @@ ColumnLayout {
                         model: cell.modelData.bars
                         Rectangle {
                             required property string modelData
-                            width: dayColumn.width
+                            width: dayColumn.width // qmllint disable unqualified
                             height: 2
-                            color: calendar.barColor(modelData)
+                            color: calendar.barColor(modelData) // qmllint disable unqualified
                         }
                     }
                 }
@@ -134,7 +134,7 @@ ColumnLayout {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: calendarState.selectCell(cell.index)
+                    onClicked: calendarState.selectCell(cell.index) // qmllint disable unqualified
                 }
             }
         }

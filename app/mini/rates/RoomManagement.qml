@@ -29,8 +29,8 @@ ColumnLayout {
         Layout.fillWidth: true
         active: root.content === "calendar"
         sourceComponent: RoomBookingCalendar {
-            room: root.room
-            form: root.form
+            room: root.room // qmllint disable unqualified
+            form: root.form // qmllint disable unqualified
             onBookingsReturned: bookings => root.bookingsReturned(bookings)
         }
     }

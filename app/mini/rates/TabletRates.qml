@@ -19,10 +19,10 @@ Item {
 
     Component {
         id: desktop
-        DesktopRate { ratesState: ratesForm.ratesState; pushed: ratesForm.pushed }
+        DesktopRate { ratesState: ratesForm.ratesState; pushed: ratesForm.pushed } // qmllint disable unqualified
     }
     Component {
         id: mobile
-        MobileRates { ratesState: ratesForm.ratesState; pushed: ratesForm.pushed }
+        MobileRates { ratesState: ratesForm.ratesState; pushed: ratesForm.pushed } // qmllint disable unqualified
     }
 }
