@@ -41,7 +41,9 @@ class RatesTest : public QObject {
     QJsonArray loadRates(RatesState& rates) {
         rates.setApp(m_app);
         rates.getRates();
-        [&] { QVERIFY(settled()); }();
+        [&] {
+            QVERIFY(settled());
+        }();
         return rates.rates();
     }
 
@@ -140,17 +142,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("tabPrice");
         QTest::addColumn<int>("rooms");
-        const QJsonArray oneRoom{QJsonObject{{"id", 7}, {"name", "DELUXE 1"},
-                                             {"status", "Active"}, {"availability", "FREE NOW"}}};
-        QTest::newRow("price as a number") << QJsonObject{{"name", "Lake"}, {"price", 45000}}
-                                           << "Lake - Tsh 45,000" << "Tsh 45,000" << 0;
+        const QJsonArray oneRoom{QJsonObject{
+            {"id", 7}, {"name", "DELUXE 1"}, {"status", "Active"}, {"availability", "FREE NOW"}}};
+        QTest::newRow("price as a number")
+            << QJsonObject{{"name", "Lake"}, {"price", 45000}} << "Lake - Tsh 45,000"
+            << "Tsh 45,000" << 0;
         QTest::newRow("price not a number")
             << QJsonObject{{"name", "Lake"}, {"price", "abc"}, {"rooms", oneRoom}}
-            << "Lake - Tsh abc" << "Tsh abc" << 1;
+            << "Lake - Tsh abc"
+            << "Tsh abc" << 1;
         QTest::newRow("no price, rooms not a list")
-            << QJsonObject{{"name", "Lake"}, {"rooms", "none"}} << "Lake" << "" << 0;
+            << QJsonObject{{"name", "Lake"}, {"rooms", "none"}} << "Lake"
+            << "" << 0;
         QTest::newRow("decimals") << QJsonObject{{"name", "Lake"}, {"price", "45000.50"}}
-                                  << "Lake - Tsh 45,000.5" << "Tsh 45,000.5" << 0;
+                                  << "Lake - Tsh 45,000.5"
+                                  << "Tsh 45,000.5" << 0;
     }
     void oddRateRecords() {
         QFETCH(QJsonObject, rate);
@@ -168,8 +174,8 @@ private Q_SLOTS:
     }
 
     void roomCasingAndPanelContent() {
-        const QJsonObject upper{{"id", 7}, {"name", "DELUXE 1"}, {"status", "Active"},
-                                {"availability", "FREE NOW"}};
+        const QJsonObject upper{
+            {"id", 7}, {"name", "DELUXE 1"}, {"status", "Active"}, {"availability", "FREE NOW"}};
         const QVariantMap entry = RateInfoCardState::roomEntry(upper);
         QCOMPARE(entry.value("title").toString(), "Deluxe 1");
         QCOMPARE(entry.value("availabilityText").toString(), "Free now");
@@ -231,19 +237,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("serverTakes");
         const QString dots = "This is not a correct price point check for . and spaces";
         const QString invalid = "Make sure the price entered is a valid price";
-        QTest::newRow("whole number") << "45000" << "" << true;
-        QTest::newRow("blanks around, sent as typed") << "46000 " << "" << true;
+        QTest::newRow("whole number") << "45000"
+                                      << "" << true;
+        QTest::newRow("blanks around, sent as typed") << "46000 "
+                                                      << "" << true;
         // The form lets a leading plus through; the server takes plain amounts only.
-        QTest::newRow("plus sign") << "+47000" << "" << false;
+        QTest::newRow("plus sign") << "+47000"
+                                   << "" << false;
         QTest::newRow("decimals") << "45000.00" << dots << false;
         QTest::newRow("blank inside") << "45 000" << dots << false;
         QTest::newRow("letters") << "abc" << invalid << false;
         QTest::newRow("only blanks") << "   " << invalid << false;
         QTest::newRow("beyond 64 bits") << "99999999999999999999" << invalid << false;
-        QTest::newRow("negative") << "-5" << "You can not have a negative price" << false;
-        QTest::newRow("empty") << "" << "This field must not be empty" << false;
+        QTest::newRow("negative") << "-5"
+                                  << "You can not have a negative price" << false;
+        QTest::newRow("empty") << ""
+                               << "This field must not be empty" << false;
         // Zero passes the form; the server refuses a price that is not above zero.
-        QTest::newRow("zero") << "0" << "" << false;
+        QTest::newRow("zero") << "0"
+                              << "" << false;
     }
     void priceCheck() {
         QFETCH(QString, price);
@@ -424,12 +436,18 @@ private Q_SLOTS:
     void barsByStatus_data() {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("checked-in") << "checked-in" << "primary";
-        QTest::newRow("checked-out") << "checked-out" << "#7E7E7E";
-        QTest::newRow("canceled") << "canceled" << "#E53935";
-        QTest::newRow("held") << "held" << "#FB8C00";
-        QTest::newRow("pending") << "pending" << "#43A047";
-        QTest::newRow("unknown") << "waiting" << "#7E7E7E";
+        QTest::newRow("checked-in") << "checked-in"
+                                    << "primary";
+        QTest::newRow("checked-out") << "checked-out"
+                                     << "#7E7E7E";
+        QTest::newRow("canceled") << "canceled"
+                                  << "#E53935";
+        QTest::newRow("held") << "held"
+                              << "#FB8C00";
+        QTest::newRow("pending") << "pending"
+                                 << "#43A047";
+        QTest::newRow("unknown") << "waiting"
+                                 << "#7E7E7E";
     }
     void barsByStatus() {
         QFETCH(QString, status);

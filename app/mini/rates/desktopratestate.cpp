@@ -2,7 +2,8 @@
 
 #include "connection/notifyingproperty.h"
 
-DesktopRateState::DesktopRateState(QObject* parent) : QObject(parent) {
+DesktopRateState::DesktopRateState(QObject* parent)
+    : QObject(parent) {
     m_timer.setSingleShot(true);
     m_timer.setInterval(transitionMs);
     connect(&m_timer, &QTimer::timeout, this, &DesktopRateState::endLoading);

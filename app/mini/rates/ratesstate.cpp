@@ -16,11 +16,12 @@ void RatesState::getRates() {
     setLoading(true);
     // The loading flag drops once the answer is kept (below), so the page is made once, from
     // the new list, rather than from the old list first.
-    app()->network()->getNetworkData(u"rates/rooms/"_s + facility, this, [] {},
-                                     [this](const NetworkResult& result) {
-                                         keepRates(result);
-                                         setLoading(false);
-                                     });
+    app()->network()->getNetworkData(
+        u"rates/rooms/"_s + facility, this, [] {},
+        [this](const NetworkResult& result) {
+            keepRates(result);
+            setLoading(false);
+        });
 }
 
 void RatesState::keepRates(const NetworkResult& result) {

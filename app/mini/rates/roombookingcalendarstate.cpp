@@ -9,9 +9,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QJsonObject placeholderCell() {
-    return {{u"type"_s, u"past"_s}, {u"date"_s, u""_s},     {u"dayOfWeek"_s, u""_s},
-            {u"day"_s, u""_s},      {u"month"_s, u""_s},    {u"year"_s, u""_s},
-            {u"bookings"_s, QJsonArray()}};
+    return {
+        {u"type"_s, u"past"_s}, {u"date"_s, u""_s}, {u"dayOfWeek"_s, u""_s},      {u"day"_s, u""_s},
+        {u"month"_s, u""_s},    {u"year"_s, u""_s}, {u"bookings"_s, QJsonArray()}};
 }
 
 /// The cell's day as a date; invalid for a placeholder or a cell without numbers.
@@ -24,7 +24,8 @@ QDate cellDate(const QJsonObject& cell) {
 
 } // namespace
 
-RoomBookingCalendarState::RoomBookingCalendarState(QObject* parent) : ScreenState(parent) {
+RoomBookingCalendarState::RoomBookingCalendarState(QObject* parent)
+    : ScreenState(parent) {
     m_reference = now();
 }
 
@@ -90,8 +91,7 @@ QVariantList RoomBookingCalendarState::cellList() const {
 
 bool RoomBookingCalendarState::showThisMonth() const {
     const QDate today = now().date();
-    return m_reference.date().year() != today.year() ||
-           m_reference.date().month() != today.month();
+    return m_reference.date().year() != today.year() || m_reference.date().month() != today.month();
 }
 
 void RoomBookingCalendarState::calendarDates() {

@@ -79,8 +79,8 @@ void UpdateRateState::updateRate(const QString& name, const QString& price,
 
     m_values = {{u"name"_s, name}, {u"price"_s, price}, {u"description"_s, description}};
     Q_EMIT valuesChanged();
-    qCInfo(lcApp).noquote() << "Rate update:" << "name" << name << "price" << price
-                            << "description" << description;
+    qCInfo(lcApp).noquote() << "Rate update:"
+                            << "name" << name << "price" << price << "description" << description;
     setLoading(true);
     const FormBody body{{u"name"_s, name},
                         {u"price"_s, price},
