@@ -55,6 +55,7 @@ ApplicationWindow {
         case "Rates": return ratesComponent
         case "Employees": return employeesComponent
         case "Tickets": return ticketsComponent
+        case "Room": return roomComponent
         }
         console.warn("No screen named " + name)
         return null
@@ -125,4 +126,6 @@ ApplicationWindow {
     Component { id: ratesComponent; Rates { pushed: true } }
     Component { id: employeesComponent; Employees { pushed: true } }
     Component { id: ticketsComponent; Tickets {} }
+    // A room of the rates mini-app, pushed from its card on a phone.
+    Component { id: roomComponent; Room {} }
 }

@@ -1,0 +1,51 @@
+// What the card of one rate shows, and its mobile tab: the header ("Deluxe - Tsh 45,000"), the
+// tab's two lines and one entry per room with the texts of its room card. The card keeps the
+// record it was first given; a refresh makes new cards.
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class RateInfoCardState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The rate record; only the first non-empty record written is kept.
+    Q_PROPERTY(QVariantMap rate READ rateMap WRITE setRate NOTIFY rateChanged)
+    /// The name as stored, " - Tsh " and the price as an amount.
+    Q_PROPERTY(QString headerText READ headerText NOTIFY rateChanged)
+    /// The name title-cased (the mobile tab's first line).
+    Q_PROPERTY(QString tabTitle READ tabTitle NOTIFY rateChanged)
+    /// "Tsh " and the price as an amount (the mobile tab's second line).
+    Q_PROPERTY(QString tabPrice READ tabPrice NOTIFY rateChanged)
+    /// One map per room: "record" (the room record), "title", "availabilityText", "statusText"
+    /// and "active".
+    Q_PROPERTY(QVariantList rooms READ rooms NOTIFY rateChanged)
+
+public:
+    using QObject::QObject;
+
+    QVariantMap rateMap() const { return m_rate.toVariantMap(); }
+    void setRate(const QVariantMap& rate);
+    void setRate(const QJsonObject& rate);
+
+    QString headerText() const;
+    QString tabTitle() const;
+    QString tabPrice() const;
+    QVariantList rooms() const;
+
+    /// The texts of one room card (see `rooms`).
+    static QVariantMap roomEntry(const QJsonObject& room);
+    /// Whether a room is in service: its "status" is exactly "active".
+    static bool isActive(const QJsonObject& room);
+
+Q_SIGNALS:
+    void rateChanged();
+
+private:
+    QString priceAmount() const;
+
+    QJsonObject m_rate;
+};

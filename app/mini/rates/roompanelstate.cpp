@@ -1,0 +1,23 @@
+#include "roompanelstate.h"
+
+#include "partials/format.h"
+#include "rateinfocardstate.h"
+
+using namespace Qt::StringLiterals;
+
+void RoomPanelState::setRoom(const QVariantMap& room) {
+    if (!m_room.isEmpty() || room.isEmpty())
+        return;
+    m_room = QJsonObject::fromVariantMap(room);
+    Q_EMIT roomChanged();
+}
+
+QString RoomPanelState::title() const {
+    return u"Room: "_s + format::valueText(m_room.value(u"name"_s));
+}
+
+QString RoomPanelState::content() const {
+    if (format::valueText(m_room.value(u"name"_s)).isEmpty())
+        return u"none"_s;
+    return RateInfoCardState::isActive(m_room) ? u"calendar"_s : u"activate"_s;
+}

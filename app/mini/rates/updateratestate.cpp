@@ -1,0 +1,103 @@
+#include "updateratestate.h"
+
+#include "logging.h"
+#include "partials/format.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+QString UpdateRateState::emptyMessage() {
+    return u"This field must not be empty"_s;
+}
+
+QString UpdateRateState::validateRequired(const QString& text) {
+    return text.isEmpty() ? emptyMessage() : QString();
+}
+
+QString UpdateRateState::validatePriceField(const QString& text) {
+    if (text.isEmpty())
+        return emptyMessage();
+    const QString price = text.trimmed();
+    static const QRegularExpression blank(u"\\s"_s);
+    if (price.contains(u'.') || price.contains(blank))
+        return u"This is not a correct price point check for . and spaces"_s;
+    // A whole number of shillings: ASCII digits with an optional sign, within 64 bits.
+    static const QRegularExpression whole(u"^[+-]?[0-9]+$"_s);
+    bool readable = false;
+    const qlonglong value = price.toLongLong(&readable);
+    if (!whole.match(price).hasMatch() || !readable)
+        return u"Make sure the price entered is a valid price"_s;
+    if (value < 0)
+        return u"You can not have a negative price"_s;
+    return {};
+}
+
+void UpdateRateState::setRate(const QVariantMap& rate) {
+    // The form edits the rate it was opened for.
+    if (!m_rate.isEmpty() || rate.isEmpty())
+        return;
+    m_rate = QJsonObject::fromVariantMap(rate);
+    Q_EMIT rateChanged();
+}
+
+void UpdateRateState::setRefresh(RatesState* refresh) {
+    if (m_refresh == refresh)
+        return;
+    m_refresh = refresh;
+    Q_EMIT refreshChanged();
+}
+
+QString UpdateRateState::nameText() const {
+    return format::valueText(m_rate.value(u"name"_s));
+}
+
+QString UpdateRateState::priceText() const {
+    return format::valueText(m_rate.value(u"price"_s));
+}
+
+QString UpdateRateState::descriptionText() const {
+    return format::valueText(m_rate.value(u"description"_s));
+}
+
+void UpdateRateState::updateRate(const QString& name, const QString& price,
+                                 const QString& description) {
+    if (!ready() || loading())
+        return;
+    const QString nameMessage = validateRequired(name);
+    const QString priceMessage = validatePriceField(price);
+    const QString descriptionMessage = validateRequired(description);
+    if (nameMessage != m_nameError || priceMessage != m_priceError ||
+        descriptionMessage != m_descriptionError) {
+        m_nameError = nameMessage;
+        m_priceError = priceMessage;
+        m_descriptionError = descriptionMessage;
+        Q_EMIT errorsChanged();
+    }
+    if (!nameMessage.isEmpty() || !priceMessage.isEmpty() || !descriptionMessage.isEmpty())
+        return;
+
+    m_values = {{u"name"_s, name}, {u"price"_s, price}, {u"description"_s, description}};
+    Q_EMIT valuesChanged();
+    qCInfo(lcApp).noquote() << "Rate update:"
+                            << "name" << name << "price" << price << "description" << description;
+    setLoading(true);
+    const FormBody body{{u"name"_s, name},
+                        {u"price"_s, price},
+                        {u"description"_s, description},
+                        {u"rate_id"_s, format::valueText(m_rate.value(u"id"_s))}};
+    app()->network()->postNetworkData(u"rate/update"_s, body, this, loadingStatus(),
+                                      [this](const NetworkResult& result) { keepAnswer(result); });
+}
+
+void UpdateRateState::keepAnswer(const NetworkResult& result) {
+    m_lastAnswer = result.data;
+    // A refusal (its dialog is shown) or a failure leaves the sheet open with what was typed.
+    if (!result.hasRecord())
+        return;
+    app()->notices()->success(u"The rate was updated successfully."_s);
+    Q_EMIT closeRequested();
+    // Last: the reload makes the rates page anew.
+    if (m_refresh)
+        m_refresh->getRates();
+}
