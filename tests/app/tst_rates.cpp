@@ -27,15 +27,8 @@ QDateTime at(int year, int month, int day, int hour = 12) {
 
 } // namespace
 
-class RatesTest : public QObject {
+class RatesTest : public appfixture::ServerTest {
     Q_OBJECT
-
-    TestServer m_server;
-    QTemporaryDir m_dir;
-    AppContext* m_app = nullptr;
-    int m_storeNumber = 0;
-
-    bool settled() { return appfixture::settled(m_app); }
 
     /// The rates as the mini-app loads them.
     QJsonArray loadRates(RatesState& rates) {
@@ -47,7 +40,7 @@ class RatesTest : public QObject {
         return rates.rates();
     }
 
-    QJsonObject rateNamed(const QJsonArray& rates, const QString& name) {
+    QJsonObject rateIn(const QJsonArray& rates, const QString& name) {
         for (const QJsonValue& rate : rates)
             if (rate.toObject().value("name").toString() == name)
                 return rate.toObject();
@@ -65,7 +58,7 @@ class RatesTest : public QObject {
     std::unique_ptr<RoomBookingCalendarState> calendarOf(const QString& roomName,
                                                          const QDateTime& now) {
         RatesState rates;
-        const QJsonObject suite = rateNamed(loadRates(rates), "Kilimanjaro Suite");
+        const QJsonObject suite = rateIn(loadRates(rates), "Kilimanjaro Suite");
         auto calendar = std::make_unique<RoomBookingCalendarState>();
         calendar->setApp(m_app);
         if (now.isValid())
@@ -79,14 +72,7 @@ class RatesTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
-        m_app = appfixture::makeApp(m_server.address(), m_dir, m_storeNumber, this);
-        AuthenticationState login;
-        login.setApp(m_app);
-        login.setPhoneNumber(QString::fromLatin1(testsupport::ownerPhone));
-        login.setPassword(m_server.ownerPassword());
-        login.login();
-        QVERIFY(settled());
-        QVERIFY(!m_app->store()->getLocalData("employee").isEmpty());
+        QVERIFY(startSignedIn());
     }
 
     // --- The list and the cards ---
@@ -108,7 +94,7 @@ private Q_SLOTS:
                                      "Kilimanjaro Suite"}));
 
         RateInfoCardState card;
-        card.setRate(rateNamed(rates.rates(), "Deluxe Double"));
+        card.setRate(rateIn(rates.rates(), "Deluxe Double"));
         QCOMPARE(card.headerText(), "Deluxe Double - Tsh 75,000");
         QCOMPARE(card.tabTitle(), "Deluxe Double");
         QCOMPARE(card.tabPrice(), "Tsh 75,000");
@@ -197,7 +183,7 @@ private Q_SLOTS:
 
     void desktopSelectionAndItsTransition() {
         RatesState rates;
-        const QJsonObject suite = rateNamed(loadRates(rates), "Kilimanjaro Suite");
+        const QJsonObject suite = rateIn(loadRates(rates), "Kilimanjaro Suite");
         DesktopRateState desktop;
         QVERIFY(!desktop.hasSelection());
         QVERIFY(desktop.bookings().isEmpty());
@@ -264,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(UpdateRateState::validatePriceField(price), message);
 
         RatesState rates;
-        const QJsonObject twin = rateNamed(loadRates(rates), "Twin Family");
+        const QJsonObject twin = rateIn(loadRates(rates), "Twin Family");
         UpdateRateState form;
         form.setApp(m_app);
         form.setRate(twin.toVariantMap());
@@ -299,13 +285,13 @@ private Q_SLOTS:
         QCOMPARE(notices.first().at(1).toString(), "success");
         QCOMPARE(reloaded.count(), 2); // the page reloaded
         const double expected = price.trimmed().toDouble();
-        QCOMPARE(rateNamed(rates.rates(), "Twin Family").value("price").toVariant().toDouble(),
+        QCOMPARE(rateIn(rates.rates(), "Twin Family").value("price").toVariant().toDouble(),
                  expected);
     }
 
     void emptyNameAndDescriptionAreRefused() {
         RatesState rates;
-        const QJsonObject twin = rateNamed(loadRates(rates), "Twin Family");
+        const QJsonObject twin = rateIn(loadRates(rates), "Twin Family");
         UpdateRateState form;
         form.setApp(m_app);
         form.setRate(twin.toVariantMap());
@@ -319,7 +305,7 @@ private Q_SLOTS:
 
     void aDuplicateNameKeepsTheSheetOpen() {
         RatesState rates;
-        const QJsonObject twin = rateNamed(loadRates(rates), "Twin Family");
+        const QJsonObject twin = rateIn(loadRates(rates), "Twin Family");
         UpdateRateState form;
         form.setApp(m_app);
         form.setRate(twin.toVariantMap());
@@ -338,7 +324,7 @@ private Q_SLOTS:
 
     void roomFormActivatesARoom() {
         RatesState rates;
-        const QJsonObject single = rateNamed(loadRates(rates), "Standard Single");
+        const QJsonObject single = rateIn(loadRates(rates), "Standard Single");
         const QJsonObject s104 = roomNamed(single, "S104");
         QCOMPARE(s104.value("status").toString(), "inactive");
 
@@ -361,7 +347,7 @@ private Q_SLOTS:
         QCOMPARE(notices.count(), 1);
         QCOMPARE(notices.first().at(0).toString(), "The room information was successful updated");
         QCOMPARE(reloaded.count(), 2);
-        QCOMPARE(roomNamed(rateNamed(rates.rates(), "Standard Single"), "S104")
+        QCOMPARE(roomNamed(rateIn(rates.rates(), "Standard Single"), "S104")
                      .value("status")
                      .toString(),
                  "active");
@@ -371,12 +357,12 @@ private Q_SLOTS:
         QVERIFY(settled());
         QCOMPARE(form.room().value("name").toString(), "S105");
         QCOMPARE(form.room().value("id"), s104.value("id"));
-        QVERIFY(roomNamed(rateNamed(rates.rates(), "Standard Single"), "S104").isEmpty());
+        QVERIFY(roomNamed(rateIn(rates.rates(), "Standard Single"), "S104").isEmpty());
     }
 
     void aRefusedRoomUpdateChangesNothing() {
         RatesState rates;
-        const QJsonObject single = rateNamed(loadRates(rates), "Standard Single");
+        const QJsonObject single = rateIn(loadRates(rates), "Standard Single");
         UpdateRoomState form;
         form.setApp(m_app);
         form.setRoom(roomNamed(single, "S101").toVariantMap());

@@ -51,25 +51,8 @@ QStringList cells(const QString& line) {
 
 } // namespace
 
-class ReportTest : public QObject {
+class ReportTest : public appfixture::ServerTest {
     Q_OBJECT
-
-    TestServer m_server;
-    QTemporaryDir m_dir;
-    AppContext* m_app = nullptr;
-    int m_storeNumber = 0;
-
-    bool settled(int timeoutMs = 20000) { return appfixture::settled(m_app, timeoutMs); }
-
-    void signIn() {
-        AuthenticationState state;
-        state.setApp(m_app);
-        state.setPhoneNumber(QString::fromLatin1(testsupport::ownerPhone));
-        state.setPassword(m_server.ownerPassword());
-        state.login();
-        QVERIFY(settled());
-        QVERIFY(!m_app->store()->getLocalData("employee").isEmpty());
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_server.start(), qPrintable(m_server.errorText())); }
@@ -302,7 +285,7 @@ private Q_SLOTS:
     // ---- Against the server -------------------------------------------------------------------
 
     void firstRequestIsForToday() {
-        signIn();
+        QVERIFY(!signIn().isEmpty());
         ReportState state;
         state.setApp(m_app);
         QVERIFY(state.loading()); // the page opens on its loader
@@ -328,7 +311,7 @@ private Q_SLOTS:
     }
 
     void pickedDay() {
-        signIn();
+        QVERIFY(!signIn().isEmpty());
         ReportState state;
         state.setApp(m_app);
         state.start();
@@ -345,7 +328,7 @@ private Q_SLOTS:
     }
 
     void onlyTheLastPickedDayCounts() {
-        signIn();
+        QVERIFY(!signIn().isEmpty());
         ReportState state;
         state.setApp(m_app);
         const QDate older = QDate::currentDate().addDays(-9);
@@ -369,7 +352,7 @@ private Q_SLOTS:
         QVERIFY(!state.dayShown().isEmpty());
 
         // "Try again" after signing in brings the report.
-        signIn();
+        QVERIFY(!signIn().isEmpty());
         state.getRates();
         QVERIFY(settled());
         QVERIFY(state.hasReport());
@@ -412,7 +395,7 @@ private Q_SLOTS:
     }
 
     void csvOfASeededDayMatchesThePage() {
-        signIn();
+        QVERIFY(!signIn().isEmpty());
         ReportState state;
         state.setApp(m_app);
         // The demo's days: the first of the past two weeks with bookings and expenses.
