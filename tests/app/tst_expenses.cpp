@@ -132,8 +132,10 @@ private Q_SLOTS:
                             {"employee", QVariantMap{{"name", "Neema Mushi"}}}};
         if (author.isValid())
             expense.insert("employee_id", author);
+        EmployeeData holder(nullptr);
+        holder.updateEmployeeData(fixtureEmployee());
         ExpenseCardTexts card;
-        card.setEmployee(fixtureEmployee());
+        card.setEmployeeData(&holder);
         card.setMode(mode);
         card.setExpense(expense);
         QCOMPARE(card.deletable(), deletable);
@@ -143,6 +145,11 @@ private Q_SLOTS:
         QCOMPARE(card.employeeName(), "Neema Mushi");
         QCOMPARE(card.caption(), "1500.50 - Water");
         QCOMPARE(card.expenseId(), QVariant(12));
+        // Signed out: nobody's expense is deletable.
+        QSignalSpy changed(&card, &ExpenseCardTexts::changed);
+        holder.updateEmployeeData(QJsonObject());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!card.deletable());
     }
 
     void deleteConfirmationText() {
@@ -219,8 +226,10 @@ private Q_SLOTS:
         QVERIFY(settled());
         const QJsonObject expense = expenseOf(state.expenses(), item);
         QVERIFY(!expense.isEmpty());
+        EmployeeData holder(nullptr);
+        holder.updateEmployeeData(m_app->store()->getLocalData("employee"));
         ExpenseCardTexts card;
-        card.setEmployee(m_app->store()->getLocalData("employee"));
+        card.setEmployeeData(&holder);
         card.setExpense(expense.toVariantMap());
         QVERIFY(card.deletable());
         QCOMPARE(card.amountText(), "Tsh  42,500");

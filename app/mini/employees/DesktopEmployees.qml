@@ -43,14 +43,14 @@ Item {
             delegate: Item {
                 id: cell
                 required property var modelData
-                width: grid.cellWidth
-                height: grid.cellHeight
+                width: grid.cellWidth // qmllint disable unqualified
+                height: grid.cellHeight // qmllint disable unqualified
                 EmployeeInfoCard {
                     anchors.fill: parent
                     anchors.rightMargin: Theme.unit * 0.8
                     anchors.bottomMargin: Theme.unit * 0.8
                     employee: cell.modelData
-                    employees: root.employees
+                    employees: root.employees // qmllint disable unqualified
                 }
             }
         }

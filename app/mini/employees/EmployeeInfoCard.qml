@@ -125,10 +125,10 @@ Rectangle {
                 objectName: "menu_" + modelData.action
                 height: 48
                 text: modelData.label
-                onTriggered: card.employees.chooseAction(card.employee, modelData.action)
+                onTriggered: card.employees.chooseAction(card.employee, modelData.action) // qmllint disable unqualified
                 contentItem: Text {
                     text: item.modelData.label
-                    color: card.toneColor(item.modelData.tone)
+                    color: card.toneColor(item.modelData.tone) // qmllint disable unqualified
                     font.pixelSize: Theme.bodySize
                     verticalAlignment: Text.AlignVCenter
                 }

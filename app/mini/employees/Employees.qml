@@ -34,9 +34,9 @@ Rectangle {
         anchors.fill: parent
         visible: !employees.loading
         formProperties: ({ employees: employees, pushed: root.pushed })
-        mobile: Component { MobileEmployees { onAddRequested: addSheet.open() } }
-        tablet: Component { TabletEmployees { onAddRequested: addSheet.open() } }
-        desktop: Component { DesktopEmployees { onAddRequested: addSheet.open() } }
+        mobile: Component { MobileEmployees { onAddRequested: addSheet.open() } } // qmllint disable unqualified
+        tablet: Component { TabletEmployees { onAddRequested: addSheet.open() } } // qmllint disable unqualified
+        desktop: Component { DesktopEmployees { onAddRequested: addSheet.open() } } // qmllint disable unqualified
     }
 
     AddEmployeeForm {

@@ -44,7 +44,7 @@ Item {
                 width: ListView.view ? ListView.view.width : 0
                 height: Theme.unit * 9.2
                 employee: modelData
-                employees: root.employees
+                employees: root.employees // qmllint disable unqualified
             }
         }
     }

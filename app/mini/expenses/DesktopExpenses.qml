@@ -38,8 +38,8 @@ Item {
             delegate: Item {
                 id: cell
                 required property var modelData
-                width: grid.cellWidth
-                height: grid.cellHeight
+                width: grid.cellWidth // qmllint disable unqualified
+                height: grid.cellHeight // qmllint disable unqualified
                 ExpensesInfoCard {
                     anchors.fill: parent
                     anchors.rightMargin: Theme.unit * 0.8

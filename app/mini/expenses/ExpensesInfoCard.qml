@@ -25,7 +25,7 @@ Rectangle {
     ExpenseCardTexts {
         id: texts
         expense: card.expense ? card.expense : ({})
-        employee: EmployeeData.employee
+        employeeData: EmployeeData
         mode: card.mode
     }
 

@@ -12,10 +12,15 @@ void ExpenseCardTexts::setExpense(const QVariantMap& expense) {
     Q_EMIT changed();
 }
 
-void ExpenseCardTexts::setEmployee(const QJsonObject& employee) {
-    if (m_employee == employee)
+void ExpenseCardTexts::setEmployeeData(EmployeeData* holder) {
+    if (m_employeeData == holder)
         return;
-    m_employee = employee;
+    if (m_employeeData)
+        disconnect(m_employeeData, nullptr, this, nullptr);
+    m_employeeData = holder;
+    // Another employee signed in: the rule is decided again.
+    if (m_employeeData)
+        connect(m_employeeData, &EmployeeData::employeeChanged, this, &ExpenseCardTexts::changed);
     Q_EMIT changed();
 }
 
@@ -59,7 +64,8 @@ bool ExpenseCardTexts::canDelete(const QVariantMap& expense, const QJsonObject& 
 }
 
 bool ExpenseCardTexts::deletable() const {
-    return canDelete(m_expense, m_employee, m_mode);
+    return canDelete(m_expense, m_employeeData ? m_employeeData->employee() : QJsonObject(),
+                     m_mode);
 }
 
 QString ExpenseCardTexts::caption() const {

@@ -4,7 +4,10 @@
 // "employee_id" must be the employee's id as text (a number never matches).
 #pragma once
 
+#include "providers/employeedata.h"
+
 #include <QJsonObject>
+#include <QPointer>
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -14,8 +17,8 @@ class ExpenseCardTexts : public QObject {
     QML_ELEMENT
     /// The expense record as received.
     Q_PROPERTY(QVariantMap expense READ expenseMap WRITE setExpense NOTIFY changed)
-    /// The signed-in employee record.
-    Q_PROPERTY(QJsonObject employee READ employee WRITE setEmployee NOTIFY changed)
+    /// Holder of the signed-in employee (the EmployeeData singleton in the views).
+    Q_PROPERTY(EmployeeData* employeeData READ employeeData WRITE setEmployeeData NOTIFY changed)
     /// "expenses" or "reports".
     Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY changed)
     /// "Tsh  1,500" (two blanks).
@@ -35,8 +38,8 @@ public:
 
     QVariantMap expenseMap() const { return m_expense; }
     void setExpense(const QVariantMap& expense);
-    QJsonObject employee() const { return m_employee; }
-    void setEmployee(const QJsonObject& employee);
+    EmployeeData* employeeData() const { return m_employeeData; }
+    void setEmployeeData(EmployeeData* holder);
     QString mode() const { return m_mode; }
     void setMode(const QString& mode);
 
@@ -57,6 +60,6 @@ Q_SIGNALS:
 
 private:
     QVariantMap m_expense;
-    QJsonObject m_employee;
+    QPointer<EmployeeData> m_employeeData;
     QString m_mode = QStringLiteral("expenses");
 };

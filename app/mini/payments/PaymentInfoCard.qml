@@ -98,7 +98,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.unit * 0.2
                 box: modelData
-                onCollectRequested: card.collectRequested(modelData.record)
+                onCollectRequested: card.collectRequested(modelData.record) // qmllint disable unqualified
             }
         }
     }

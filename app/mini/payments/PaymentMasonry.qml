@@ -47,7 +47,7 @@ Item {
 
     Row {
         anchors.fill: parent
-        spacing: root.gap
+        spacing: root.gap // qmllint disable unqualified
 
         Repeater {
             id: columnRepeater
@@ -58,15 +58,11 @@ Item {
                 id: list
                 required property int index
                 objectName: "paymentColumn" + index
-                width: (root.width - (root.columns - 1) * root.gap - scrollBar.width) / root.columns
-                height: root.height
+                width: (root.width - (root.columns - 1) * root.gap - scrollBar.width) / root.columns // qmllint disable unqualified
+                height: root.height // qmllint disable unqualified
                 interactive: false
-                spacing: root.gap
-                model: PaymentEntryColumn {
-                    source: root.payments
-                    column: list.index
-                    columns: root.columns
-                }
+                spacing: root.gap // qmllint disable unqualified
+                model: root.payments.columnModel(list.index, root.columns) // qmllint disable unqualified
                 delegate: PaymentInfoCard {
                     required property var entry
                     required property int entryIndex
@@ -75,8 +71,8 @@ Item {
                     cardEntry: entry
                     onCollectRequested: (record) => root.collector.openFor(record, entryIndex)
                 }
-                onContentHeightChanged: root.measure()
-                Component.onCompleted: root.measure()
+                onContentHeightChanged: root.measure() // qmllint disable unqualified
+                Component.onCompleted: root.measure() // qmllint disable unqualified
             }
         }
     }

@@ -11,7 +11,6 @@
 
 class PaymentEntryColumn : public QAbstractListModel {
     Q_OBJECT
-    QML_ELEMENT
     /// Where the entries come from.
     Q_PROPERTY(PaymentsState* source READ source WRITE setSource NOTIFY sourceChanged)
     /// This column's number, from 0.

@@ -1,6 +1,7 @@
 #include "paymentsstate.h"
 
 #include "connection/localstore.h"
+#include "paymententrycolumn.h"
 #include "providers/employeedata.h"
 
 using namespace Qt::StringLiterals;
@@ -35,4 +36,20 @@ void PaymentsState::refresh(int index, const QVariantMap& entry) {
         return;
     m_entries.replace(index, QJsonObject::fromVariantMap(entry));
     Q_EMIT entryChanged(index);
+}
+
+QObject* PaymentsState::columnModel(int column, int columns) {
+    if (columns < 1 || column < 0 || column >= columns)
+        return nullptr;
+    QObject*& model = m_columnModels[{column, columns}];
+    if (!model) {
+        // A child of the state: QML reads it and never owns it.
+        auto* made = new PaymentEntryColumn(this);
+        made->setColumns(columns);
+        made->setColumn(column);
+        made->setSource(this);
+        setCppOwnership(made);
+        model = made;
+    }
+    return model;
 }

@@ -5,6 +5,7 @@
 
 #include "connection/screenstate.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QVariantMap>
@@ -29,6 +30,9 @@ public:
     Q_INVOKABLE void getData();
     /// "tickets/employee/" + the employee's id; a list answer becomes the entries.
     Q_INVOKABLE void getBookings();
+    /// The model of one column of `columns` (a PaymentEntryColumn the state keeps): entry i is
+    /// in column i % columns.
+    Q_INVOKABLE QObject* columnModel(int column, int columns);
     /// A card's entry after a collection: replaces entry `index` and tells its card only.
     Q_INVOKABLE void refresh(int index, const QVariantMap& entry);
 
@@ -43,6 +47,7 @@ Q_SIGNALS:
     void entryChanged(int index);
 
 private:
+    QHash<QPair<int, int>, QObject*> m_columnModels;
     QJsonObject m_employee;
     QJsonArray m_entries;
 };
