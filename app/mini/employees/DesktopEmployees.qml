@@ -21,6 +21,8 @@ Item {
 
         MiniAppBar {
             Layout.fillWidth: true
+            // In line with the right edge of the cards.
+            Layout.rightMargin: Theme.unit * 0.8
             title: "Employees"
             pushed: root.pushed
             MiniAppAction {

@@ -5,5 +5,5 @@ import Tesmor
 // would be too narrow.
 DesktopEmployees {
     objectName: "tabletEmployees"
-    columns: width >= Theme.unit * 50 ? 3 : 2
+    columns: width >= Theme.unit * 62 ? 3 : 2
 }

@@ -19,6 +19,8 @@ Item {
 
         MiniAppBar {
             Layout.fillWidth: true
+            // In line with the right edge of the cards.
+            Layout.rightMargin: Theme.unit * 0.8
             title: "My Expenses"
             pushed: root.pushed
             ExpensesDayBar {
@@ -32,7 +34,7 @@ Item {
             Layout.fillHeight: true
             clip: true
             cellWidth: width / 3
-            cellHeight: Theme.unit * 8.6
+            cellHeight: Theme.unit * 8.4
             boundsBehavior: Flickable.StopAtBounds
             model: root.expenses.expenses
             delegate: Item {

@@ -8,6 +8,8 @@ RowLayout {
     id: bar
 
     required property ExpensesState expenses
+    /// Puts "Add Expense" at the far end (a phone's row of its own).
+    property bool spread: false
 
     spacing: Theme.unit * 0.5
 
@@ -25,7 +27,7 @@ RowLayout {
         font.pixelSize: Theme.bodySize
         font.weight: Font.DemiBold
     }
-    Item { Layout.preferredWidth: Theme.unit * 0.5 }
+    Item { Layout.preferredWidth: Theme.unit * 0.5; Layout.fillWidth: bar.spread }
     MiniAppAction {
         objectName: "addExpense"
         text: "Add Expense"

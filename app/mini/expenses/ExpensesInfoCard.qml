@@ -31,9 +31,9 @@ Rectangle {
 
     ColumnLayout {
         id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
+        // Filling the card: in a grid cell taller than the content, the item takes the room
+        // and the date line stays at the bottom.
+        anchors.fill: parent
         anchors.margins: Theme.unit * 0.8
         spacing: Theme.unit * 0.35
 
@@ -88,6 +88,8 @@ Rectangle {
         Text {
             objectName: "expenseItem"
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            verticalAlignment: Text.AlignTop
             text: texts.itemText
             color: Theme.tertiary
             font.pixelSize: Theme.bodySize

@@ -24,6 +24,7 @@ Item {
         }
         ExpensesDayBar {
             Layout.fillWidth: true
+            spread: true
             expenses: root.expenses
         }
         ListView {

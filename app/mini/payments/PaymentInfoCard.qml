@@ -97,7 +97,7 @@ Rectangle {
                 required property var modelData
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.unit * 0.2
-                box: modelData
+                record: modelData
                 onCollectRequested: card.collectRequested(modelData.record) // qmllint disable unqualified
             }
         }

@@ -58,7 +58,7 @@ Item {
                 id: list
                 required property int index
                 objectName: "paymentColumn" + index
-                width: (root.width - (root.columns - 1) * root.gap - scrollBar.width) / root.columns // qmllint disable unqualified
+                width: (root.width - (root.columns - 1) * root.gap) / root.columns // qmllint disable unqualified
                 height: root.height // qmllint disable unqualified
                 interactive: false
                 spacing: root.gap // qmllint disable unqualified
@@ -100,6 +100,7 @@ Item {
         onTranslationChanged: if (active) root.scrollTo(startY - translation.y)
     }
 
+    // Over the cards' right edge: it is thin except while used.
     ScrollBar {
         id: scrollBar
         anchors.right: parent.right

@@ -5,11 +5,11 @@ import Tesmor
 // One charge of a booking: a faint red box with a red marker while "Pending" (with "Collect
 // Payment"), a faint blue one with a blue marker otherwise.
 Rectangle {
-    id: box
+    id: recordBox
 
     /// {"type", "amountText", "identity", "status", "response", "pending", "record"}.
-    property var box: ({})
-    readonly property bool pending: box.pending === true
+    property var record: ({})
+    readonly property bool pending: record.pending === true
 
     signal collectRequested()
 
@@ -36,10 +36,10 @@ Rectangle {
                 objectName: "recordMarker"
                 implicitWidth: Theme.unit * 0.55
                 implicitHeight: Theme.unit * 0.55
-                color: box.pending ? "#E53935" : "#1E88E5"
+                color: recordBox.pending ? "#E53935" : "#1E88E5"
             }
             Text {
-                text: box.box.type || ""
+                text: recordBox.record.type || ""
                 color: Theme.tertiary
                 font.pixelSize: Theme.smallSize
                 font.weight: Font.DemiBold
@@ -58,7 +58,7 @@ Rectangle {
             Text {
                 Layout.alignment: Qt.AlignBaseline
                 objectName: "recordAmount"
-                text: box.box.amountText || ""
+                text: recordBox.record.amountText || ""
                 color: Theme.tertiary
                 font.pixelSize: Theme.smallSize
                 font.bold: true
@@ -68,15 +68,15 @@ Rectangle {
             Layout.fillWidth: true
             Text {
                 Layout.fillWidth: true
-                text: box.box.identity || ""
+                text: recordBox.record.identity || ""
                 color: Theme.greyText
                 font.pixelSize: Theme.tinySize
                 elide: Text.ElideRight
             }
             Text {
                 objectName: "recordStatus"
-                text: box.box.status || ""
-                color: box.pending ? Theme.dangerText : Theme.primaryText
+                text: recordBox.record.status || ""
+                color: recordBox.pending ? Theme.dangerText : Theme.primaryText
                 font.pixelSize: Theme.tinySize
                 font.bold: true
             }
@@ -86,7 +86,7 @@ Rectangle {
             Layout.topMargin: Theme.unit * 0.2
             Text {
                 Layout.fillWidth: true
-                text: box.box.response || ""
+                text: recordBox.record.response || ""
                 color: Theme.tertiary
                 font.pixelSize: Theme.tinySize
                 wrapMode: Text.Wrap
@@ -95,9 +95,9 @@ Rectangle {
             }
             TextAction {
                 objectName: "collectPayment"
-                visible: box.pending
+                visible: recordBox.pending
                 text: "Collect Payment"
-                onClicked: box.collectRequested()
+                onClicked: recordBox.collectRequested()
             }
         }
     }
