@@ -198,11 +198,10 @@ private Q_SLOTS:
 
         PayDebtState debt;
         debt.setApp(m_app);
-        QObject::connect(&debt, &PayDebtState::collected, payments.get(),
-                         [&](const QVariantMap& entry) { payments->refresh(index, entry); });
+        QObject::connect(&debt, &PayDebtState::collected, payments.get(), &PaymentsState::refresh);
         QSignalSpy closed(&debt, &PayDebtState::closeRequested);
         QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
-        debt.begin(record.toVariantMap());
+        debt.begin(record.toVariantMap(), index);
         // Split in two parts: cash and mobile money, adding up to the charge.
         const double charge = debt.amount();
         const QString cash = QString::number(std::floor(charge / 2), 'f', 2);
@@ -250,6 +249,36 @@ private Q_SLOTS:
         QCOMPARE(notices.count(), 1);
         QCOMPARE(debt.paymentOptions(), kept);
         QCOMPARE(payments->entry(index), changed);
+    }
+
+    void answerGoesToTheCardItWasSentFor() {
+        auto payments = openPayments();
+        // Two entries with pending charges.
+        QList<QPair<int, QJsonObject>> pending;
+        for (int i = 0; i < payments->count() && pending.size() < 2; ++i)
+            for (const QJsonValue& value : payments->entry(i).value("tickets").toArray())
+                if (value.toObject().value("status").toString() == "Pending") {
+                    pending.append({i, value.toObject()});
+                    break;
+                }
+        QCOMPARE(pending.size(), 2);
+        const auto [first, firstRecord] = pending.at(0);
+        const auto [second, secondRecord] = pending.at(1);
+        const QJsonObject secondBefore = payments->entry(second);
+        PayDebtState debt;
+        debt.setApp(m_app);
+        QObject::connect(&debt, &PayDebtState::collected, payments.get(), &PaymentsState::refresh);
+        debt.begin(firstRecord.toVariantMap(), first);
+        debt.addToPaymentOptions(split({{"card", firstRecord.value("charge").toString()}}));
+        debt.collectPayment();
+        // The desk closes the sheet and opens it on another card before the answer is in.
+        QSignalSpy closed(&debt, &PayDebtState::closeRequested);
+        debt.begin(secondRecord.toVariantMap(), second);
+        QVERIFY(settled());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(statusOf(payments->entry(first), firstRecord.value("id").toVariant()), "Paid");
+        QCOMPARE(payments->entry(second), secondBefore);
+        QVERIFY(debt.paymentOptions().isEmpty());
     }
 
     void collectionRequestAsSent() {

@@ -10,8 +10,6 @@ BottomSheet {
     id: sheet
 
     readonly property PayDebtState debtState: debt
-    /// Which entry of the list the charge belongs to; handed back with the answer.
-    property int entryIndex: -1
 
     /// The changed payments entry for the entry at `index`.
     signal collected(int index, var entry)
@@ -19,9 +17,9 @@ BottomSheet {
     objectName: "payDebt"
     maximumWidth: Theme.unit * 46
 
+    /// Opens the sheet for a pending record of the entry at `index`.
     function openFor(record, index) {
-        sheet.entryIndex = index
-        debt.begin(record)
+        debt.begin(record, index)
         sheet.open()
     }
 
@@ -29,7 +27,7 @@ BottomSheet {
         id: debt
         objectName: "payDebtState"
         app: App
-        onCollected: (entry) => sheet.collected(sheet.entryIndex, entry)
+        onCollected: (index, entry) => sheet.collected(index, entry)
         onCloseRequested: sheet.close()
     }
 

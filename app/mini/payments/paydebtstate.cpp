@@ -13,8 +13,9 @@ QString PayDebtState::amountText() const {
     return format::fc(m_amount);
 }
 
-void PayDebtState::begin(const QVariantMap& record) {
+void PayDebtState::begin(const QVariantMap& record, int entryIndex) {
     m_record = QJsonObject::fromVariantMap(record);
+    m_entryIndex = entryIndex;
     m_amount = stay::parseDecimal(m_record.value(u"charge"_s).toVariant()).value_or(0.0);
     m_lastAnswer = QJsonValue();
     Q_EMIT recordChanged();
@@ -42,16 +43,19 @@ void PayDebtState::collectPayment() {
     const FormBody body{{u"employee_id"_s, EmployeeData::idText(employee)},
                         {u"ticket_id"_s, format::valueText(m_record.value(u"id"_s))},
                         {u"paymentType"_s, payment::splitText(m_paymentOptions)}};
-    app()->network()->postNetworkData(u"tickets/mark/paid"_s, body, this, loadingStatus(),
-                                      [this](const NetworkResult& result) { keepAnswer(result); });
+    app()->network()->postNetworkData(
+        u"tickets/mark/paid"_s, body, this, loadingStatus(),
+        [this, index = m_entryIndex](const NetworkResult& result) { keepAnswer(index, result); });
 }
 
-void PayDebtState::keepAnswer(const NetworkResult& result) {
+void PayDebtState::keepAnswer(int entryIndex, const NetworkResult& result) {
     m_lastAnswer = result.data;
     // A refusal (its dialog shown) or a failure leaves the card and the open sheet as they are.
     if (!result.hasRecord())
         return;
-    Q_EMIT collected(result.object().toVariantMap());
+    Q_EMIT collected(entryIndex, result.object().toVariantMap());
     app()->notices()->success(collectedMessage);
-    Q_EMIT closeRequested();
+    // A sheet opened on another charge meanwhile stays open.
+    if (entryIndex == m_entryIndex)
+        Q_EMIT closeRequested();
 }

@@ -38,26 +38,29 @@ public:
     QVariantMap paymentOptions() const { return m_paymentOptions; }
     QJsonValue lastAnswer() const { return m_lastAnswer; }
 
-    /// The sheet opens for `record`: an empty split, nothing sending.
-    Q_INVOKABLE void begin(const QVariantMap& record);
+    /// The sheet opens for `record`, shown by the card of entry `entryIndex`: an empty split.
+    Q_INVOKABLE void begin(const QVariantMap& record, int entryIndex = -1);
     /// The split confirmed in the payment options sheet.
     Q_INVOKABLE void addToPaymentOptions(const QVariantMap& split);
     /// Sends the collection, or shows the notice when no split was confirmed.
     Q_INVOKABLE void collectPayment();
 
-    /// The answer of "tickets/mark/paid" (public for the tests).
-    void keepAnswer(const NetworkResult& result);
+    /// The answer of "tickets/mark/paid" for the card of entry `entryIndex` (public for the
+    /// tests).
+    void keepAnswer(int entryIndex, const NetworkResult& result);
 
 Q_SIGNALS:
     void recordChanged();
     void paymentOptionsChanged();
-    /// The changed payments entry: the card replaces its own with it.
-    void collected(const QVariantMap& entry);
+    /// The changed payments entry for the card of entry `entryIndex` (the one the sheet was
+    /// opened for when the collection was sent, even if it was opened again since).
+    void collected(int entryIndex, const QVariantMap& entry);
     /// The collection went through: the sheet closes.
     void closeRequested();
 
 private:
     QJsonObject m_record;
+    int m_entryIndex = -1;
     double m_amount = 0;
     QVariantMap m_paymentOptions;
     QJsonValue m_lastAnswer;
