@@ -1,6 +1,0 @@
-import QtQuick
-import Tesmor
-
-MiniAppPanel {
-    title: "Employees"
-}

@@ -1,0 +1,80 @@
+#include "expensesstate.h"
+
+#include "connection/localstore.h"
+#include "partials/format.h"
+#include "providers/employeedata.h"
+#include "providers/notices.h"
+
+using namespace Qt::StringLiterals;
+
+ExpensesState::ExpensesState(QObject* parent)
+    : ScreenState(parent) {
+    setLoading(true);
+}
+
+QString ExpensesState::deleteConfirmationText(const QString& caption) {
+    return u"Your about to destroy expense: "_s + caption +
+           u" this action will destroy the expense and any associate data attached to it."_s;
+}
+
+void ExpensesState::getData() {
+    if (!ready())
+        return;
+    m_employee = app()->store()->getLocalData(u"employee"_s);
+    Q_EMIT employeeChanged();
+    getExpenses();
+}
+
+void ExpensesState::getExpenses() {
+    if (!ready())
+        return;
+    setLoading(true);
+    const FormBody body{{u"employee_id"_s, EmployeeData::idText(m_employee)},
+                        {u"date"_s, m_daySent}};
+    app()->network()->postNetworkData(u"expense/expenses"_s, body, this, loadingStatus(),
+                                      [this](const NetworkResult& result) { keepExpenses(result); });
+}
+
+void ExpensesState::keepExpenses(const NetworkResult& result) {
+    // A refusal or a failure keeps the list that was there.
+    if (!result.isData() || !result.data.isArray())
+        return;
+    m_expenses = result.list();
+    Q_EMIT expensesChanged();
+}
+
+void ExpensesState::showDatesSelector() {
+    Q_EMIT datesSelectorRequested(QDate::currentDate().startOfDay());
+}
+
+void ExpensesState::pickDay(const QDateTime& picked) {
+    // The picker reports the day at local midnight.
+    const QDate day = picked.toLocalTime().date();
+    if (!day.isValid())
+        return; // dismissed: the day stays
+    m_dayShown = format::dayMonthYear(day);
+    m_daySent = format::serverDateTime(day.startOfDay());
+    Q_EMIT dayChanged();
+    getExpenses();
+}
+
+void ExpensesState::addExpense() {
+    Q_EMIT addExpenseRequested();
+}
+
+void ExpensesState::isDeletingExpense(const QString& caption, const QVariant& expenseId) {
+    Q_EMIT deleteConfirmationRequested(deleteConfirmationText(caption), expenseId);
+}
+
+void ExpensesState::destroyExpense(const QVariant& expenseId) {
+    if (!ready())
+        return;
+    setLoading(true);
+    app()->network()->getNetworkData(
+        u"expense/destroy/"_s + format::valueText(expenseId), this, loadingStatus(),
+        [this](const NetworkResult& result) {
+            if (result.isData())
+                app()->notices()->warning(destroyedMessage);
+            getExpenses();
+        });
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tesmor
+
+// The back-office mini-apps as the account page shows them, against the demo server: the
+// collection sheet opened, closed and opened again (fresh each time), the owner's card refused
+// before any dialog, and the expense book of today with "Delete" on one's own expenses only.
+TestCase {
+    id: test
+    name: "BackOffice"
+    when: windowShown
+    visible: true
+    width: 1200
+    height: 900
+
+    Component { id: paymentsComponent; Payments {} }
+    Component { id: employeesComponent; Employees {} }
+    Component { id: expensesComponent; Expenses {} }
+    Component {
+        id: signInState
+        AuthenticationState { app: App }
+    }
+
+    function initTestCase() {
+        const login = createTemporaryObject(signInState, test)
+        login.phoneNumber = demoOwner.phone
+        login.password = demoOwner.password
+        login.login()
+        tryCompare(login, "loading", false, 20000)
+        verify(EmployeeData.employee.token !== undefined)
+    }
+
+    function child(root, name) {
+        const found = findChild(root, name)
+        verify(found, name)
+        return found
+    }
+
+    function make(component) {
+        return createTemporaryObject(component, test, { width: test.width, height: test.height })
+    }
+
+    // The first visible "Collect Payment" of the cards on screen.
+    function firstCollect(item) {
+        for (let i = 0; i < 30; ++i) {
+            const card = findChild(item, "paymentCard_" + i)
+            if (!card)
+                continue
+            // A settled record has the action too, hidden: look in a pending one.
+            const pending = findChild(card, "pendingRecord")
+            const action = pending ? findChild(pending, "collectPayment") : null
+            if (action && action.visible)
+                return action
+        }
+        return null
+    }
+
+    function test_collectionSheetOpensFreshEachTime() {
+        const payments = make(paymentsComponent)
+        tryVerify(() => !payments.paymentsState.loading, 20000)
+        verify(payments.paymentsState.count > 0)
+        const overlay = payments.Overlay.overlay
+        let action = null
+        tryVerify(() => (action = firstCollect(payments)) !== null, 5000)
+
+        const sheet = child(payments, "payDebt")
+        const notices = Notices.count
+        mouseClick(action)
+        // Clicks wait until the sheet has risen into place.
+        tryVerify(() => sheet.opened)
+        verify(child(overlay, "currentCharge").text.startsWith("Current Ticket charge: TZS "))
+        // No split yet: the hint, nothing sent.
+        mouseClick(child(overlay, "collectPaymentButton"))
+        compare(Notices.count, notices + 1)
+        compare(Network.pending, 0)
+        compare(child(overlay, "paymentOptionPanel").split, ({}))
+
+        // A split chosen, then the sheet closed without collecting: it opens again empty.
+        mouseClick(child(overlay, "selectPayment"))
+        const options = child(sheet, "paymentOptions")
+        tryVerify(() => options.opened)
+        mouseClick(child(overlay, "paymentContinue"))
+        tryVerify(() => findChild(overlay, "paymentContinue") === null)
+        tryVerify(() => Object.keys(child(overlay, "paymentOptionPanel").split).length === 4)
+        mouseClick(child(overlay, "sheetCloseButton"))
+        tryVerify(() => !sheet.visible)
+
+        mouseClick(action)
+        tryVerify(() => sheet.opened)
+        compare(Object.keys(child(overlay, "paymentOptionPanel").split).length, 0)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !sheet.visible)
+    }
+
+    function test_ownerCardIsRefusedBeforeAnyDialog() {
+        const employees = make(employeesComponent)
+        tryVerify(() => !employees.employeesState.loading && employees.employeesState.count > 0, 20000)
+        const ownerCard = child(employees, "employeeCard_" + demoOwner.phone)
+        const notices = Notices.count
+        mouseClick(child(ownerCard, "employeeMenuButton"))
+        const overlay = employees.Overlay.overlay
+        tryVerify(() => findChild(overlay, "menu_block") !== null && findChild(overlay, "menu_block").visible)
+        compare(child(overlay, "menu_block").height, 48)
+        mouseClick(child(overlay, "menu_block"))
+        tryCompare(Notices, "count", notices + 1)
+        verify(!child(employees, "employeeConfirmation").visible)
+        compare(Network.pending, 0)
+    }
+
+    function test_expensesOfToday() {
+        const expenses = make(expensesComponent)
+        tryVerify(() => !expenses.expensesState.loading, 20000)
+        compare(child(expenses, "expenseDay").text, "Today")
+        const own = String(EmployeeData.employee.id)
+        const list = expenses.expensesState.expenses
+        for (let i = 0; i < list.length; ++i)
+            compare(typeof list[i].employee_id, "string")
+        // Every card on screen offers "Delete" exactly when the expense is one's own.
+        tryVerify(() => findChild(expenses, "expenseCard") !== null || list.length === 0)
+        const grid = child(expenses, "expenseGrid")
+        for (let i = 0; i < grid.count; ++i) {
+            grid.currentIndex = i
+            const cell = grid.currentItem
+            if (!cell)
+                continue
+            const card = findChild(cell, "expenseCard")
+            compare(child(card, "expenseDelete").visible, card.expense.employee_id === own, card.expense.item)
+        }
+    }
+}
