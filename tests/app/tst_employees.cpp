@@ -19,15 +19,11 @@ const QString zawadi = "255754100213"; // Receptionist, blocked
 
 } // namespace
 
-class EmployeesTest : public QObject {
+class EmployeesTest : public appfixture::ServerTest {
     Q_OBJECT
 
-    TestServer m_server;
-    QTemporaryDir m_dir;
-    AppContext* m_app = nullptr;
-    int m_storeNumber = 0;
-
-    bool settled(AppContext* app = nullptr) { return appfixture::settled(app ? app : m_app); }
+    using ServerTest::settled;
+    bool settled(AppContext* app) { return appfixture::settled(app); }
 
     AppContext* signIn(const QString& phone) {
         AppContext* app = appfixture::makeApp(m_server.address(), m_dir, m_storeNumber, this);

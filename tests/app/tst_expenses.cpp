@@ -31,27 +31,16 @@ QJsonObject expenseOf(const QJsonArray& list, const QString& item) {
 
 } // namespace
 
-class ExpensesTest : public QObject {
+class ExpensesTest : public appfixture::ServerTest {
     Q_OBJECT
 
-    TestServer m_server;
-    QTemporaryDir m_dir;
-    AppContext* m_app = nullptr;
-    int m_storeNumber = 0;
-
-    bool settled(AppContext* app = nullptr) { return appfixture::settled(app ? app : m_app); }
+    using ServerTest::settled;
+    bool settled(AppContext* app) { return appfixture::settled(app); }
 
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
-        m_app = appfixture::makeApp(m_server.address(), m_dir, m_storeNumber, this);
-        AuthenticationState login;
-        login.setApp(m_app);
-        login.setPhoneNumber(QString::fromLatin1(testsupport::ownerPhone));
-        login.setPassword(m_server.ownerPassword());
-        login.login();
-        QVERIFY(settled());
-        QVERIFY(!m_app->store()->getLocalData("employee").isEmpty());
+        QVERIFY(startSignedIn());
     }
 
     void firstLoadIsToday() {

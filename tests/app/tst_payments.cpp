@@ -42,15 +42,8 @@ QString statusOf(const QJsonObject& entry, const QVariant& recordId) {
 
 } // namespace
 
-class PaymentsTest : public QObject {
+class PaymentsTest : public appfixture::ServerTest {
     Q_OBJECT
-
-    TestServer m_server;
-    QTemporaryDir m_dir;
-    AppContext* m_app = nullptr;
-    int m_storeNumber = 0;
-
-    bool settled() { return appfixture::settled(m_app); }
 
     std::unique_ptr<PaymentsState> openPayments() {
         auto state = std::make_unique<PaymentsState>();
@@ -74,14 +67,7 @@ class PaymentsTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
-        m_app = appfixture::makeApp(m_server.address(), m_dir, m_storeNumber, this);
-        AuthenticationState login;
-        login.setApp(m_app);
-        login.setPhoneNumber(QString::fromLatin1(testsupport::ownerPhone));
-        login.setPassword(m_server.ownerPassword());
-        login.login();
-        QVERIFY(settled());
-        QVERIFY(!m_app->store()->getLocalData("employee").isEmpty());
+        QVERIFY(startSignedIn());
     }
 
     void listLoadsTheEmployeesEntries() {
