@@ -33,7 +33,7 @@ bool PaymentOptionsState::isShown(const Method& method) const {
 
 PaymentOptionsState::Method* PaymentOptionsState::find(const QString& key) {
     if (!m_started)
-        initialTexts();
+        fillInitialTexts();
     for (Method& method : m_methods)
         if (method.key == key)
             return &method;
@@ -41,6 +41,11 @@ PaymentOptionsState::Method* PaymentOptionsState::find(const QString& key) {
 }
 
 void PaymentOptionsState::initialTexts() {
+    fillInitialTexts();
+    Q_EMIT methodsChanged();
+}
+
+void PaymentOptionsState::fillInitialTexts() {
     const QStringList& keys = payment::methodKeys();
     for (int i = 0; i < 4; ++i) {
         Method& method = m_methods[size_t(i)];
@@ -52,12 +57,13 @@ void PaymentOptionsState::initialTexts() {
         method.amountText = i == 0 ? stay::decimalText(m_total) : QStringLiteral("0");
     }
     m_started = true;
-    Q_EMIT methodsChanged();
 }
 
+// The getters fill the first texts in quietly when nothing did yet: a change signal from inside
+// a getter would make every binding that reads it a loop.
 QVariantList PaymentOptionsState::methods() const {
     if (!m_started)
-        const_cast<PaymentOptionsState*>(this)->initialTexts();
+        const_cast<PaymentOptionsState*>(this)->fillInitialTexts();
     QVariantList list;
     for (const Method& method : m_methods) {
         if (!isShown(method))
@@ -77,7 +83,7 @@ QVariantList PaymentOptionsState::methods() const {
 
 QVariantMap PaymentOptionsState::split() const {
     if (!m_started)
-        const_cast<PaymentOptionsState*>(this)->initialTexts();
+        const_cast<PaymentOptionsState*>(this)->fillInitialTexts();
     QVariantMap map;
     for (const Method& method : m_methods)
         map.insert(method.key, QVariantMap{{QStringLiteral("amount"), method.amount},

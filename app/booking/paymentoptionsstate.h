@@ -76,6 +76,8 @@ private:
     };
 
     Method* find(const QString& key);
+    /// The first texts of every method, without telling anyone (initialTexts tells).
+    void fillInitialTexts();
     bool isShown(const Method& method) const;
 
     QString m_mode = QStringLiteral("new booking");

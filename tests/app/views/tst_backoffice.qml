@@ -57,6 +57,9 @@ TestCase {
     }
 
     function test_collectionSheetOpensFreshEachTime() {
+        // The split sheet's list of methods is read while it is made: reading it must not
+        // announce a change of it.
+        failOnWarning(/Binding loop/)
         const payments = make(paymentsComponent)
         tryVerify(() => !payments.paymentsState.loading, 20000)
         verify(payments.paymentsState.count > 0)
