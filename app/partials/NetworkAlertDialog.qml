@@ -14,9 +14,12 @@ AlertDialogBase {
     iconName: kind === "error" ? "report" : "warning"
     iconColor: kind === "error" ? Theme.red : Theme.deepOrange
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Its one action has the keyboard: Enter closes it as a click does.
+    focus: true
 
     DialogAction {
         objectName: "closeAction"
+        focus: true
         text: "Close"
         labelColor: Theme.dangerText
         onClicked: dialog.close()

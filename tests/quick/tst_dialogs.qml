@@ -90,6 +90,14 @@ Item {
             tryCompare(dialog, "visible", false)
         }
 
+        function test_return_closes() {
+            const dialog = createTemporaryObject(networkDialog, root, { kind: "failed", message: "x" })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "visible", false)
+        }
+
         function test_outside_tap_dismisses() {
             const dialog = createTemporaryObject(networkDialog, root, { kind: "error", message: "x" })
             dialog.open()
