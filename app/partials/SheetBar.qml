@@ -50,6 +50,9 @@ Item {
             color: bar.titleColor
             font.pixelSize: Theme.headingSize
             font.bold: true
+            // A long title (a rate's name on a phone) takes a second line before it is cut.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
 
