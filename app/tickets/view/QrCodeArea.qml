@@ -11,12 +11,22 @@ RowLayout {
 
     spacing: Theme.unit
 
-    QrCode {
-        objectName: "qrCode"
+    // Scanners read dark modules on a light ground: in the dark theme the code sits on a light
+    // tile of its own instead of turning light on dark.
+    Rectangle {
+        objectName: "qrTile"
         Layout.preferredWidth: Theme.unit * 7
         Layout.preferredHeight: Theme.unit * 7
-        text: root.texts.identity
-        color: Theme.tertiary
+        radius: Theme.dark ? Theme.unit * 0.4 : 0
+        color: Theme.dark ? Theme.darkColors["tertiary"] : "transparent"
+
+        QrCode {
+            objectName: "qrCode"
+            anchors.fill: parent
+            anchors.margins: Theme.dark ? Theme.unit * 0.4 : 0
+            text: root.texts.identity
+            color: Theme.dark ? Theme.lightColors["tertiary"] : Theme.tertiary
+        }
     }
 
     ColumnLayout {
