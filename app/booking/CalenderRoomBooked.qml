@@ -117,6 +117,10 @@ AnimatedDialog {
                 width: ListView.view.width
                 ticket: modelData
                 form: "mobile"
+                // The booking sheet under this report stays open with what was typed: a page
+                // pushed beneath it would not be seen, so where the window is wide enough for
+                // the ticket's dialog, the ticket opens in one above.
+                openForm: LayoutChooser.form(Window.width) === "mobile" ? "mobile" : "desktop"
                 onOpened: dialog.close() // qmllint disable unqualified
             }
         }

@@ -12,6 +12,8 @@ Item {
     property var ticket: ({})
     /// "desktop" or "mobile".
     property string form: "desktop"
+    /// How a tap opens the ticket view: as the card's form unless its host says otherwise.
+    property string openForm: form
     property real unit: Theme.unit
 
     signal opened(var ticket, string form)
@@ -139,8 +141,8 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: {
             TicketData.updateTicketData(card.ticket)
-            card.opened(card.ticket, card.form)
-            Navigator.openTicket(card.form)
+            card.opened(card.ticket, card.openForm)
+            Navigator.openTicket(card.openForm)
         }
     }
 }

@@ -65,6 +65,22 @@ Item {
             tryCompare(report, "visible", false)
         }
 
+        // The booking sheet stays open under the report: a tapped booking opens above it, in a
+        // dialog, not as a page beneath.
+        function test_report_card_opens_its_ticket_above() {
+            const report = createTemporaryObject(reportComponent, root, { bookings: [ticket(41, "AAAA1")] })
+            const requested = createTemporaryObject(spyComponent, root, { target: Navigator, signalName: "ticketRequested" })
+            report.open()
+            tryCompare(report, "opened", true)
+            const list = findChild(report.contentItem, "conflictList")
+            tryCompare(list, "count", 1)
+            mouseClick(findChild(list, "conflictCard-0"))
+            compare(requested.count, 1)
+            compare(requested.signalArguments[0][0], "desktop")
+            compare(TicketData.ticket.identity, "AAAA1")
+            tryCompare(report, "visible", false)
+        }
+
         function test_panel_lines() {
             const split = { cash: { amount: "100000", mode: "Partial Payment", selection: true },
                             mobile: { amount: "0", mode: "Partial Payment", selection: true },
