@@ -4,6 +4,7 @@
 #pragma once
 
 #include "authentication/authenticationstate.h"
+#include "booking/paymentsplit.h"
 #include "connection/appcontext.h"
 #include "connection/localstore.h"
 #include "connection/network.h"
@@ -61,6 +62,20 @@ inline QString formField(const QByteArray& body, const QString& key) {
         .queryItemValue(key, QUrl::FullyDecoded);
 }
 
+/// Cash pays the whole amount, as the payment sheet hands a split back.
+inline QVariantMap cashSplit(const QString& amount) {
+    const QVariantMap unused{{QStringLiteral("amount"), QStringLiteral("0")},
+                             {QStringLiteral("mode"), QStringLiteral("Partial Payment")},
+                             {QStringLiteral("selection"), false}};
+    return {{QStringLiteral("cash"),
+             QVariantMap{{QStringLiteral("amount"), amount},
+                         {QStringLiteral("mode"), QStringLiteral("Full Amount")},
+                         {QStringLiteral("selection"), true}}},
+            {QStringLiteral("mobile"), unused},
+            {QStringLiteral("card"), unused},
+            {QStringLiteral("debt"), unused}};
+}
+
 /// Base of the tests that drive the application's states against a real tesmor-server on
 /// loopback (and, where an answer no honest server gives is needed, a stub). The derived test
 /// starts `m_server` in its initTestCase and deletes `m_app` when a test is done with it.
@@ -74,9 +89,7 @@ protected:
     bool settled(int timeoutMs = 20000) { return appfixture::settled(m_app, timeoutMs); }
 
     /// A fresh context (and store) talking to `address`.
-    void useServer(const QString& address) {
-        m_app = makeApp(address, m_dir, m_storeNumber, this);
-    }
+    void useServer(const QString& address) { m_app = makeApp(address, m_dir, m_storeNumber, this); }
 
     /// Signs the demo owner in through the sign-in state with `password` (the server's owner
     /// password when empty); the stored employee record, empty when refused.
@@ -117,6 +130,37 @@ protected:
             path, this, [] {}, [&](const NetworkResult& result) { answer = result; });
         settled();
         return answer;
+    }
+
+    /// A new booking for the guest `phone`/`name` in `room` of `rate` for the nights from
+    /// `first` to `last` days from today, paid in cash in full; the new ticket (empty when
+    /// refused).
+    QJsonObject bookInCash(const QJsonObject& rate, const QJsonObject& room, int first, int last,
+                           const QString& phone, const QString& name) {
+        const double cost =
+            rate.value(QStringLiteral("price")).toString().toDouble() * (last - first);
+        const QString amount = QString::number(cost, 'f', 1);
+        const QJsonObject signedIn = employee();
+        return post(QStringLiteral("booking/create"),
+                    {{QStringLiteral("phoneNumber"), phone},
+                     {QStringLiteral("customerName"), name},
+                     {QStringLiteral("from"), QString()},
+                     {QStringLiteral("to"), QString()},
+                     {QStringLiteral("otherInformation"), QString()},
+                     {QStringLiteral("paymentType"), payment::splitText(cashSplit(amount))},
+                     {QStringLiteral("stayStartDate"), dayText(first)},
+                     {QStringLiteral("stayEndDate"), dayText(last)},
+                     {QStringLiteral("room_id"),
+                      room.value(QStringLiteral("id")).toVariant().toString()},
+                     {QStringLiteral("assignment"), QStringLiteral("Auto-Assigned Room")},
+                     {QStringLiteral("stayDuration"), QString::number(last - first)},
+                     {QStringLiteral("rate_id"),
+                      rate.value(QStringLiteral("id")).toVariant().toString()},
+                     {QStringLiteral("facility_id"), EmployeeData::facilityIdText(signedIn)},
+                     {QStringLiteral("employee_id"), EmployeeData::idText(signedIn)},
+                     {QStringLiteral("discount"), QStringLiteral("false")},
+                     {QStringLiteral("cost"), amount}})
+            .object();
     }
 
     /// The rate of the signed-in employee's facility with this name (empty when none).

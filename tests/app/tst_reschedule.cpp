@@ -50,29 +50,7 @@ class RescheduleTest : public appfixture::ServerTest {
     QJsonObject suiteRate() { return rateNamed("Kilimanjaro Suite"); }
 
     QJsonObject book(const QJsonObject& rate, const QJsonObject& room, int first, int last) {
-        const QString amount =
-            QString::number(rate.value("price").toString().toDouble() * (last - first), 'f', 1);
-        QVariantMap split = payment::startValue();
-        split.insert("cash",
-                     QVariantMap{{"amount", amount}, {"mode", "Full Amount"}, {"selection", true}});
-        const QJsonObject employee = this->employee();
-        return post("booking/create", {{"phoneNumber", "255713000222"},
-                                       {"customerName", "Rehema Kweka"},
-                                       {"from", ""},
-                                       {"to", ""},
-                                       {"otherInformation", ""},
-                                       {"paymentType", payment::splitText(split)},
-                                       {"stayStartDate", day(first)},
-                                       {"stayEndDate", day(last)},
-                                       {"room_id", room.value("id").toVariant().toString()},
-                                       {"assignment", "Auto-Assigned Room"},
-                                       {"stayDuration", QString::number(last - first)},
-                                       {"rate_id", rate.value("id").toVariant().toString()},
-                                       {"facility_id", EmployeeData::facilityIdText(employee)},
-                                       {"employee_id", EmployeeData::idText(employee)},
-                                       {"discount", "false"},
-                                       {"cost", amount}})
-            .object();
+        return bookInCash(rate, room, first, last, "255713000222", "Rehema Kweka");
     }
 
 private Q_SLOTS:

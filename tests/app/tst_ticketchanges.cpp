@@ -23,44 +23,15 @@ namespace {
 using appfixture::envelope;
 const auto day = appfixture::dayText;
 
-/// Cash pays the whole amount, as the payment sheet hands a split back.
-QVariantMap cashSplit(const QString& amount) {
-    const QVariantMap unused{{"amount", "0"}, {"mode", "Partial Payment"}, {"selection", false}};
-    return {{"cash", QVariantMap{{"amount", amount}, {"mode", "Full Amount"}, {"selection", true}}},
-            {"mobile", unused},
-            {"card", unused},
-            {"debt", unused}};
-}
+using appfixture::cashSplit;
 
 } // namespace
 
 class TicketChangesTest : public appfixture::ServerTest {
     Q_OBJECT
 
-    /// A new booking in `room` of `rate` for the nights from `first` to `last` days from today,
-    /// paid in cash.
     QJsonObject book(const QJsonObject& rate, const QJsonObject& room, int first, int last) {
-        const QString nights = QString::number(last - first);
-        const double cost = rate.value("price").toString().toDouble() * (last - first);
-        const QString amount = QString::number(cost, 'f', 1);
-        const QJsonObject employee = this->employee();
-        return post("booking/create", {{"phoneNumber", "255713000111"},
-                                       {"customerName", "Baraka Mollel"},
-                                       {"from", ""},
-                                       {"to", ""},
-                                       {"otherInformation", ""},
-                                       {"paymentType", payment::splitText(cashSplit(amount))},
-                                       {"stayStartDate", day(first)},
-                                       {"stayEndDate", day(last)},
-                                       {"room_id", room.value("id").toVariant().toString()},
-                                       {"assignment", "Auto-Assigned Room"},
-                                       {"stayDuration", nights},
-                                       {"rate_id", rate.value("id").toVariant().toString()},
-                                       {"facility_id", EmployeeData::facilityIdText(employee)},
-                                       {"employee_id", EmployeeData::idText(employee)},
-                                       {"discount", "false"},
-                                       {"cost", amount}})
-            .object();
+        return bookInCash(rate, room, first, last, "255713000111", "Baraka Mollel");
     }
 
     /// The rooms of `rate` free on the nights from `first` to `last` days from today.
