@@ -450,3 +450,16 @@ QString ServerProcess::lastSmsTo(const QString& phone) const {
     }
     return {};
 }
+
+QString ServerProcess::createSecondFacility(QByteArray* out) {
+    const QString phone = QString::fromLatin1(kSecondOwnerPhone);
+    if (run({QStringLiteral("create-facility"), QStringLiteral("--name"),
+             QStringLiteral("Bahari Guest House"), QStringLiteral("--type"),
+             QStringLiteral("Guest House"), QStringLiteral("--location"),
+             QStringLiteral("Pangani, Tanga"), QStringLiteral("--owner-name"),
+             QStringLiteral("Mwajuma Said"), QStringLiteral("--owner-phone"), phone,
+             QStringLiteral("--owner-email"), QStringLiteral("mwajuma@bahari.co.tz")},
+            out) != 0)
+        return {};
+    return lastSmsTo(phone).section(QStringLiteral("password is "), 1).section(u' ', 0, 0);
+}

@@ -147,6 +147,13 @@ public:
     /// The newest spooled SMS for `phone`, or empty.
     QString lastSmsTo(const QString& phone) const;
 
+    /// The owner of the tests' second facility, "Bahari Guest House" (Pangani, Tanga).
+    static constexpr const char* kSecondOwnerPhone = "255713000111";
+    /// Makes the second facility with create-facility (after prepare(), before or after
+    /// start()); the owner's first password as its SMS carries it, empty when that failed.
+    /// `out` receives what the command printed.
+    QString createSecondFacility(QByteArray* out = nullptr);
+
 private:
     HttpResult finish(class QNetworkReply* reply);
     /// The server's environment: without PGPASSWORD/PGPASSFILE when the password comes from

@@ -24,13 +24,6 @@ QString passwordIn(const QString& sms) {
     return sms.section(QStringLiteral("password is "), 1).section(u' ', 0, 0);
 }
 
-QStringList names(const QJsonArray& list) {
-    QStringList out;
-    for (const QJsonValue& v : list)
-        out << v.toObject().value("name").toString();
-    return out;
-}
-
 } // namespace
 
 class BackOfficeTest : public QObject {
@@ -158,11 +151,8 @@ private Q_SLOTS:
     void initTestCase() {
         TESMOR_REQUIRE_TEST_ENGINE();
         QVERIFY2(server.prepare(), server.log().constData());
-        QCOMPARE(server.run({"create-facility", "--name", "Bahari Guest House", "--type",
-                             "Guest House", "--owner-name", "Mwajuma Said", "--owner-phone",
-                             "255713000111", "--owner-email", "mwajuma@bahari.co.tz"}),
-                 0);
-        const QString password = passwordIn(server.lastSmsTo(QStringLiteral("255713000111")));
+        const QString password = server.createSecondFacility();
+        QVERIFY(!password.isEmpty());
         QVERIFY2(server.start(), server.log().constData());
         token = server.signIn(QStringLiteral("255713000111"), password, &owner);
         demoToken = server.signIn(QString::fromLatin1(ServerProcess::kOwnerPhone),
@@ -193,7 +183,7 @@ private Q_SLOTS:
             QStringLiteral("employees/refresh/%1").arg(demoOwner.value("facility_id").toInteger()),
             demoToken);
         QVERIFY2(demo.isSuccess(), demo.body.constData());
-        QCOMPARE(names(demo.data().toArray()),
+        QCOMPARE(field(demo.data().toArray(), "name"),
                  (QStringList{"Amani Mushi", "Baraka Mollel", "Neema Kisanga", "Zawadi Lyimo"}));
         const QJsonObject first = demo.data().toArray().first().toObject();
         QCOMPARE(first.value("phoneNumber").toString(),
@@ -203,7 +193,7 @@ private Q_SLOTS:
         const HttpResult bahari = server.get(QStringLiteral("employees/refresh/") + facilityId(),
                                              staff["Asha Mwinyi"].token);
         QVERIFY2(bahari.isSuccess(), bahari.body.constData());
-        QCOMPARE(names(bahari.data().toArray()),
+        QCOMPARE(field(bahari.data().toArray(), "name"),
                  (QStringList{"Mwajuma Said", "Asha Mwinyi", "Baraka Shauri", "Halima Juma",
                               "Idrisa Kombo"}));
         const HttpResult other =
@@ -372,7 +362,7 @@ private Q_SLOTS:
         const HttpResult blocked = server.get(QStringLiteral("employees/block/%1").arg(asha.id),
                                               staff["Halima Juma"].token);
         QVERIFY2(blocked.isSuccess() && blocked.data().isArray(), blocked.body.constData());
-        QVERIFY(names(blocked.data().toArray()).contains("Asha Mwinyi"));
+        QVERIFY(field(blocked.data().toArray(), "name").contains("Asha Mwinyi"));
         QCOMPARE(statusOf("Asha Mwinyi"), QStringLiteral("inactive"));
         QCOMPARE(
             server.get(QStringLiteral("authentication/check/%1").arg(asha.id), asha.token).status,
@@ -429,7 +419,7 @@ private Q_SLOTS:
         const HttpResult destroyed =
             server.get(QStringLiteral("employees/destroy/%1").arg(saidi.id), token);
         QVERIFY2(destroyed.isSuccess() && destroyed.data().isArray(), destroyed.body.constData());
-        QVERIFY(!names(destroyed.data().toArray()).contains("Saidi Hamisi"));
+        QVERIFY(!field(destroyed.data().toArray(), "name").contains("Saidi Hamisi"));
         QCOMPARE(
             server.get(QStringLiteral("authentication/check/%1").arg(saidi.id), saidi.token).status,
             401);

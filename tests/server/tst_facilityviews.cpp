@@ -106,14 +106,7 @@ private Q_SLOTS:
         TESMOR_REQUIRE_TEST_ENGINE();
         QVERIFY2(server.prepare(), server.log().constData());
         QByteArray out;
-        QCOMPARE(server.run({"create-facility", "--name", "Bahari Guest House", "--type",
-                             "Guest House", "--owner-name", "Mwajuma Said", "--owner-phone",
-                             "255713000111", "--owner-email", "mwajuma@bahari.co.tz",
-                             "--location", "Pangani, Tanga"},
-                            &out),
-                 0);
-        const QString sms = server.lastSmsTo(QStringLiteral("255713000111"));
-        const QString password = sms.section(QStringLiteral("password is "), 1).section(u' ', 0, 0);
+        const QString password = server.createSecondFacility(&out);
         QVERIFY(!password.isEmpty());
         // The gateway is the local spool, not a phone: the first password is shown once on the
         // terminal, the same one the message carries.

@@ -23,12 +23,6 @@ constexpr qint64 kMinute = 60 * 1000;
 constexpr qint64 kHour = 60 * kMinute;
 
 using namespace facilitytime;
-QStringList identities(const QJsonArray& tickets) {
-    QStringList out;
-    for (const QJsonValue& t : tickets)
-        out << t.toObject().value("identity").toString();
-    return out;
-}
 } // namespace
 
 class FrontDeskTest : public QObject {
@@ -126,12 +120,8 @@ private Q_SLOTS:
     void initTestCase() {
         TESMOR_REQUIRE_TEST_ENGINE();
         QVERIFY2(server.prepare(), server.log().constData());
-        QCOMPARE(server.run({"create-facility", "--name", "Bahari Guest House", "--type",
-                             "Guest House", "--owner-name", "Mwajuma Said", "--owner-phone",
-                             "255713000111", "--owner-email", "mwajuma@bahari.co.tz"}),
-                 0);
-        const QString sms = server.lastSmsTo(QStringLiteral("255713000111"));
-        const QString password = sms.section(QStringLiteral("password is "), 1).section(u' ', 0, 0);
+        const QString password = server.createSecondFacility();
+        QVERIFY(!password.isEmpty());
         QVERIFY2(server.start(), server.log().constData());
         demoToken = server.signIn(QString::fromLatin1(ServerProcess::kOwnerPhone),
                                   QString::fromLatin1(ServerProcess::kPassword), &demoOwner);
@@ -239,7 +229,7 @@ private Q_SLOTS:
         const HttpResult r = server.post(QStringLiteral("booking/all"),
                                          {{"date", date}, {"facility_id", facilityId()}}, token);
         QVERIFY2(r.isSuccess(), r.body.constData());
-        QCOMPARE(identities(r.data().toArray()), expected);
+        QCOMPARE(field(r.data().toArray(), "identity"), expected);
     }
 
     void statusActionsFollowTheRules_data() {

@@ -94,12 +94,8 @@ private Q_SLOTS:
     void initTestCase() {
         TESMOR_REQUIRE_TEST_ENGINE();
         QVERIFY2(server.prepare(), server.log().constData());
-        QCOMPARE(server.run({"create-facility", "--name", "Bahari Guest House", "--type",
-                             "Guest House", "--owner-name", "Mwajuma Said", "--owner-phone",
-                             "255713000111", "--owner-email", "mwajuma@bahari.co.tz"}),
-                 0);
-        const QString sms = server.lastSmsTo(QStringLiteral("255713000111"));
-        const QString password = sms.section(QStringLiteral("password is "), 1).section(u' ', 0, 0);
+        const QString password = server.createSecondFacility();
+        QVERIFY(!password.isEmpty());
         QVERIFY2(server.start(), server.log().constData());
         token = server.signIn(QStringLiteral("255713000111"), password, &owner);
         demoToken = server.signIn(QString::fromLatin1(ServerProcess::kOwnerPhone),
