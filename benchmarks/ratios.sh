@@ -6,7 +6,8 @@
 # Not run by the tests.
 #
 # Usage: [scripts/with-test-postgres.sh] benchmarks/ratios.sh [build folder] [seconds] [BOOKINGS]
-#   env TESMOR_TEST_POSTGRES_DURABLE=1 for with-test-postgres.sh keeps fsync on.
+#   env TESMOR_TEST_POSTGRES_DURABLE=1 for with-test-postgres.sh keeps fsync on;
+#   BENCH_WORKERS=N runs serve --workers N; BENCH_THREADS=N sets [server] serving_threads.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${1:-$here/../build}"
@@ -96,6 +97,8 @@ run_engine() {  # engine
     sed -i "s|^database = .*|database = postgresql://tesmor@/$db?host=$pg_socket|" "$dir/server.ini"
     sql=(psql_on "$db")
   fi
+  # BENCH_THREADS=N: N serving threads per process instead of the default for the engine.
+  [ -z "${BENCH_THREADS:-}" ] || printf '[server]\nserving_threads = %s\n' "$BENCH_THREADS" >>"$dir/server.ini"
   "$server" --config "$dir/server.ini" seed-demo >/dev/null
   "$server" --config "$dir/server.ini" serve --workers "${BENCH_WORKERS:-1}" >"$dir/out" 2>"$dir/log" &
   local pid=$!

@@ -19,6 +19,8 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-dialogs
   qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts qml6-module-qtmultimedia
   qml6-module-qttest
+  # SQLite's own interface, which the server's store calls beside Qt's driver
+  libsqlite3-dev
   # password hashing and tokens; QR codes
   libsodium-dev libzxing-dev
   # artwork: SVG drawings rendered to PNG at build time

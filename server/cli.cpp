@@ -17,9 +17,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMutex>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QThread>
+#include <future>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -217,6 +220,85 @@ int serveWithWorkers(const ServerConfig& config, int workers) {
     return result;
 }
 
+/// A thread answering requests on the port of the process's first one: its own database
+/// connection, SMS gateway, context and listener, all made and used on the thread.
+class ServingThread : public QThread {
+public:
+    ServingThread(const ServerConfig& config, SharedServing& shared, ServerLimits limits,
+                  quint16 port, int listener)
+        : m_config(config)
+        , m_shared(shared)
+        , m_limits(std::move(limits))
+        , m_port(port)
+        , m_listener(listener) {}
+    ~ServingThread() override {
+        stopServing();
+        wait();
+    }
+
+    /// Starts the thread and returns once it listens; false with `error` when it could not.
+    bool startServing(QString* error) {
+        std::future<QString> ready = m_ready.get_future();
+        start();
+        *error = ready.get();
+        if (error->isEmpty())
+            return true;
+        wait();
+        return false;
+    }
+    /// Stops taking connections; the thread ends once the answers under way are written.
+    void stopServing() {
+        QMutexLocker lock(&m_mutex);
+        if (!m_server)
+            return;
+        HttpServer* server = m_server;
+        QMetaObject::invokeMethod(server, [this, server] { server->stop([this] { quit(); }); });
+        m_server = nullptr;
+    }
+
+protected:
+    void run() override {
+        QString error;
+        // The first thread brought the schema up to date.
+        auto db = Database::open(m_config, &error, Database::Migrations::Leave);
+        if (!db) {
+            m_ready.set_value(error);
+            return;
+        }
+        if (!m_config.usesPostgres)
+            db->setWriteLock(&m_shared.sqliteWrites);
+        auto sms = SmsGateway::create(m_config);
+        ServerContext context(m_config, *db, *sms, m_shared);
+        HttpServer server;
+        server.setLimits(m_limits);
+        server.setTrustedProxies(m_config.trustedProxies);
+        registerEndpoints(server, context);
+        if (server.start(m_config.listenAddress, m_port, m_config.tlsCert, m_config.tlsKey, &error,
+                         false, m_listener) == 0) {
+            m_ready.set_value(error);
+            return;
+        }
+        {
+            QMutexLocker lock(&m_mutex);
+            m_server = &server;
+        }
+        m_ready.set_value(QString());
+        exec();
+        QMutexLocker lock(&m_mutex);
+        m_server = nullptr;
+    }
+
+private:
+    const ServerConfig& m_config;
+    SharedServing& m_shared;
+    ServerLimits m_limits;
+    quint16 m_port;
+    int m_listener;
+    std::promise<QString> m_ready;
+    QMutex m_mutex;
+    HttpServer* m_server = nullptr; // while the thread serves
+};
+
 int serve(const ServerConfig& config, quint16 workerPort = 0) {
     if (const QString refusal = refuseWithoutTls(config); !refusal.isEmpty())
         return fail(refusal);
@@ -226,19 +308,34 @@ int serve(const ServerConfig& config, quint16 workerPort = 0) {
     auto db = Database::open(config, &error);
     if (!db)
         return fail(error);
+    const int threads = config.servingThreadCount();
+    SharedServing shared(config);
+    if (!config.usesPostgres && threads > 1)
+        db->setWriteLock(&shared.sqliteWrites);
     auto sms = SmsGateway::create(config);
-    ServerContext context(config, *db, *sms);
+    ServerContext context(config, *db, *sms, shared);
+    ServerLimits limits = limitsFor(config);
+    limits.count = std::make_shared<ConnectionCount>();
     HttpServer server;
-    server.setLimits(limitsFor(config));
+    server.setLimits(limits);
     server.setTrustedProxies(config.trustedProxies);
     registerEndpoints(server, context);
     if (workerPort != 0)
         RequestLog::instance().setTag('[' + QByteArray::number(::getpid()) + "] ");
+    // The workers of `serve --workers N` each listen on the port (SO_REUSEPORT), and the kernel
+    // spreads the connections over them; the threads of a process accept from its one socket.
     const quint16 port =
         server.start(config.listenAddress, workerPort != 0 ? workerPort : config.listenPort,
                      config.tlsCert, config.tlsKey, &error, workerPort != 0);
     if (port == 0)
         return fail(error);
+    std::vector<std::unique_ptr<ServingThread>> more;
+    for (int i = 1; i < threads; ++i) {
+        more.push_back(std::make_unique<ServingThread>(config, shared, limits, port,
+                                                       server.listeningDescriptor()));
+        if (!more.back()->startServing(&error))
+            return fail(QStringLiteral("A serving thread could not start: %1").arg(error));
+    }
 
     if (!catchStopSignals())
         return fail(QStringLiteral("Cannot set up signal handling."));
@@ -251,7 +348,13 @@ int serve(const ServerConfig& config, quint16 workerPort = 0) {
             return;
         stopping = true;
         QTextStream(stderr) << "tesmor-server: stopping after the requests under way" << Qt::endl;
-        server.stop([] { QCoreApplication::exit(0); });
+        for (const auto& thread : more)
+            thread->stopServing();
+        server.stop([&more] {
+            for (const auto& thread : more)
+                thread->wait();
+            QCoreApplication::exit(0);
+        });
     });
     QTextStream(stdout) << listeningLine(config, port) << Qt::endl;
     if (config.passwordCost == PasswordCost::TestOnlyMinimal)
@@ -259,7 +362,8 @@ int serve(const ServerConfig& config, quint16 workerPort = 0) {
                                "never use this outside tests"
                             << Qt::endl;
     const int code = QCoreApplication::exec();
-    context.hashing.waitForDone();
+    more.clear();
+    shared.hashing.waitForDone();
     RequestLog::instance().flush();
     return code;
 }

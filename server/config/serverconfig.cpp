@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QThread>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -185,6 +186,7 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* err
         return std::nullopt;
     }
     if (!readBounded(ini, "server/session_days", 30, 1, 365, &config.sessionDays, error) ||
+        !readBounded(ini, "server/serving_threads", 0, 0, 64, &config.servingThreads, error) ||
         !readBounded(ini, "server/worker_threads", 0, 0, 64, &config.workerThreads, error) ||
         !readBounded(ini, "server/hashing_queue", 64, 0, 100000, &config.hashingQueue, error) ||
         !readBounded(ini, "server/max_connections", 1000, 1, 1000000, &config.maxConnections,
@@ -265,4 +267,11 @@ std::optional<QList<Subnet>> parseSubnets(const QStringList& entries, QString* e
         }
     }
     return subnets;
+}
+
+int ServerConfig::servingThreadCount() const {
+    if (servingThreads > 0)
+        return servingThreads;
+    const int cores = std::max(1, QThread::idealThreadCount());
+    return usesPostgres ? std::min(4 * cores, 32) : std::min(cores, 16);
 }

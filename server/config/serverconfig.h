@@ -60,6 +60,12 @@ struct ServerConfig {
     QString demoOwnerPassword;
     QString demoStaffPassword;
     PasswordCost passwordCost = PasswordCost::Interactive;
+    /// Threads answering requests, each with its own database connection (0: see
+    /// `servingThreadCount`).
+    int servingThreads = 0;
+    /// The serving threads to run: as configured, else one per core on SQLite and four per core
+    /// on PostgreSQL, where a thread spends most of a request waiting for the database.
+    int servingThreadCount() const;
     int workerThreads = 0; // 0: one per core
     /// Password hashes waiting for a worker; one more is answered 503.
     int hashingQueue = 64;

@@ -8,6 +8,7 @@
 #include "store/database.h"
 
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 Q_LOGGING_CATEGORY(lcAccounts, "tesmor.accounts")
 
@@ -24,11 +25,12 @@ Refusal blocked() {
 } // namespace
 
 Accounts::Accounts(Database& db, const FacilityClock& clock, const ServerConfig& config,
-                   SmsGateway& sms)
+                   SmsGateway& sms, ChecksUnderWay* underWay)
     : m_db(db)
     , m_clock(clock)
     , m_config(config)
-    , m_sms(sms) {}
+    , m_sms(sms)
+    , m_underWay(underWay ? *underWay : m_ownUnderWay) {}
 
 QString Accounts::resetAnswerText() {
     return QStringLiteral("If this phone number belongs to an employee, a new password has been "
@@ -112,7 +114,40 @@ qint64 Accounts::signInDelayMs(int recentFailures) {
     return std::min(kMaxSignInDelayMs, qint64(1000) << doublings);
 }
 
-std::optional<Refusal> Accounts::guardPair(const QString& phone, const QString& address) {
+bool ChecksUnderWay::claim(const QString& key, int allowed) {
+    QMutexLocker lock(&m_mutex);
+    int& count = m_counts[key];
+    if (count >= allowed) {
+        if (count == 0)
+            m_counts.remove(key);
+        return false;
+    }
+    ++count;
+    return true;
+}
+
+int ChecksUnderWay::count(const QString& key) const {
+    QMutexLocker lock(&m_mutex);
+    return m_counts.value(key);
+}
+
+void ChecksUnderWay::release(const QString& key) {
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_counts.find(key);
+    if (it != m_counts.end() && --*it <= 0)
+        m_counts.erase(it);
+}
+
+std::optional<Refusal> Accounts::claimPair(const QString& phone, const QString& address,
+                                           int recent) {
+    if (m_underWay.claim(phone + u'|' + address, kMaxFailures - recent))
+        return std::nullopt;
+    return Refusal{429, QStringLiteral("Another sign-in for this phone number is under way. "
+                                       "Please try again in a moment.")};
+}
+
+std::optional<Refusal> Accounts::guardPair(const QString& phone, const QString& address,
+                                           int* recentOut) {
     const qint64 now = m_clock.nowMs();
     // The newest five failures of the pair: when they all fall within the window, the pair is
     // locked for the window after the newest of them. Checks still under way count as failures
@@ -137,7 +172,9 @@ std::optional<Refusal> Accounts::guardPair(const QString& phone, const QString& 
                        QStringLiteral("Too many failed sign-in attempts for this phone number. "
                                       "Please wait 15 minutes and try again.")};
     }
-    if (recent + m_underWay.value(phone + u'|' + address) >= kMaxFailures) {
+    if (recentOut)
+        *recentOut = recent;
+    if (recent + m_underWay.count(phone + u'|' + address) >= kMaxFailures) {
         return Refusal{429, QStringLiteral("Another sign-in for this phone number is under way. "
                                            "Please try again in a moment.")};
     }
@@ -145,9 +182,7 @@ std::optional<Refusal> Accounts::guardPair(const QString& phone, const QString& 
 }
 
 void Accounts::release(const QString& phone, const QString& address) {
-    const QString key = phone + u'|' + address;
-    if (--m_underWay[key] <= 0)
-        m_underWay.remove(key);
+    m_underWay.release(phone + u'|' + address);
 }
 
 void Accounts::recordFailure(const QString& phone, const QString& address) {
@@ -185,7 +220,9 @@ void Accounts::clearFailures(const QString& phone) {
 }
 
 Outcome<Accounts::SignIn> Accounts::beginSignIn(const QString& phone, const QString& address) {
-    if (const auto refusal = guardPair(phone, address))
+    const QMutexLocker order(&m_underWay.order());
+    int failures = 0;
+    if (const auto refusal = guardPair(phone, address, &failures))
         return *refusal;
     const qint64 now = m_clock.nowMs();
     SignIn attempt;
@@ -210,7 +247,8 @@ Outcome<Accounts::SignIn> Accounts::beginSignIn(const QString& phone, const QStr
         attempt.storedHash = decoy;
         attempt.pendingHash = decoy;
     }
-    ++m_underWay[phone + u'|' + address];
+    if (const auto refusal = claimPair(phone, address, failures))
+        return *refusal;
     return attempt;
 }
 
@@ -220,7 +258,9 @@ void Accounts::abandonSignIn(const SignIn& attempt) {
 
 Outcome<QJsonObject> Accounts::finishSignIn(const SignIn& attempt, PasswordCheck check,
                                             const QString& deviceInfo) {
-    release(attempt.phone, attempt.address);
+    // Released once a failure is recorded (see ChecksUnderWay::order).
+    const QMutexLocker order(&m_underWay.order());
+    const auto done = qScopeGuard([&] { release(attempt.phone, attempt.address); });
     const bool pending = !check.current && check.pending;
     if ((!check.current && !pending) || attempt.employeeId == 0) {
         recordFailure(attempt.phone, attempt.address);
@@ -285,9 +325,12 @@ Outcome<Accounts::Change> Accounts::beginChange(const Actor& actor, const QStrin
         return Refusal{401, QStringLiteral("Please sign in first.")};
     Change change{actor.employeeId, q.value(0).toString(), address, q.value(1).toString()};
     // A wrong current password is a guess like a wrong sign-in and counts the same way.
-    if (const auto refusal = guardPair(change.phone, address))
+    const QMutexLocker order(&m_underWay.order());
+    int failures = 0;
+    if (const auto refusal = guardPair(change.phone, address, &failures))
         return *refusal;
-    ++m_underWay[change.phone + u'|' + address];
+    if (const auto refusal = claimPair(change.phone, address, failures))
+        return *refusal;
     return change;
 }
 
@@ -297,7 +340,8 @@ void Accounts::abandonChange(const Change& attempt) {
 
 Outcome<QJsonObject> Accounts::finishChange(const Actor& actor, const Change& attempt,
                                             bool currentMatches, const QString& newHash) {
-    release(attempt.phone, attempt.address);
+    const QMutexLocker order(&m_underWay.order());
+    const auto done = qScopeGuard([&] { release(attempt.phone, attempt.address); });
     if (!currentMatches) {
         recordFailure(attempt.phone, attempt.address);
         return Refusal{400, QStringLiteral("The current password is not correct.")};

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QMutex>
 #include <functional>
 
 class Database;
@@ -27,6 +28,24 @@ struct Actor {
     QString token;
 };
 
+/// Password checks under way per phone and client address, shared by the serving threads of one
+/// process.
+class ChecksUnderWay {
+public:
+    /// Held from reading a pair's failures to claiming a check, and from recording a failure
+    /// to releasing its check, so that one thread never sees a check neither under way nor
+    /// recorded.
+    QRecursiveMutex& order() { return m_mutex; }
+    /// Counts one more check of `key` unless `allowed` checks of it are under way already.
+    bool claim(const QString& key, int allowed);
+    int count(const QString& key) const;
+    void release(const QString& key);
+
+private:
+    mutable QRecursiveMutex m_mutex;
+    QHash<QString, int> m_counts;
+};
+
 class Accounts {
 public:
     static constexpr int kMaxFailures = 5;
@@ -36,7 +55,10 @@ public:
     static constexpr qint64 kPendingPasswordMs = 24 * 60 * 60 * 1000;
     static constexpr int kMinPasswordLength = 8;
 
-    Accounts(Database& db, const FacilityClock& clock, const ServerConfig& config, SmsGateway& sms);
+    /// `underWay` is shared by the serving threads of the process; without it the accounts keep
+    /// their own.
+    Accounts(Database& db, const FacilityClock& clock, const ServerConfig& config, SmsGateway& sms,
+             ChecksUnderWay* underWay = nullptr);
 
     /// How long a sign-in for a phone waits before it is checked, given the phone's failures
     /// of the last 15 minutes from every address: none for the first five, then one second
@@ -122,7 +144,11 @@ public:
 private:
     QString openSession(qint64 employeeId, const QString& deviceInfo);
     /// Refuses when the pair is locked out or has as many checks under way as it has tries left.
-    std::optional<Refusal> guardPair(const QString& phone, const QString& address);
+    /// `recent` is set to the pair's failures within the lockout window.
+    std::optional<Refusal> guardPair(const QString& phone, const QString& address,
+                                     int* recent = nullptr);
+    /// Counts a check of the pair as under way, unless that would reach the limit.
+    std::optional<Refusal> claimPair(const QString& phone, const QString& address, int recent);
     void recordFailure(const QString& phone, const QString& address);
     /// Sets the password, drops a waiting reset password and ends every session (inside a write).
     void replacePassword(qint64 employeeId, const QString& hash);
@@ -133,5 +159,6 @@ private:
     const FacilityClock& m_clock;
     const ServerConfig& m_config;
     SmsGateway& m_sms;
-    QHash<QString, int> m_underWay; // password checks under way per phone and address
+    ChecksUnderWay m_ownUnderWay;
+    ChecksUnderWay& m_underWay; // password checks under way per phone and address
 };

@@ -136,10 +136,10 @@ Handler authedReading(ServerContext& c, Work work, AuthedHandler handler) {
 template <typename Work, typename Then>
 void offThread(ServerContext& c, const Respond& respond, Work work, Then then) {
     using Result = std::invoke_result_t<Work>;
-    ++c.hashingQueued;
-    QtConcurrent::run(&c.hashing, std::move(work))
+    ++c.shared.hashingQueued;
+    QtConcurrent::run(&c.shared.hashing, std::move(work))
         .then(&c.receiver, [cp = ctxOf(c), respond, then = std::move(then)](Result result) {
-            --cp->hashingQueued;
+            --cp->shared.hashingQueued;
             try {
                 then(std::move(result));
             } catch (const std::exception&) {
@@ -642,19 +642,23 @@ void registerReports(HttpServer& server, ServerContext& c) {
 
 } // namespace
 
-ServerContext::ServerContext(const ServerConfig& config_, Database& db_, SmsGateway& sms_)
-    : config(config_)
-    , db(db_)
-    , clock(config_.timezone)
-    , sms(sms_)
-    , accounts(db_, clock, config_, sms_)
-    , reports(db_, clock)
-    , frontDesk(db_, clock)
-    , backOffice(db_, clock) {
+SharedServing::SharedServing(const ServerConfig& config) {
     hashing.setMaxThreadCount(config.workerThreads > 0 ? config.workerThreads
                                                        : QThread::idealThreadCount());
     maxHashingQueue = config.hashingQueue;
 }
+
+ServerContext::ServerContext(const ServerConfig& config_, Database& db_, SmsGateway& sms_,
+                             SharedServing& shared_)
+    : config(config_)
+    , db(db_)
+    , clock(config_.timezone)
+    , sms(sms_)
+    , shared(shared_)
+    , accounts(db_, clock, config_, sms_, &shared_.passwordChecks)
+    , reports(db_, clock)
+    , frontDesk(db_, clock)
+    , backOffice(db_, clock) {}
 
 void registerEndpoints(HttpServer& server, ServerContext& c) {
     const QString api = kApiPrefix;
@@ -704,5 +708,5 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
     registerSelling(server, c);
     registerBackOffice(server, c);
     registerRatesAndRooms(server, c);
-    registerFileRoutes(server, c.config.imagesDir, c.hashing.maxThreadCount());
+    registerFileRoutes(server, c.config.imagesDir, c.shared.hashing.maxThreadCount());
 }

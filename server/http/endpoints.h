@@ -9,32 +9,45 @@
 #include "domain/frontdesk.h"
 #include "domain/reports.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QThreadPool>
+#include <atomic>
 
 class Database;
 class HttpServer;
 class SmsGateway;
 
-/// Everything a handler needs, created once by `serve`.
+/// What the serving threads of one process share.
+struct SharedServing {
+    explicit SharedServing(const ServerConfig& config);
+
+    /// Runs the password hashing so the event loops keep serving meanwhile.
+    QThreadPool hashing;
+    /// Hashes handed to the pool and not finished yet, and how many may be.
+    std::atomic<int> hashingQueued{0};
+    int maxHashingQueue = 64;
+    ChecksUnderWay passwordChecks;
+    /// Held by each write transaction of the threads' SQLite connections.
+    QMutex sqliteWrites;
+};
+
+/// Everything a handler needs: one per serving thread, made on that thread.
 struct ServerContext {
-    ServerContext(const ServerConfig& config, Database& db, SmsGateway& sms);
+    ServerContext(const ServerConfig& config, Database& db, SmsGateway& sms,
+                  SharedServing& shared);
 
     const ServerConfig& config;
     Database& db;
     FacilityClock clock;
     SmsGateway& sms;
+    SharedServing& shared;
     Accounts accounts;
     Reports reports;
     FrontDesk frontDesk;
     BackOffice backOffice;
-    /// Runs the password hashing so the event loop keeps serving meanwhile.
-    QThreadPool hashing;
-    /// Hashes handed to the pool and not finished yet, and how many may be.
-    int hashingQueued = 0;
-    int maxHashingQueue = 64;
-    bool hashingFull() const { return hashingQueued >= maxHashingQueue; }
-    QObject receiver; // answers from the workers come back on its thread
+    bool hashingFull() const { return shared.hashingQueued >= shared.maxHashingQueue; }
+    QObject receiver; // answers from the hashing pool come back on its thread
 };
 
 inline const QString kApiPrefix = QStringLiteral("/app/facility/api/v1/");

@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -104,7 +105,8 @@ QHostAddress clientAddress(const QHostAddress& peer, const QByteArray& forwarded
 
 GuardedTcpServer::GuardedTcpServer(const ServerLimits& limits, QObject* parent)
     : QTcpServer(parent)
-    , m_limits(limits) {}
+    , m_limits(limits)
+    , m_count(limits.count ? limits.count : std::make_shared<ConnectionCount>()) {}
 
 QTcpSocket* GuardedTcpServer::adopt(qintptr handle) {
     QTcpSocket* socket = nullptr;
@@ -126,10 +128,10 @@ QTcpSocket* GuardedTcpServer::adopt(qintptr handle) {
 }
 
 void GuardedTcpServer::incomingConnection(qintptr handle) {
-    if (m_open >= m_limits.maxConnections) {
+    if (m_count->open >= m_limits.maxConnections) {
         // A few refusals at a time get an answer; past that the connection is simply closed,
         // so that a flood of connections cannot use up the open files this way either.
-        if (m_refusing >= 64) {
+        if (m_count->refusing >= 64) {
             ::close(int(handle));
             return;
         }
@@ -137,8 +139,9 @@ void GuardedTcpServer::incomingConnection(qintptr handle) {
         if (!socket)
             return;
         auto* refused = new ClientConnection(socket, m_limits.connection, this);
-        ++m_refusing;
-        connect(refused, &ClientConnection::finished, this, [this] { --m_refusing; });
+        ++m_count->refusing;
+        connect(refused, &ClientConnection::finished, this,
+                [count = m_count] { --count->refusing; });
         refused->refuseAndClose(
             Reply::failed(503, QStringLiteral("The server has too many connections open. Please "
                                               "try again in a moment."))
@@ -150,8 +153,8 @@ void GuardedTcpServer::incomingConnection(qintptr handle) {
     if (!socket)
         return;
     auto* connection = new ClientConnection(socket, m_limits.connection, this);
-    ++m_open;
-    connect(connection, &ClientConnection::finished, this, [this] { --m_open; });
+    ++m_count->open;
+    connect(connection, &ClientConnection::finished, this, [count = m_count] { --count->open; });
     addPendingConnection(connection->parserSocket());
 }
 
@@ -211,7 +214,8 @@ int bindSharedPort(const QHostAddress& address, quint16 port, bool listen, quint
 }
 
 quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QString& certFile,
-                          const QString& keyFile, QString* error, bool sharePort) {
+                          const QString& keyFile, QString* error, bool sharePort,
+                          int sharedListener) {
     ServerLimits limits = m_limits;
     limits.connection.maxRequestBytes = kMaxBodyBytes + kMaxHeaderBytes;
     auto* listener = new GuardedTcpServer(limits, this);
@@ -241,7 +245,18 @@ quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QStri
         tls.setProtocol(QSsl::TlsV1_2OrLater);
         listener->setTls(tls);
     }
-    if (sharePort) {
+    if (sharedListener >= 0) {
+        const int fd = ::fcntl(sharedListener, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0 || !listener->setSocketDescriptor(fd)) {
+            if (fd >= 0)
+                ::close(fd);
+            *error = QStringLiteral("Cannot listen on %1:%2 with a second thread.")
+                         .arg(address.toString())
+                         .arg(port);
+            delete listener;
+            return 0;
+        }
+    } else if (sharePort) {
         quint16 bound = 0;
         const int fd = bindSharedPort(address, port, true, &bound, error);
         if (fd < 0 || !listener->setSocketDescriptor(fd)) {
@@ -264,6 +279,14 @@ quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QStri
     bind(listener);
     m_listeners.append(listener);
     return listener->serverPort();
+}
+
+int HttpServer::listeningDescriptor() const {
+    for (const auto& listener : m_listeners) {
+        if (listener && listener->isListening())
+            return int(listener->socketDescriptor());
+    }
+    return -1;
 }
 
 void HttpServer::stop(std::function<void()> done) {

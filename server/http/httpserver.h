@@ -16,7 +16,9 @@
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <QUrlQuery>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QTcpSocket;
 
@@ -52,10 +54,19 @@ int bindSharedPort(const QHostAddress& address, quint16 port, bool listen, quint
 using Respond = std::function<void(Reply)>;
 using Handler = std::function<void(const Request&, Respond)>;
 
+/// Connections open and being refused, counted across the listeners that share them.
+struct ConnectionCount {
+    std::atomic<int> open{0};
+    std::atomic<int> refusing{0};
+};
+
 struct ServerLimits {
     ConnectionLimits connection;
     /// Connections open at once; one more is answered 503 and closed.
     int maxConnections = 1000;
+    /// Shared by the serving threads of a process, so that the cap holds for all of them; each
+    /// listener counts on its own without it.
+    std::shared_ptr<ConnectionCount> count;
 };
 
 /// A listening socket that wraps each accepted socket in a ClientConnection (which hands the
@@ -68,7 +79,7 @@ public:
         m_tls = tls;
         m_useTls = true;
     }
-    int openConnections() const { return m_open; }
+    int openConnections() const { return m_count->open; }
 
 protected:
     void incomingConnection(qintptr handle) override;
@@ -78,8 +89,7 @@ private:
     ServerLimits m_limits;
     QSslConfiguration m_tls;
     bool m_useTls = false;
-    int m_open = 0;
-    int m_refusing = 0;
+    std::shared_ptr<ConnectionCount> m_count;
 };
 
 class HttpServer : public QAbstractHttpServer {
@@ -101,8 +111,13 @@ public:
     /// Listens; returns the port, or 0 with a one-line `error`.
     /// With `sharePort` the socket is opened with SO_REUSEPORT, so that the workers of one
     /// `serve --workers N` listen on the same port and the kernel spreads the connections.
+    /// With a `sharedListener` (another thread's `listeningDescriptor`) this server accepts
+    /// from that socket too: whichever thread is free takes the next connection.
     quint16 start(const QHostAddress& address, quint16 port, const QString& certFile,
-                  const QString& keyFile, QString* error, bool sharePort = false);
+                  const QString& keyFile, QString* error, bool sharePort = false,
+                  int sharedListener = -1);
+    /// The socket the first listener accepts from, or -1.
+    int listeningDescriptor() const;
     /// Stops taking connections; `done` runs when every answer under way has been written.
     void stop(std::function<void()> done);
     int answersUnderWay() const { return m_underWay; }

@@ -4,10 +4,14 @@
 #include "store/migrations.h"
 
 #include <QAtomicInt>
+#include <QMutex>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <dlfcn.h>
+#include <sqlite3.h>
 
 Q_LOGGING_CATEGORY(lcStore, "tesmor.store")
 
@@ -40,10 +44,25 @@ bool readPasswordFile(const QString& path, QString* password, QString* error) {
 }
 } // namespace
 
-StoreError StoreError::from(const QString& context, const QSqlError& error) {
-    // SQLSTATE from PostgreSQL; SQLite reports its own codes and the trigger's message.
-    const QString state = error.nativeErrorCode();
-    const QString text = error.text();
+namespace {
+/// Whether the SQLite that Qt's driver plugin calls is the one this program calls, so that the
+/// driver's handle may be used directly. (A driver built with its own copy of SQLite would
+/// hand out a handle that only that copy understands.)
+bool driverSharesOurSqlite(const QSqlDriver* driver) {
+    Dl_info info{};
+    // The driver's class is defined in the plugin: its virtual table names the plugin's file.
+    if (!driver || !dladdr(*reinterpret_cast<void* const*>(driver), &info) || !info.dli_fname)
+        return false;
+    void* plugin = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+    if (!plugin)
+        return false;
+    const void* theirs = dlsym(plugin, "sqlite3_prepare_v3");
+    dlclose(plugin);
+    return theirs == reinterpret_cast<const void*>(&sqlite3_prepare_v3);
+}
+} // namespace
+
+StoreError::Kind StoreError::kindOf(const QString& state, const QString& text) {
     Kind kind = Kind::Failure;
     if (state == u"23P01" || text.contains(QLatin1String("room already booked")))
         kind = Kind::Conflict;
@@ -51,7 +70,20 @@ StoreError StoreError::from(const QString& context, const QSqlError& error) {
         kind = Kind::Retry;
     else if (state == u"23505" || text.contains(QLatin1String("UNIQUE constraint failed")))
         kind = Kind::Duplicate;
-    return StoreError(QStringLiteral("%1: %2").arg(context, text), kind);
+    return kind;
+}
+
+StoreError StoreError::from(const QString& context, const QSqlError& error) {
+    // SQLSTATE from PostgreSQL; SQLite reports its own codes and the trigger's message.
+    const QString text = error.text();
+    return StoreError(QStringLiteral("%1: %2").arg(context, text),
+                      kindOf(error.nativeErrorCode(), text));
+}
+
+StoreError StoreError::fromSqlite(const QString& context, sqlite3* db) {
+    const QString text = QString::fromUtf8(sqlite3_errmsg(db));
+    return StoreError(QStringLiteral("%1: %2").arg(context, text),
+                      kindOf(QString::number(sqlite3_extended_errcode(db)), text));
 }
 
 Database::Database(QString name, Dialect::Engine engine)
@@ -109,9 +141,22 @@ std::unique_ptr<Database> Database::openSqlite(const QString& path, QString* err
                      .arg(path, QString::fromStdString(e.what()));
         return nullptr;
     }
+    store->adoptSqliteHandle();
     if (migrations == Migrations::Apply && !applyMigrations(*store, error))
         return nullptr;
     return store;
+}
+
+void Database::adoptSqliteHandle() {
+    const QSqlDatabase db = connection();
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    if (!driverSharesOurSqlite(db.driver())) {
+        qCWarning(lcStore) << "Qt's SQLite driver has its own SQLite; statements go through it";
+        return;
+    }
+    m_sqlite = *static_cast<sqlite3* const*>(handle.constData());
 }
 
 std::unique_ptr<Database> Database::openPostgres(const PostgresTarget& target,
@@ -199,12 +244,40 @@ void Database::execScript(const QString& script) {
         execDirect(statement);
 }
 
+std::optional<StoreError> Database::runControl(const QString& statement,
+                                               const QString& context) {
+    if (m_sqlite) {
+        if (sqlite3_exec(m_sqlite, statement.toUtf8().constData(), nullptr, nullptr, nullptr) ==
+            SQLITE_OK)
+            return std::nullopt;
+        return StoreError::fromSqlite(context, m_sqlite);
+    }
+    QSqlQuery q(connection());
+    if (q.exec(statement))
+        return std::nullopt;
+    return StoreError::from(context, q.lastError());
+}
+
 void Database::begin() {
     if (m_depth++ > 0)
         return; // nested work joins the outer transaction
+    if (m_writeLock)
+        m_writeLock->lock();
+    if (m_sqlite) {
+        // Native, so that the error keeps its kind (a busy database is not a conflict).
+        if (sqlite3_exec(m_sqlite, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            m_depth = 0;
+            if (m_writeLock)
+                m_writeLock->unlock();
+            throw StoreError::fromSqlite(QStringLiteral("cannot start a transaction"), m_sqlite);
+        }
+        return;
+    }
     QSqlQuery q(connection());
     if (!q.exec(m_dialect.beginWrite())) {
         m_depth = 0;
+        if (m_writeLock)
+            m_writeLock->unlock();
         throw StoreError::from(QStringLiteral("cannot start a transaction"), q.lastError());
     }
 }
@@ -212,14 +285,14 @@ void Database::begin() {
 void Database::commit() {
     if (--m_depth > 0)
         return;
-    QSqlQuery q(connection());
-    if (!q.exec(QStringLiteral("COMMIT"))) {
-        const QSqlError error = q.lastError();
-        // SQLite keeps the transaction open after a failed COMMIT; PostgreSQL has ended it.
-        if (m_dialect.engine == Dialect::Engine::Sqlite)
-            QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
-        throw StoreError::from(QStringLiteral("cannot commit"), error);
-    }
+    const auto failure = runControl(QStringLiteral("COMMIT"), QStringLiteral("cannot commit"));
+    // SQLite keeps the transaction open after a failed COMMIT; PostgreSQL has ended it.
+    if (failure && m_dialect.engine == Dialect::Engine::Sqlite)
+        runControl(QStringLiteral("ROLLBACK"), {});
+    if (m_writeLock)
+        m_writeLock->unlock();
+    if (failure)
+        throw *failure;
 }
 
 void Database::rollback() {
@@ -227,9 +300,10 @@ void Database::rollback() {
         return;
     if (--m_depth > 0)
         return; // the outer transaction rolls back when the exception reaches it
-    QSqlQuery q(connection());
-    if (!q.exec(QStringLiteral("ROLLBACK")))
-        qCWarning(lcStore) << "rollback failed:" << q.lastError().text();
+    if (const auto failure = runControl(QStringLiteral("ROLLBACK"), QStringLiteral("rollback")))
+        qCWarning(lcStore) << failure->what();
+    if (m_writeLock)
+        m_writeLock->unlock();
 }
 
 std::unique_ptr<QSqlQuery> Database::newQuery() const {
@@ -242,41 +316,79 @@ std::unique_ptr<QSqlQuery> Database::newQuery() const {
     return query;
 }
 
-QSqlQuery* Database::acquire(const QString& text, Statement** entry) {
-    *entry = nullptr;
+Database::NativeStatement::NativeStatement(sqlite3_stmt* statement)
+    : stmt(statement) {
+    const int count = sqlite3_column_count(stmt);
+    columns.reserve(count);
+    for (int i = 0; i < count; ++i)
+        columns.append(QByteArray(sqlite3_column_name(stmt, i)).replace('"', ""));
+}
+
+Database::NativeStatement::~NativeStatement() {
+    sqlite3_finalize(stmt);
+}
+
+std::unique_ptr<Database::NativeStatement> Database::prepareNative(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    ++m_prepared;
+    if (sqlite3_prepare_v3(m_sqlite, utf8.constData(), int(utf8.size()),
+                           SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw StoreError::fromSqlite(QStringLiteral("cannot prepare a statement"), m_sqlite);
+    }
+    if (!stmt) // only white space or a comment
+        throw StoreError(QStringLiteral("cannot prepare a statement: it is empty"));
+    return std::make_unique<NativeStatement>(stmt);
+}
+
+Database::Statement* Database::acquire(const QString& text) {
     auto it = m_statements.find(text);
     if (it == m_statements.end()) {
         if (m_statements.size() >= size_t(kMaxCachedStatements))
             return nullptr;
-        auto query = newQuery();
-        ++m_prepared;
-        if (!query->prepare(text))
-            throw StoreError::from(QStringLiteral("cannot prepare a statement"),
-                                   query->lastError());
-        it = m_statements.emplace(text, Statement{std::move(query), false, {}}).first;
+        Statement statement;
+        if (m_sqlite) {
+            statement.native = prepareNative(text);
+        } else {
+            statement.query = newQuery();
+            ++m_prepared;
+            if (!statement.query->prepare(text))
+                throw StoreError::from(QStringLiteral("cannot prepare a statement"),
+                                       statement.query->lastError());
+        }
+        it = m_statements.emplace(text, std::move(statement)).first;
     } else if (it->second.inUse) {
         return nullptr; // the same text in use further up: that caller keeps its rows
-    } else {
+    } else if (it->second.query) {
         // Back to "nothing bound", as for a fresh statement (by name: a name may stand at
-        // several places).
+        // several places). A native statement was unbound when its last user let it go.
         for (const QString& name : std::as_const(it->second.boundNames))
             it->second.query->bindValue(name, QVariant());
     }
     it->second.inUse = true;
-    *entry = &it->second;
-    return it->second.query.get();
+    return &it->second;
 }
 
 Sql::Sql(Database& db, const QString& statement)
     : m_db(db) {
-    m_query = db.acquire(statement, &m_entry);
-    if (m_query)
+    m_entry = db.acquire(statement);
+    if (m_entry) {
+        m_query = m_entry->query.get();
+        m_native = m_entry->native.get();
         return;
-    m_own = db.newQuery();
+    }
+    if (db.m_sqlite) {
+        m_ownNative = db.prepareNative(statement);
+        m_native = m_ownNative.get();
+        return;
+    }
+    m_ownQuery = db.newQuery();
     ++db.m_prepared;
-    if (!m_own->prepare(statement))
-        throw StoreError::from(QStringLiteral("cannot prepare a statement"), m_own->lastError());
-    m_query = m_own.get();
+    if (!m_ownQuery->prepare(statement))
+        throw StoreError::from(QStringLiteral("cannot prepare a statement"),
+                               m_ownQuery->lastError());
+    m_query = m_ownQuery.get();
 }
 
 Sql::~Sql() {
@@ -284,24 +396,118 @@ Sql::~Sql() {
         return;
     // Ends the statement's read (SQLite keeps a snapshot open until then) but keeps it
     // prepared for the next caller.
-    m_query->finish();
+    if (m_native) {
+        sqlite3_reset(m_native->stmt);
+        sqlite3_clear_bindings(m_native->stmt);
+    } else {
+        m_query->finish();
+    }
     m_entry->inUse = false;
 }
 
+void Sql::failNative(const char* doing) const {
+    const QByteArray text(sqlite3_sql(m_native->stmt));
+    const StoreError error = StoreError::fromSqlite(
+        QStringLiteral("%1 (%2…)").arg(QLatin1String(doing), QString::fromUtf8(text.left(60))),
+        m_db.m_sqlite);
+    sqlite3_reset(m_native->stmt);
+    throw error;
+}
+
 Sql& Sql::bind(const QString& placeholder, const QVariant& value) {
-    if (m_entry && !m_entry->boundNames.contains(placeholder))
-        m_entry->boundNames << placeholder;
-    // A QString that happens to be null means "no text", not SQL NULL; NULL is bound as an
-    // empty QVariant on purpose.
-    if (value.typeId() == QMetaType::QString && value.toString().isNull())
-        m_query->bindValue(placeholder, QStringLiteral(""));
-    else
-        m_query->bindValue(placeholder, value);
+    if (!m_native) {
+        if (m_entry && !m_entry->boundNames.contains(placeholder))
+            m_entry->boundNames << placeholder;
+        // A QString that happens to be null means "no text", not SQL NULL; NULL is bound as an
+        // empty QVariant on purpose.
+        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+            m_query->bindValue(placeholder, QStringLiteral(""));
+        else
+            m_query->bindValue(placeholder, value);
+        return *this;
+    }
+    sqlite3_stmt* stmt = m_native->stmt;
+    if (m_rows != Rows::None) { // values change only between runs
+        sqlite3_reset(stmt);
+        m_rows = Rows::None;
+    }
+    const int index = sqlite3_bind_parameter_index(stmt, placeholder.toUtf8().constData());
+    if (index == 0)
+        throw StoreError(QStringLiteral("the statement has no placeholder %1 (%2…)")
+                             .arg(placeholder, QString::fromUtf8(sqlite3_sql(stmt)).left(60)));
+    int rc = SQLITE_OK;
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        rc = sqlite3_bind_null(stmt, index);
+        break;
+    case QMetaType::QString: {
+        // A null QString is an empty text, as above.
+        const QByteArray text = static_cast<const QString*>(value.constData())->toUtf8();
+        rc = sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        rc = sqlite3_bind_int64(stmt, index, value.toLongLong());
+        break;
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        rc = sqlite3_bind_int64(stmt, index, qint64(value.toULongLong()));
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        rc = sqlite3_bind_double(stmt, index, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray* bytes = static_cast<const QByteArray*>(value.constData());
+        rc = bytes->isNull() ? sqlite3_bind_null(stmt, index)
+                             : sqlite3_bind_blob(stmt, index, bytes->constData(),
+                                                 int(bytes->size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(stmt, index);
+            break;
+        }
+        const QByteArray text = value.toString().toUtf8();
+        rc = sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK)
+        failNative("cannot bind a value");
     return *this;
+}
+
+bool Sql::step() {
+    switch (sqlite3_step(m_native->stmt)) {
+    case SQLITE_ROW:
+        return true;
+    case SQLITE_DONE:
+        return false;
+    default:
+        failNative("statement failed");
+    }
 }
 
 Sql& Sql::exec() {
     ++m_db.m_executed;
+    if (m_native) {
+        sqlite3_reset(m_native->stmt);
+        m_rows = Rows::None;
+        // The first step runs the statement; its row, if any, is the first `next` returns.
+        m_rows = step() ? Rows::First : Rows::Done;
+        return *this;
+    }
     if (!m_query->exec())
         throw StoreError::from(
             QStringLiteral("statement failed (%1…)").arg(m_query->lastQuery().left(60)),
@@ -309,7 +515,79 @@ Sql& Sql::exec() {
     return *this;
 }
 
+bool Sql::next() {
+    if (!m_native)
+        return m_query->next();
+    switch (m_rows) {
+    case Rows::First:
+        m_rows = Rows::Reading;
+        return true;
+    case Rows::Reading:
+        if (step())
+            return true;
+        m_rows = Rows::Done;
+        return false;
+    case Rows::None:
+    case Rows::Done:
+        return false;
+    }
+    return false;
+}
+
+QVariant Sql::value(int index) const {
+    if (!m_native)
+        return m_query->value(index);
+    if (m_rows != Rows::Reading || index < 0 || index >= m_native->columns.size())
+        return {};
+    sqlite3_stmt* stmt = m_native->stmt;
+    // The types QtSql's SQLite driver gives, so that both paths read alike.
+    switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(stmt, index)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, index));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        const void* data = sqlite3_column_blob(stmt, index);
+        return QVariant(QByteArray(static_cast<const char*>(data),
+                                   sqlite3_column_bytes(stmt, index)));
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, index)));
+    }
+    }
+}
+
+QVariant Sql::value(const char* column) const {
+    if (!m_native)
+        return m_query->value(QLatin1String(column));
+    const QList<QByteArray>& columns = m_native->columns;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (qstricmp(columns[i].constData(), column) == 0)
+            return value(int(i));
+    }
+    qCWarning(lcStore) << "no column" << column << "in" << sqlite3_sql(m_native->stmt);
+    return {};
+}
+
+int Sql::rowsAffected() const {
+    return m_native ? sqlite3_changes(m_db.m_sqlite) : m_query->numRowsAffected();
+}
+
 qint64 Sql::insertedId() {
+    if (m_native) {
+        if (!next())
+            throw StoreError(
+                QStringLiteral("an insert whose id is needed must end with RETURNING id"));
+        const qint64 id = sqlite3_column_int64(m_native->stmt, 0);
+        // Done with it: an INSERT … RETURNING not stepped to its end is still a write under
+        // way on the connection.
+        sqlite3_reset(m_native->stmt);
+        m_rows = Rows::Done;
+        return id;
+    }
     if (!m_query->isSelect() || !m_query->next())
         throw StoreError(QStringLiteral("an insert whose id is needed must end with RETURNING id"));
     const qint64 id = m_query->value(0).toLongLong();

@@ -10,11 +10,15 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
 struct ServerConfig;
+struct sqlite3;
+struct sqlite3_stmt;
 struct PostgresTarget;
+class QMutex;
 class QSqlError;
 
 class StoreError : public std::runtime_error {
@@ -30,12 +34,15 @@ public:
         , m_kind(kind) {}
     /// Classifies an error of the driver; `context` says what was being done.
     static StoreError from(const QString& context, const QSqlError& error);
+    /// The same for the last error of a SQLite connection used directly.
+    static StoreError fromSqlite(const QString& context, sqlite3* db);
 
     bool isConflict() const { return m_kind == Kind::Conflict; }
     bool isRetry() const { return m_kind == Kind::Retry; }
     bool isDuplicate() const { return m_kind == Kind::Duplicate; }
 
 private:
+    static Kind kindOf(const QString& state, const QString& text);
     Kind m_kind;
 };
 
@@ -167,6 +174,11 @@ public:
         }
     }
 
+    /// A lock that the connections of one process to one SQLite file hold for each write
+    /// transaction, so that they queue for the file's write lock here instead of polling it.
+    /// Set before the first write; not for PostgreSQL, whose writers do not exclude each other.
+    void setWriteLock(QMutex* lock) { m_writeLock = lock; }
+
     /// Runs schema statements (a migration file) as they are, without preparing them.
     void execScript(const QString& script);
 
@@ -181,8 +193,20 @@ public:
 
 private:
     friend class Sql;
+    /// A statement of SQLite's own interface: prepared once, reset and unbound for each use.
+    /// QtSql's SQLite driver rebuilds the description of every column and converts every
+    /// value through UTF-16 on each run, which cost more than the statement itself.
+    struct NativeStatement {
+        explicit NativeStatement(sqlite3_stmt* statement);
+        ~NativeStatement();
+        NativeStatement(const NativeStatement&) = delete;
+        NativeStatement& operator=(const NativeStatement&) = delete;
+        sqlite3_stmt* stmt;
+        QList<QByteArray> columns; // the result's column names, as QSqlRecord would name them
+    };
     struct Statement {
-        std::unique_ptr<QSqlQuery> query;
+        std::unique_ptr<QSqlQuery> query;          // PostgreSQL (and SQLite without its handle)
+        std::unique_ptr<NativeStatement> native;   // SQLite
         bool inUse = false;
         QStringList boundNames; // every placeholder a caller has bound, to unbind for the next
     };
@@ -193,16 +217,24 @@ private:
     void commit();
     void rollback();
     void execDirect(const QString& statement);
+    /// COMMIT or ROLLBACK; the engine's refusal, if it refused.
+    std::optional<StoreError> runControl(const QString& statement, const QString& context);
     void beginRead();
     /// Ends a read: the transaction `read` began when `own`.
     void endRead(bool own);
     std::unique_ptr<QSqlQuery> newQuery() const;
-    /// The prepared statement for `text`, prepared on first use; a fresh one when the cached
-    /// one is still in use by an enclosing caller.
-    QSqlQuery* acquire(const QString& text, Statement** entry);
+    /// `text` prepared through SQLite's own interface.
+    std::unique_ptr<NativeStatement> prepareNative(const QString& text);
+    /// Takes the connection's SQLite handle when it is safe to call SQLite directly.
+    void adoptSqliteHandle();
+    /// The prepared statement for `text`, prepared on first use; null when the cached one is
+    /// still in use by an enclosing caller.
+    Statement* acquire(const QString& text);
 
     QString m_name;
     Dialect m_dialect;
+    sqlite3* m_sqlite = nullptr; // the open connection's handle, when statements go to it
+    QMutex* m_writeLock = nullptr;
     int m_depth = 0;
     int m_reading = 0;
     // Node-based, so a statement stays where it is while later ones are added.
@@ -223,19 +255,29 @@ public:
 
     Sql& bind(const QString& placeholder, const QVariant& value);
     Sql& exec();
-    bool next() { return m_query->next(); }
-    QVariant value(const char* column) const { return m_query->value(QLatin1String(column)); }
-    QVariant value(int index) const { return m_query->value(index); }
+    /// Moves to the next row of the result; false after the last.
+    bool next();
+    /// A column of the current row by name (the first of that name) or by position. SQL NULL
+    /// is a null QVariant of type QString; whole numbers are qint64, texts QString.
+    QVariant value(const char* column) const;
+    QVariant value(int index) const;
     /// The id of the row an `INSERT … RETURNING id` made (the only form both engines share).
     qint64 insertedId();
-    int rowsAffected() const { return m_query->numRowsAffected(); }
+    int rowsAffected() const;
 
     /// A JSON array text of ids for a placeholder of `Dialect::inIds`.
     static QString idList(const QList<qint64>& ids);
 
 private:
+    [[noreturn]] void failNative(const char* doing) const;
+    /// Steps the native statement: true on a row, false at the end; throws on an error.
+    bool step();
+
     Database& m_db;
-    Database::Statement* m_entry = nullptr; // null when the query is our own
-    std::unique_ptr<QSqlQuery> m_own;
-    QSqlQuery* m_query = nullptr;
+    Database::Statement* m_entry = nullptr; // null when the statement is our own
+    std::unique_ptr<QSqlQuery> m_ownQuery;
+    std::unique_ptr<Database::NativeStatement> m_ownNative;
+    QSqlQuery* m_query = nullptr;               // one of these two is set
+    Database::NativeStatement* m_native = nullptr;
+    enum class Rows { None, First, Reading, Done } m_rows = Rows::None;
 };

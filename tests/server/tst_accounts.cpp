@@ -7,6 +7,10 @@
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <thread>
+#include <vector>
 
 using Form = QList<QPair<QString, QString>>;
 
@@ -81,7 +85,10 @@ class Accounts : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         TESMOR_REQUIRE_TEST_ENGINE();
-        QVERIFY2(server.prepare(), server.log().constData());
+        // Four threads answer requests whatever the machine, so that parallel requests meet on
+        // different threads.
+        QVERIFY2(server.prepare(QStringLiteral("[server]\nserving_threads = 4\n")),
+                 server.log().constData());
         QVERIFY2(server.start(), server.log().constData());
     }
 
@@ -491,6 +498,35 @@ private Q_SLOTS:
         QCOMPARE(spoofed.status, 200);
         const QString token = spoofed.envelope.value("data").toObject().value("token").toString();
         secrets << token;
+    }
+
+    void parallelGuessesAreCheckedAtMostFiveTimes() {
+        // Twelve wrong guesses from one address at once: the checks under way count toward the
+        // limit on whichever thread they run, so no more than five are ever checked.
+        const QString guess = QStringLiteral("parallel-guess");
+        secrets << guess;
+        const QByteArray request =
+            rawPost("/app/facility/api/v1/authentication/login",
+                    encodeForm({{"phoneNumber", manager()}, {"password", guess},
+                                {"deviceInfo", "{}"}}));
+        std::array<int, 12> statuses{};
+        std::vector<std::thread> clients;
+        for (size_t i = 0; i < statuses.size(); ++i) {
+            clients.emplace_back([&, i] {
+                statuses[i] = rawExchange(server.base(), request,
+                                          QHostAddress(QStringLiteral("127.0.0.20")), 30000)
+                                  .status;
+            });
+        }
+        for (std::thread& client : clients)
+            client.join();
+        const auto checked = std::count(statuses.begin(), statuses.end(), 401);
+        const auto refused = std::count(statuses.begin(), statuses.end(), 429);
+        QVERIFY2(checked >= 1 && checked <= 5, qPrintable(QString::number(checked)));
+        QCOMPARE(checked + refused, qsizetype(statuses.size()));
+        QVERIFY(failuresOf(manager()) <= 5);
+        // The manager's own sign-in clears the phone's failures again.
+        QCOMPARE(signInFrom("127.0.0.21", manager(), password()).status, 200);
     }
 
     void noSecretInTheLog() {

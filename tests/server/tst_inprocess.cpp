@@ -38,6 +38,7 @@ class InProcess : public QObject {
     std::unique_ptr<Database> db;
     std::unique_ptr<FacilityClock> clock;
     std::unique_ptr<SmsGateway> sms;
+    std::unique_ptr<SharedServing> shared;
     std::unique_ptr<ServerContext> context;
     std::unique_ptr<HttpServer> server;
     QNetworkAccessManager network;
@@ -143,7 +144,8 @@ private Q_SLOTS:
             scalar(QStringLiteral("SELECT id FROM employees WHERE phone = '%1'").arg(kStaffPhone));
 
         sms = SmsGateway::create(config);
-        context = std::make_unique<ServerContext>(config, *db, *sms);
+        shared = std::make_unique<SharedServing>(config);
+        context = std::make_unique<ServerContext>(config, *db, *sms, *shared);
         server = std::make_unique<HttpServer>();
         registerEndpoints(*server, *context);
         port = server->start(QHostAddress::LocalHost, 0, {}, {}, &error);
@@ -155,13 +157,13 @@ private Q_SLOTS:
         // sign-in waits in it, and everything after it is told the server is busy.
         QSemaphore gate;
         QSemaphore holding;
-        context->hashing.start([&] {
+        shared->hashing.start([&] {
             holding.release();
             gate.acquire();
         });
         holding.acquire();
         QNetworkReply* waiting = signIn(QStringLiteral("a wrong guess"));
-        QTRY_COMPARE(context->hashingQueued, 1);
+        QTRY_COMPARE(shared->hashingQueued.load(), 1);
         for (int i = 0; i < 5; ++i) {
             const Answer busy = wait(signIn(kOwnerPassword));
             QCOMPARE(busy.status, 503);

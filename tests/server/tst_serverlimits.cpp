@@ -102,8 +102,9 @@ class ServerLimits : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // Three threads take connections: the cap holds for all of them together.
         QVERIFY2(server.prepare(QStringLiteral("[server]\nidle_timeout = 6\nrequest_timeout = 2\n"
-                                               "max_connections = 12\n")),
+                                               "max_connections = 12\nserving_threads = 3\n")),
                  server.log().constData());
         QVERIFY2(server.start(), server.log().constData());
     }

@@ -178,6 +178,47 @@ private Q_SLOTS:
         QVERIFY(again.value(0).isNull());
     }
 
+    void valuesComeBackAsTheyWereBound_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("bound");
+        QTest::addColumn<bool>("isNull");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole number past 2^53")
+            << "whole" << QVariant(qint64(9007199254740993)) << false << "9007199254740993";
+        QTest::newRow("negative") << "whole" << QVariant(-42) << false << "-42";
+        QTest::newRow("text beyond ASCII") << "words" << QVariant(QStringLiteral("Zawadi — ñ 🌍"))
+                                           << false << QStringLiteral("Zawadi — ñ 🌍");
+        QTest::newRow("empty text") << "words" << QVariant(QStringLiteral("")) << false << "";
+        QTest::newRow("a null QString is no text, not NULL")
+            << "words" << QVariant(QString()) << false << "";
+        QTest::newRow("NULL") << "words" << QVariant() << true << "";
+        QTest::newRow("fraction") << "share" << QVariant(2.5) << false << "2.5";
+    }
+    void valuesComeBackAsTheyWereBound() {
+        QFETCH(QString, column);
+        QFETCH(QVariant, bound);
+        QFETCH(bool, isNull);
+        QFETCH(QString, text);
+        db->execScript(QStringLiteral("CREATE TABLE IF NOT EXISTS kinds (id BIGINT, whole "
+                                      "BIGINT, words TEXT, share DOUBLE PRECISION)"));
+        ++serial;
+        Sql(*db, QStringLiteral("INSERT INTO kinds (id, %1) VALUES (:id, :v)").arg(column))
+            .bind(QStringLiteral(":id"), serial)
+            .bind(QStringLiteral(":v"), bound)
+            .exec();
+        Sql q(*db, QStringLiteral("SELECT whole, words, share FROM kinds WHERE id = :id"));
+        q.bind(QStringLiteral(":id"), serial).exec();
+        QVERIFY(q.next());
+        // By name, in any case, and by position.
+        const QVariant byName = q.value(column.toUpper().toLatin1().constData());
+        const int position = QStringList{"whole", "words", "share"}.indexOf(column);
+        for (const QVariant& value : {byName, q.value(position)}) {
+            QCOMPARE(value.isNull(), isNull);
+            QCOMPARE(value.toString(), text);
+        }
+        QVERIFY(!q.next());
+    }
+
     void aListCostsAFixedNumberOfStatements() {
         const qint64 f = addFacility();
         const qint64 single = addRate(f, QStringLiteral("Single"), 4500000);
