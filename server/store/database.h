@@ -1,7 +1,9 @@
 #pragma once
 // The store's connection to its database (SQLite or PostgreSQL): opening, the SQL dialect,
-// statements prepared once per connection and reused, and transactions. Every store error is a
-// StoreError, so one place turns it into an answer.
+// statements prepared once per connection and reused, and transactions. QtSql opens the
+// connection; on SQLite the statements then run through SQLite's own interface on its handle.
+// A connection belongs to the thread that opened it. Every store error is a StoreError, so one
+// place turns it into an answer.
 
 #include <QList>
 #include <QSqlDatabase>
