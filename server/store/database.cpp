@@ -11,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <dlfcn.h>
+#include <mutex>
 #include <sqlite3.h>
 
 Q_LOGGING_CATEGORY(lcStore, "tesmor.store")
@@ -59,6 +60,15 @@ bool driverSharesOurSqlite(const QSqlDriver* driver) {
     const void* theirs = dlsym(plugin, "sqlite3_prepare_v3");
     dlclose(plugin);
     return theirs == reinterpret_cast<const void*>(&sqlite3_prepare_v3);
+}
+
+/// Before SQLite's first connection: no statistics of memory use, which SQLite keeps under
+/// one lock for the whole process that every allocation of every connection takes. With
+/// connections on several threads that lock was the most contended in the server.
+void configureSqliteOnce() {
+    static std::once_flag once;
+    // Refused (and harmless) when something in the process opened SQLite before.
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 }
 } // namespace
 
@@ -120,6 +130,7 @@ std::unique_ptr<Database> Database::openSqlite(const QString& path, QString* err
             QStringLiteral("The database folder %1 cannot be created.").arg(info.absolutePath());
         return nullptr;
     }
+    configureSqliteOnce();
     std::unique_ptr<Database> store(new Database(nextConnectionName(), Dialect::Engine::Sqlite));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), store->m_name);
