@@ -225,12 +225,11 @@ int serveWithWorkers(const ServerConfig& config, int workers) {
 class ServingThread : public QThread {
 public:
     ServingThread(const ServerConfig& config, SharedServing& shared, ServerLimits limits,
-                  quint16 port, int listener)
+                  quint16 port)
         : m_config(config)
         , m_shared(shared)
         , m_limits(std::move(limits))
-        , m_port(port)
-        , m_listener(listener) {}
+        , m_port(port) {}
     ~ServingThread() override {
         stopServing();
         wait();
@@ -274,7 +273,7 @@ protected:
         server.setTrustedProxies(m_config.trustedProxies);
         registerEndpoints(server, context);
         if (server.start(m_config.listenAddress, m_port, m_config.tlsCert, m_config.tlsKey, &error,
-                         false, m_listener) == 0) {
+                         true) == 0) {
             m_ready.set_value(error);
             return;
         }
@@ -293,7 +292,6 @@ private:
     SharedServing& m_shared;
     ServerLimits m_limits;
     quint16 m_port;
-    int m_listener;
     std::promise<QString> m_ready;
     QMutex m_mutex;
     HttpServer* m_server = nullptr; // while the thread serves
@@ -322,17 +320,21 @@ int serve(const ServerConfig& config, quint16 workerPort = 0) {
     registerEndpoints(server, context);
     if (workerPort != 0)
         RequestLog::instance().setTag('[' + QByteArray::number(::getpid()) + "] ");
-    // The workers of `serve --workers N` each listen on the port (SO_REUSEPORT), and the kernel
-    // spreads the connections over them; the threads of a process accept from its one socket.
+    // Every thread of every worker listens on the port with SO_REUSEPORT, and the kernel spreads
+    // the connections evenly over them (threads accepting from one socket took them unevenly:
+    // whichever was woken first took every connection waiting). A port that something else
+    // holds is refused first, as it would be without sharing.
+    const bool share = workerPort != 0 || threads > 1;
+    if (workerPort == 0 && share && !portIsFree(config.listenAddress, config.listenPort, &error))
+        return fail(error);
     const quint16 port =
         server.start(config.listenAddress, workerPort != 0 ? workerPort : config.listenPort,
-                     config.tlsCert, config.tlsKey, &error, workerPort != 0);
+                     config.tlsCert, config.tlsKey, &error, share);
     if (port == 0)
         return fail(error);
     std::vector<std::unique_ptr<ServingThread>> more;
     for (int i = 1; i < threads; ++i) {
-        more.push_back(std::make_unique<ServingThread>(config, shared, limits, port,
-                                                       server.listeningDescriptor()));
+        more.push_back(std::make_unique<ServingThread>(config, shared, limits, port));
         if (!more.back()->startServing(&error))
             return fail(QStringLiteral("A serving thread could not start: %1").arg(error));
     }

@@ -13,7 +13,6 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -213,9 +212,42 @@ int bindSharedPort(const QHostAddress& address, quint16 port, bool listen, quint
     return fd;
 }
 
+bool portIsFree(const QHostAddress& address, quint16 port, QString* error) {
+    if (port == 0)
+        return true;
+    const bool v6 = address.protocol() == QAbstractSocket::IPv6Protocol;
+    const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return true; // the real bind reports what is wrong
+    sockaddr_storage storage = {};
+    socklen_t length = 0;
+    if (v6) {
+        auto* in6 = reinterpret_cast<sockaddr_in6*>(&storage);
+        in6->sin6_family = AF_INET6;
+        in6->sin6_port = htons(port);
+        const Q_IPV6ADDR raw = address.toIPv6Address();
+        std::memcpy(&in6->sin6_addr, &raw, sizeof raw);
+        length = sizeof *in6;
+    } else {
+        auto* in4 = reinterpret_cast<sockaddr_in*>(&storage);
+        in4->sin_family = AF_INET;
+        in4->sin_port = htons(port);
+        in4->sin_addr.s_addr = htonl(address.toIPv4Address());
+        length = sizeof *in4;
+    }
+    // Without SO_REUSEPORT: refused while any socket holds the port, shared or not.
+    const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) == 0;
+    if (!free)
+        *error = QStringLiteral("Cannot listen on %1:%2: %3")
+                     .arg(address.toString())
+                     .arg(port)
+                     .arg(QString::fromLocal8Bit(::strerror(errno)));
+    ::close(fd);
+    return free;
+}
+
 quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QString& certFile,
-                          const QString& keyFile, QString* error, bool sharePort,
-                          int sharedListener) {
+                          const QString& keyFile, QString* error, bool sharePort) {
     ServerLimits limits = m_limits;
     limits.connection.maxRequestBytes = kMaxBodyBytes + kMaxHeaderBytes;
     auto* listener = new GuardedTcpServer(limits, this);
@@ -245,18 +277,7 @@ quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QStri
         tls.setProtocol(QSsl::TlsV1_2OrLater);
         listener->setTls(tls);
     }
-    if (sharedListener >= 0) {
-        const int fd = ::fcntl(sharedListener, F_DUPFD_CLOEXEC, 0);
-        if (fd < 0 || !listener->setSocketDescriptor(fd)) {
-            if (fd >= 0)
-                ::close(fd);
-            *error = QStringLiteral("Cannot listen on %1:%2 with a second thread.")
-                         .arg(address.toString())
-                         .arg(port);
-            delete listener;
-            return 0;
-        }
-    } else if (sharePort) {
+    if (sharePort) {
         quint16 bound = 0;
         const int fd = bindSharedPort(address, port, true, &bound, error);
         if (fd < 0 || !listener->setSocketDescriptor(fd)) {
@@ -279,14 +300,6 @@ quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QStri
     bind(listener);
     m_listeners.append(listener);
     return listener->serverPort();
-}
-
-int HttpServer::listeningDescriptor() const {
-    for (const auto& listener : m_listeners) {
-        if (listener && listener->isListening())
-            return int(listener->socketDescriptor());
-    }
-    return -1;
 }
 
 void HttpServer::stop(std::function<void()> done) {

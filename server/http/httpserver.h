@@ -50,6 +50,10 @@ QHostAddress clientAddress(const QHostAddress& peer, const QByteArray& forwarded
 int bindSharedPort(const QHostAddress& address, quint16 port, bool listen, quint16* bound,
                    QString* error);
 
+/// Whether nothing listens on `address`:`port` yet, shared or not (port 0 is always free);
+/// false with `error` when something does.
+bool portIsFree(const QHostAddress& address, quint16 port, QString* error);
+
 /// Calls the client back exactly once; safe to call after the client went away.
 using Respond = std::function<void(Reply)>;
 using Handler = std::function<void(const Request&, Respond)>;
@@ -111,13 +115,8 @@ public:
     /// Listens; returns the port, or 0 with a one-line `error`.
     /// With `sharePort` the socket is opened with SO_REUSEPORT, so that the workers of one
     /// `serve --workers N` listen on the same port and the kernel spreads the connections.
-    /// With a `sharedListener` (another thread's `listeningDescriptor`) this server accepts
-    /// from that socket too: whichever thread is free takes the next connection.
     quint16 start(const QHostAddress& address, quint16 port, const QString& certFile,
-                  const QString& keyFile, QString* error, bool sharePort = false,
-                  int sharedListener = -1);
-    /// The socket the first listener accepts from, or -1.
-    int listeningDescriptor() const;
+                  const QString& keyFile, QString* error, bool sharePort = false);
     /// Stops taking connections; `done` runs when every answer under way has been written.
     void stop(std::function<void()> done);
     int answersUnderWay() const { return m_underWay; }
