@@ -340,11 +340,15 @@ void ClientConnection::armTimer() {
         if (!answersBeingWorkedOut())
             deadline = std::min(deadline, m_lastProgress + m_limits.idleTimeoutMs);
     }
-    if (deadline == never) {
-        m_timer.stop();
+    // A timer already set to fire no later than needed is left alone: restarting it for each
+    // step of each request cost more than the request's own work. When it fires early,
+    // onTimer finds nothing due and sets it again.
+    if (deadline == never || (m_timer.isActive() && m_timerDue <= deadline))
         return;
-    }
-    m_timer.start(int(std::clamp<qint64>(deadline - nowMs() + 1, 0, 24 * 3600 * 1000)));
+    const qint64 now = nowMs();
+    const qint64 wait = std::clamp<qint64>(deadline - now + 1, 0, 24 * 3600 * 1000);
+    m_timerDue = now + wait;
+    m_timer.start(int(wait));
 }
 
 void ClientConnection::onTimer() {

@@ -113,4 +113,5 @@ private:
     qint64 m_lingerUntil = 0;
     qint64 m_lastProgress = 0;
     QTimer m_timer;
+    qint64 m_timerDue = 0; // when m_timer fires, while it is active
 };

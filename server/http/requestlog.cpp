@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <cerrno>
 #include <chrono>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +67,10 @@ void RequestLog::flush() {
 void RequestLog::run() {
     std::vector<Entry> batch;
     QByteArray out;
+    // The local time of a second is worked out once for all its lines: converting each line's
+    // time looked the time zone up again every time.
+    qint64 second = std::numeric_limits<qint64>::min();
+    QByteArray secondText;
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait_for(lock, kRound,
@@ -76,9 +81,19 @@ void RequestLog::run() {
         lock.unlock();
         out.clear();
         for (const Entry& entry : batch) {
-            out += QDateTime::fromMSecsSinceEpoch(entry.atMs)
-                       .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
-                       .toLatin1();
+            const qint64 atSecond = entry.atMs >= 0 ? entry.atMs / 1000 : (entry.atMs - 999) / 1000;
+            if (atSecond != second) {
+                second = atSecond;
+                secondText = QDateTime::fromSecsSinceEpoch(second)
+                                 .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+                                 .toLatin1();
+            }
+            const int ms = int(entry.atMs - second * 1000);
+            out += secondText;
+            out += '.';
+            out += char('0' + ms / 100);
+            out += char('0' + ms / 10 % 10);
+            out += char('0' + ms % 10);
             out += " tesmor.http ";
             out += m_tag;
             out += entry.text;
