@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <atomic>
 #include <sodium.h>
 
 Q_LOGGING_CATEGORY(lcSms, "tesmor.sms")
@@ -29,9 +30,14 @@ void SpoolSmsGateway::send(const QString& phone, const QString& text, Done done)
     ok = ok &&
          QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (ok) {
+        // Names sort in the order the messages were written: by the time, then by a count of
+        // this process (two messages of one millisecond), then a random part that keeps the
+        // names of several processes apart.
+        static std::atomic<quint64> written{0};
         const QString name =
-            QStringLiteral("%1-%2.sms")
+            QStringLiteral("%1-%2-%3.sms")
                 .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzz")))
+                .arg(qulonglong(++written), 12, 10, QLatin1Char('0'))
                 .arg(randombytes_random(), 8, 16, QLatin1Char('0'));
         QSaveFile file(dir.filePath(name));
         ok = file.open(QIODevice::WriteOnly);
