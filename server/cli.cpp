@@ -22,8 +22,8 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QThread>
-#include <future>
 #include <csignal>
+#include <future>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/socket.h>

@@ -165,6 +165,26 @@ void HttpServer::addRoute(const QByteArray& method, const QString& path, Handler
     m_routes.append({method, path, prefix, std::move(handler)});
 }
 
+namespace {
+/// `address`:`port` as the system's socket functions take it; returns its length.
+socklen_t socketAddress(const QHostAddress& address, quint16 port, sockaddr_storage* storage) {
+    *storage = {};
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        auto* in6 = reinterpret_cast<sockaddr_in6*>(storage);
+        in6->sin6_family = AF_INET6;
+        in6->sin6_port = htons(port);
+        const Q_IPV6ADDR raw = address.toIPv6Address();
+        std::memcpy(&in6->sin6_addr, &raw, sizeof raw);
+        return sizeof *in6;
+    }
+    auto* in4 = reinterpret_cast<sockaddr_in*>(storage);
+    in4->sin_family = AF_INET;
+    in4->sin_port = htons(port);
+    in4->sin_addr.s_addr = htonl(address.toIPv4Address());
+    return sizeof *in4;
+}
+} // namespace
+
 int bindSharedPort(const QHostAddress& address, quint16 port, bool listen, quint16* bound,
                    QString* error) {
     const bool v6 = address.protocol() == QAbstractSocket::IPv6Protocol;
@@ -185,21 +205,7 @@ int bindSharedPort(const QHostAddress& address, quint16 port, bool listen, quint
         ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
         return failed("SO_REUSEPORT");
     sockaddr_storage storage = {};
-    socklen_t length = 0;
-    if (v6) {
-        auto* in6 = reinterpret_cast<sockaddr_in6*>(&storage);
-        in6->sin6_family = AF_INET6;
-        in6->sin6_port = htons(port);
-        const Q_IPV6ADDR raw = address.toIPv6Address();
-        std::memcpy(&in6->sin6_addr, &raw, sizeof raw);
-        length = sizeof *in6;
-    } else {
-        auto* in4 = reinterpret_cast<sockaddr_in*>(&storage);
-        in4->sin_family = AF_INET;
-        in4->sin_port = htons(port);
-        in4->sin_addr.s_addr = htonl(address.toIPv4Address());
-        length = sizeof *in4;
-    }
+    socklen_t length = socketAddress(address, port, &storage);
     if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0)
         return failed("bind");
     if (listen && ::listen(fd, SOMAXCONN) != 0)
@@ -220,21 +226,7 @@ bool portIsFree(const QHostAddress& address, quint16 port, QString* error) {
     if (fd < 0)
         return true; // the real bind reports what is wrong
     sockaddr_storage storage = {};
-    socklen_t length = 0;
-    if (v6) {
-        auto* in6 = reinterpret_cast<sockaddr_in6*>(&storage);
-        in6->sin6_family = AF_INET6;
-        in6->sin6_port = htons(port);
-        const Q_IPV6ADDR raw = address.toIPv6Address();
-        std::memcpy(&in6->sin6_addr, &raw, sizeof raw);
-        length = sizeof *in6;
-    } else {
-        auto* in4 = reinterpret_cast<sockaddr_in*>(&storage);
-        in4->sin_family = AF_INET;
-        in4->sin_port = htons(port);
-        in4->sin_addr.s_addr = htonl(address.toIPv4Address());
-        length = sizeof *in4;
-    }
+    socklen_t length = socketAddress(address, port, &storage);
     // Without SO_REUSEPORT: refused while any socket holds the port, shared or not.
     const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) == 0;
     if (!free)
