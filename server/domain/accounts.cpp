@@ -126,11 +126,6 @@ bool ChecksUnderWay::claim(const QString& key, int allowed) {
     return true;
 }
 
-int ChecksUnderWay::count(const QString& key) const {
-    QMutexLocker lock(&m_mutex);
-    return m_counts.value(key);
-}
-
 void ChecksUnderWay::release(const QString& key) {
     QMutexLocker lock(&m_mutex);
     const auto it = m_counts.find(key);
@@ -150,8 +145,7 @@ std::optional<Refusal> Accounts::guardPair(const QString& phone, const QString& 
                                            int* recentOut) {
     const qint64 now = m_clock.nowMs();
     // The newest five failures of the pair: when they all fall within the window, the pair is
-    // locked for the window after the newest of them. Checks still under way count as failures
-    // so that parallel requests cannot slip past the limit.
+    // locked for the window after the newest of them.
     Sql q(m_db, QStringLiteral("SELECT failed_at FROM sign_in_failures WHERE phone = :p AND "
                                "client_address = :a ORDER BY failed_at DESC LIMIT :n"));
     q.bind(QStringLiteral(":p"), phone)
@@ -172,12 +166,7 @@ std::optional<Refusal> Accounts::guardPair(const QString& phone, const QString& 
                        QStringLiteral("Too many failed sign-in attempts for this phone number. "
                                       "Please wait 15 minutes and try again.")};
     }
-    if (recentOut)
-        *recentOut = recent;
-    if (recent + m_underWay.count(phone + u'|' + address) >= kMaxFailures) {
-        return Refusal{429, QStringLiteral("Another sign-in for this phone number is under way. "
-                                           "Please try again in a moment.")};
-    }
+    *recentOut = recent;
     return std::nullopt;
 }
 

@@ -38,11 +38,10 @@ public:
     QRecursiveMutex& order() { return m_mutex; }
     /// Counts one more check of `key` unless `allowed` checks of it are under way already.
     bool claim(const QString& key, int allowed);
-    int count(const QString& key) const;
     void release(const QString& key);
 
 private:
-    mutable QRecursiveMutex m_mutex;
+    QRecursiveMutex m_mutex;
     QHash<QString, int> m_counts;
 };
 
@@ -143,11 +142,12 @@ public:
 
 private:
     QString openSession(qint64 employeeId, const QString& deviceInfo);
-    /// Refuses when the pair is locked out or has as many checks under way as it has tries left.
-    /// `recent` is set to the pair's failures within the lockout window.
-    std::optional<Refusal> guardPair(const QString& phone, const QString& address,
-                                     int* recent = nullptr);
-    /// Counts a check of the pair as under way, unless that would reach the limit.
+    /// Refuses when the pair is locked out; else sets `recent` to the pair's failures within the
+    /// lockout window.
+    std::optional<Refusal> guardPair(const QString& phone, const QString& address, int* recent);
+    /// Counts a check of the pair as under way, unless the checks under way and the `recent`
+    /// failures already reach the limit: checks under way count as failures, so that parallel
+    /// requests cannot slip past it.
     std::optional<Refusal> claimPair(const QString& phone, const QString& address, int recent);
     void recordFailure(const QString& phone, const QString& address);
     /// Sets the password, drops a waiting reset password and ends every session (inside a write).

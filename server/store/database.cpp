@@ -274,22 +274,12 @@ void Database::begin() {
         return; // nested work joins the outer transaction
     if (m_writeLock)
         m_writeLock->lock();
-    if (m_sqlite) {
-        // Native, so that the error keeps its kind (a busy database is not a conflict).
-        if (sqlite3_exec(m_sqlite, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            m_depth = 0;
-            if (m_writeLock)
-                m_writeLock->unlock();
-            throw StoreError::fromSqlite(QStringLiteral("cannot start a transaction"), m_sqlite);
-        }
-        return;
-    }
-    QSqlQuery q(connection());
-    if (!q.exec(m_dialect.beginWrite())) {
+    if (const auto failure =
+            runControl(m_dialect.beginWrite(), QStringLiteral("cannot start a transaction"))) {
         m_depth = 0;
         if (m_writeLock)
             m_writeLock->unlock();
-        throw StoreError::from(QStringLiteral("cannot start a transaction"), q.lastError());
+        throw *failure;
     }
 }
 

@@ -219,7 +219,7 @@ private:
     void commit();
     void rollback();
     void execDirect(const QString& statement);
-    /// COMMIT or ROLLBACK; the engine's refusal, if it refused.
+    /// BEGIN, COMMIT or ROLLBACK; the engine's refusal, if it refused.
     std::optional<StoreError> runControl(const QString& statement, const QString& context);
     void beginRead();
     /// Ends a read: the transaction `read` began when `own`.
