@@ -17,6 +17,16 @@
 
 namespace {
 
+/// Every write that books nights of a room takes the room's lock first (see Dialect::lockRow),
+/// so racing desks queue for it and the one that loses finds the winner's booking.
+void lockRoom(Database& db, qint64 roomId) {
+    if (db.dialect().lockRow().isEmpty())
+        return;
+    Sql(db, QStringLiteral("SELECT id FROM rooms WHERE id = :id") + db.dialect().lockRow())
+        .bind(QStringLiteral(":id"), roomId)
+        .exec();
+}
+
 /// The facility's longest stay, so that every search over stays is bounded on both sides.
 const QString kLongestStay = QStringLiteral(
     "(SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM bookings WHERE facility_id = :f)");
@@ -405,6 +415,7 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
             room = readRoom(m_db, actor.facilityId, b.roomId);
             if (const auto refusal = roomRefused(room, b.rateId, rate->name))
                 return *refusal;
+            lockRoom(m_db, room->id);
             const qint64 total = rate->priceCents * stay.nights.count;
             if (!b.discount && *cost != total)
                 return Refusal{400, QStringLiteral("The cost TZS %1 is not the price of the stay, "
@@ -534,6 +545,7 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
                 return Refusal{409, QStringLiteral("Booking %1 is %2; only the stay of a "
                                                    "checked-in guest can be extended.")
                                         .arg(booking->identity, booking->status)};
+            lockRoom(m_db, booking->roomId);
             if (booking->stayDuration + *days > stays::kMaxNights)
                 return Refusal{
                     400,
@@ -613,6 +625,7 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
             room = readRoom(m_db, actor.facilityId, n.roomId);
             if (const auto refusal = roomRefused(room, booking->rateId, rateName))
                 return *refusal;
+            lockRoom(m_db, room->id);
             const auto [start, end] = stays::span(
                 m_clock, stay.nights, facilityCheckout(m_db, actor.facilityId), stay.checkIn);
             const QList<qint64> ids =
@@ -705,6 +718,7 @@ Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, q
             if (room->id == booking->roomId)
                 return Refusal{409, QStringLiteral("Booking %1 is in room %2 already.")
                                         .arg(booking->identity, room->name)};
+            lockRoom(m_db, room->id);
             // The whole stay moves, nights already spent included: a live booking of the new
             // room on one of them (a guest not yet checked out) is in the way as well.
             const qint64 now = m_clock.nowMs();

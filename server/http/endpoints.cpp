@@ -142,10 +142,8 @@ void offThread(ServerContext& c, const Respond& respond, Work work, Then then) {
             --cp->shared.hashingQueued;
             try {
                 then(std::move(result));
-            } catch (const std::exception&) {
-                respond(Reply::failed(500, QStringLiteral("The server could not complete this "
-                                                          "request. Nothing was changed; please "
-                                                          "try again.")));
+            } catch (const std::exception& e) {
+                respond(Reply::serverFault(e, QStringLiteral("a request after password hashing")));
             }
         });
 }

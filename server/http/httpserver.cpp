@@ -442,9 +442,7 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     try {
         match->handler(r, respond);
     } catch (const std::exception& e) {
-        qCWarning(lcHttp) << "a request failed inside the server:" << e.what();
-        respond(Reply::failed(500, QStringLiteral("The server could not complete this request. "
-                                                  "Nothing was changed; please try again.")));
+        respond(Reply::serverFault(e, QString::fromLatin1(r.method) + u' ' + r.path));
     }
     return true;
 }

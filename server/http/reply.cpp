@@ -1,9 +1,13 @@
 #include "http/reply.h"
 
 #include "http/jsonwriter.h"
+#include "store/database.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcHttp)
 
 namespace {
 QByteArray reasonPhrase(int status) {
@@ -34,6 +38,8 @@ QByteArray reasonPhrase(int status) {
         return "Too Many Requests";
     case 500:
         return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
     case 503:
         return "Service Unavailable";
     default:
@@ -41,6 +47,19 @@ QByteArray reasonPhrase(int status) {
     }
 }
 } // namespace
+
+Reply Reply::serverFault(const std::exception& what, const QString& request) {
+    const auto* store = dynamic_cast<const StoreError*>(&what);
+    if (store && store->isRetry()) {
+        qCWarning(lcHttp).noquote()
+            << request << "was refused by the database every time:" << what.what();
+        return failed(503, QStringLiteral("The server is busy with other changes to the same "
+                                          "records. Nothing was changed; please try again."));
+    }
+    qCWarning(lcHttp).noquote() << request << "failed inside the server:" << what.what();
+    return failed(500, QStringLiteral("The server could not complete this request. Nothing was "
+                                      "changed; please try again."));
+}
 
 Reply Reply::success(const QString& message, const QJsonValue& data) {
     Reply reply;

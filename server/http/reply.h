@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QPair>
+#include <exception>
 
 struct Reply {
     int status = 200;
@@ -21,6 +22,10 @@ struct Reply {
     static Reply picture(const QByteArray& contentType, const QByteArray& bytes,
                          const QByteArray& tag, const QByteArray& cacheControl,
                          const QByteArray& ifNoneMatch);
+    /// The answer to a request that failed inside the server (`what` thrown while serving
+    /// `request`, e.g. "POST /app/..."): 503 when the database kept refusing the change under
+    /// load (it may be sent again), else 500. Writes the reason to the log either way.
+    static Reply serverFault(const std::exception& what, const QString& request);
     static Reply refused(const Refusal& refusal) {
         return failed(refusal.httpStatus, refusal.message);
     }

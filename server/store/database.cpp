@@ -4,12 +4,15 @@
 #include "store/migrations.h"
 
 #include <QAtomicInt>
-#include <QMutex>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QRandomGenerator>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
+#include <atomic>
 #include <dlfcn.h>
 #include <mutex>
 #include <sqlite3.h>
@@ -255,8 +258,7 @@ void Database::execScript(const QString& script) {
         execDirect(statement);
 }
 
-std::optional<StoreError> Database::runControl(const QString& statement,
-                                               const QString& context) {
+std::optional<StoreError> Database::runControl(const QString& statement, const QString& context) {
     if (m_sqlite) {
         if (sqlite3_exec(m_sqlite, statement.toUtf8().constData(), nullptr, nullptr, nullptr) ==
             SQLITE_OK)
@@ -267,6 +269,21 @@ std::optional<StoreError> Database::runControl(const QString& statement,
     if (q.exec(statement))
         return std::nullopt;
     return StoreError::from(context, q.lastError());
+}
+
+namespace {
+std::atomic<qint64> g_retriedWrites{0};
+} // namespace
+
+qint64 Database::retriedWrites() {
+    return g_retriedWrites.load();
+}
+
+void Database::pauseBeforeRetry(int attempt) {
+    ++g_retriedWrites;
+    // 0-5 ms, 0-10 ms, 0-20 ms, ... at most 0-150 ms: nine pauses stay below a second in all.
+    const int ceiling = std::min(5 << std::min(attempt - 1, 5), 150);
+    QThread::usleep(QRandomGenerator::global()->bounded(ceiling * 1000 + 1));
 }
 
 void Database::begin() {
@@ -333,8 +350,8 @@ std::unique_ptr<Database::NativeStatement> Database::prepareNative(const QString
     const QByteArray utf8 = text.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     ++m_prepared;
-    if (sqlite3_prepare_v3(m_sqlite, utf8.constData(), int(utf8.size()),
-                           SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(m_sqlite, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                           &stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
         throw StoreError::fromSqlite(QStringLiteral("cannot prepare a statement"), m_sqlite);
     }
@@ -551,8 +568,8 @@ QVariant Sql::value(int index) const {
         return QVariant(QMetaType::fromType<QString>());
     case SQLITE_BLOB: {
         const void* data = sqlite3_column_blob(stmt, index);
-        return QVariant(QByteArray(static_cast<const char*>(data),
-                                   sqlite3_column_bytes(stmt, index)));
+        return QVariant(
+            QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(stmt, index)));
     }
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));

@@ -69,6 +69,14 @@ struct Dialect {
         return engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE")
                                         : QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE");
     }
+    /// Ends a SELECT of the one row that a write transaction locks before it writes (the room
+    /// whose nights it books), so that writers of that row queue for it one after the other.
+    /// Without it, PostgreSQL's check of the no-overlap rule made two racing inserts wait for
+    /// each other until its deadlock detector gave up on one, a second later, again and again.
+    /// SQLite needs nothing: BEGIN IMMEDIATE holds the whole file.
+    QString lockRow() const {
+        return engine == Engine::Sqlite ? QString() : QStringLiteral(" FOR NO KEY UPDATE");
+    }
     /// The compiled-in folder of numbered migration files of this engine.
     QString migrationFolder() const {
         return engine == Engine::Sqlite ? QStringLiteral(":/sqlite")
@@ -118,8 +126,10 @@ public:
     const Dialect& dialect() const { return m_dialect; }
 
     /// Runs `work` inside one write transaction; any exception rolls everything back. On
-    /// PostgreSQL a transaction that the engine refused to serialize is rolled back and `work`
-    /// runs again (a few times at most), so `work` must change nothing but the database.
+    /// PostgreSQL a transaction that the engine refused to serialize, or chose as the victim of
+    /// a deadlock, is rolled back and `work` runs again after a short random pause (at most
+    /// kWriteAttempts times in all, under a second of pauses), so `work` must change nothing
+    /// but the database. When every attempt was refused the last refusal (`isRetry()`) goes up.
     template <typename Work>
     auto write(Work&& work) -> decltype(work()) {
         if (m_reading > 0 && m_depth == 0)
@@ -141,6 +151,7 @@ public:
                 rollback();
                 if (!(outermost && e.isRetry() && attempt < kWriteAttempts))
                     throw;
+                pauseBeforeRetry(attempt);
             } catch (...) {
                 rollback();
                 throw;
@@ -188,7 +199,9 @@ public:
     qint64 preparedCount() const { return m_prepared; }
     qint64 executedCount() const { return m_executed; }
 
-    static constexpr int kWriteAttempts = 5;
+    static constexpr int kWriteAttempts = 10;
+    /// Transactions run again after a refusal by the engine, since the process started.
+    static qint64 retriedWrites();
     /// Statement texts kept prepared at most; the code has far fewer, this only guards a
     /// mistake that would make texts from values.
     static constexpr int kMaxCachedStatements = 512;
@@ -207,8 +220,8 @@ private:
         QList<QByteArray> columns; // the result's column names, as QSqlRecord would name them
     };
     struct Statement {
-        std::unique_ptr<QSqlQuery> query;          // PostgreSQL (and SQLite without its handle)
-        std::unique_ptr<NativeStatement> native;   // SQLite
+        std::unique_ptr<QSqlQuery> query;        // PostgreSQL (and SQLite without its handle)
+        std::unique_ptr<NativeStatement> native; // SQLite
         bool inUse = false;
         QStringList boundNames; // every placeholder a caller has bound, to unbind for the next
     };
@@ -216,6 +229,9 @@ private:
     Database(QString name, Dialect::Engine engine);
     bool initialise(QString* error);
     void begin();
+    /// Waits a random time that grows with `attempt`, so that writers that collided once do
+    /// not collide again at once.
+    static void pauseBeforeRetry(int attempt);
     void commit();
     void rollback();
     void execDirect(const QString& statement);
@@ -279,7 +295,7 @@ private:
     Database::Statement* m_entry = nullptr; // null when the statement is our own
     std::unique_ptr<QSqlQuery> m_ownQuery;
     std::unique_ptr<Database::NativeStatement> m_ownNative;
-    QSqlQuery* m_query = nullptr;               // one of these two is set
+    QSqlQuery* m_query = nullptr; // one of these two is set
     Database::NativeStatement* m_native = nullptr;
     enum class Rows { None, First, Reading, Done } m_rows = Rows::None;
 };
