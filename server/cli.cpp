@@ -14,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,9 +23,12 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <future>
 #include <memory>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -148,12 +152,63 @@ QString refuseWithoutTls(const ServerConfig& config) {
     return {};
 }
 
+/// False with `error` when the database is damaged: serving it would answer 500 to everyone.
+bool refuseDamaged(const ServerConfig& config, Database& db, QString* error) {
+    const QString damage = db.damage();
+    if (damage.isEmpty())
+        return true;
+    *error = QStringLiteral("The database %1 is damaged (%2). The server does not serve a damaged "
+                            "database: restore the latest backup (see docs/operations.md, "
+                            "Storage).")
+                 .arg(config.databasePath, damage.left(300));
+    return false;
+}
+
+/// Starts one worker of `serve --workers` on `port`; null when it did not say it listens.
+std::unique_ptr<QProcess> startWorker(const ServerConfig& config, quint16 port) {
+    auto child = std::make_unique<QProcess>();
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The worker ends itself when this process is gone (see watchParent).
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TESMOR_WORKER_PARENT"), QString::number(::getpid()));
+    child->setProcessEnvironment(environment);
+    child->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--config"), QFileInfo(config.configFile).absoluteFilePath(),
+                  QStringLiteral("serve"), QStringLiteral("--worker-port"), QString::number(port)});
+    QByteArray said;
+    while (!said.contains('\n') && child->waitForReadyRead(30000))
+        said += child->readAllStandardOutput();
+    if (said.startsWith("listening on "))
+        return child;
+    if (child->state() != QProcess::NotRunning) {
+        ::kill(pid_t(child->processId()), SIGTERM);
+        if (!child->waitForFinished(20000))
+            child->kill();
+    }
+    child->waitForFinished(5000);
+    return nullptr;
+}
+
 /// `serve --workers N`: N processes running `serve` on one port (SO_REUSEPORT). This process
-/// keeps the port reserved, passes SIGINT/SIGTERM on to them and ends when they have ended.
+/// keeps the port reserved, replaces a worker that ends on its own (at most kMaxRestarts in
+/// kRestartWindowMs, else it stops them all: a worker that cannot stay up needs a person),
+/// passes SIGINT/SIGTERM on to them and ends when they have ended. The workers end with it.
 int serveWithWorkers(const ServerConfig& config, int workers) {
+    constexpr int kMaxRestarts = 5;
+    constexpr qint64 kRestartWindowMs = 60 * 1000;
     if (const QString refusal = refuseWithoutTls(config); !refusal.isEmpty())
         return fail(refusal);
     QString error;
+    // A port that another server (or the workers of one) still serves is refused, as a single
+    // process would be refused; sharing the port is only for our own workers.
+    if (!portIsFree(config.listenAddress, config.listenPort, &error))
+        return fail(error);
+    {
+        // Opened here only to check it (and bring the schema up to date) before any worker.
+        auto db = Database::open(config, &error);
+        if (!db || !refuseDamaged(config, *db, &error))
+            return fail(error);
+    }
     quint16 port = 0;
     // Bound, not listening: holds the port (also a port chosen by the system) for the workers.
     const int reserved =
@@ -162,52 +217,94 @@ int serveWithWorkers(const ServerConfig& config, int workers) {
         return fail(error);
     if (!catchStopSignals())
         return fail(QStringLiteral("Cannot set up signal handling."));
-    std::vector<std::unique_ptr<QProcess>> children;
-    auto stopAll = [&children] {
+    std::vector<std::unique_ptr<QProcess>> children(static_cast<size_t>(workers));
+    bool stopping = false;
+    int code = 0;
+    auto stopAll = [&children, &stopping] {
+        stopping = true;
         for (const auto& child : children) {
-            if (child->state() != QProcess::NotRunning)
+            if (child && child->state() != QProcess::NotRunning)
                 ::kill(pid_t(child->processId()), SIGTERM);
         }
     };
-    for (int i = 0; i < workers; ++i) {
-        auto child = std::make_unique<QProcess>();
-        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--config"), QFileInfo(config.configFile).absoluteFilePath(),
-                      QStringLiteral("serve"), QStringLiteral("--worker-port"),
-                      QString::number(port)});
-        QByteArray said;
-        while (!said.contains('\n') && child->waitForReadyRead(30000))
-            said += child->readAllStandardOutput();
-        if (!said.startsWith("listening on ")) {
-            children.push_back(std::move(child));
+    auto running = [&children] {
+        return std::count_if(children.begin(), children.end(), [](const auto& child) {
+            return child && child->state() != QProcess::NotRunning;
+        });
+    };
+    for (auto& child : children) {
+        child = startWorker(config, port);
+        if (!child) {
             stopAll();
-            for (const auto& c : children)
-                c->waitForFinished(20000);
+            for (const auto& c : children) {
+                if (c)
+                    c->waitForFinished(20000);
+            }
             return fail(QStringLiteral("A worker could not start (see above)."));
         }
-        children.push_back(std::move(child));
     }
-    int running = workers;
-    int code = 0;
-    for (const auto& child : children) {
-        QProcess* p = child.get();
-        QObject::connect(p, &QProcess::finished, p, [&running, &code, p] {
-            if (p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
-                code = 1;
-                warn(QStringLiteral("worker %1 ended (exit code %2).")
-                         .arg(p->processId())
-                         .arg(p->exitCode()));
+    QList<qint64> restarts; // when workers were replaced, for the limit
+    QElapsedTimer clock;
+    clock.start();
+    std::function<void(size_t)> watch = [&](size_t slot) {
+        QProcess* p = children[slot].get();
+        QObject::connect(p, &QProcess::finished, p, [&, slot, p] {
+            const bool failed = p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0;
+            const QString how = p->exitStatus() == QProcess::NormalExit
+                                    ? QStringLiteral("exit code %1").arg(p->exitCode())
+                                    : QStringLiteral("killed");
+            const qint64 pid = p->processId();
+            children[slot].release()->deleteLater();
+            if (stopping) {
+                if (failed)
+                    code = 1;
+                if (running() == 0)
+                    QCoreApplication::exit(code);
+                return;
             }
-            if (--running == 0)
-                QCoreApplication::exit(code);
+            while (!restarts.isEmpty() && restarts.first() < clock.elapsed() - kRestartWindowMs)
+                restarts.removeFirst();
+            if (restarts.size() >= kMaxRestarts) {
+                warn(QStringLiteral("worker %1 ended (%2); %3 workers were replaced in the last "
+                                    "minute already, so all are stopped.")
+                         .arg(pid)
+                         .arg(how)
+                         .arg(restarts.size()));
+                code = 1;
+                stopAll();
+                if (running() == 0)
+                    QCoreApplication::exit(code);
+                return;
+            }
+            restarts.append(clock.elapsed());
+            children[slot] = startWorker(config, port);
+            if (!children[slot]) {
+                warn(QStringLiteral("worker %1 ended (%2) and no new worker could start; all "
+                                    "are stopped.")
+                         .arg(pid)
+                         .arg(how));
+                code = 1;
+                stopAll();
+                if (running() == 0)
+                    QCoreApplication::exit(code);
+                return;
+            }
+            warn(QStringLiteral("worker %1 ended (%2); worker %3 took its place.")
+                     .arg(pid)
+                     .arg(how)
+                     .arg(children[slot]->processId()));
+            watch(slot);
         });
-    }
+    };
+    for (size_t slot = 0; slot < children.size(); ++slot)
+        watch(slot);
     QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, &notifier, [&] {
         char byte;
         [[maybe_unused]] const auto got = ::read(g_signalPipe[0], &byte, 1);
         stopAll();
+        if (running() == 0)
+            QCoreApplication::exit(code);
     });
     QStringList pids;
     for (const auto& child : children)
@@ -218,6 +315,16 @@ int serveWithWorkers(const ServerConfig& config, int workers) {
     const int result = QCoreApplication::exec();
     ::close(reserved);
     return result;
+}
+
+/// A worker of `serve --workers` ends with its parent: the kernel sends SIGTERM when the parent
+/// dies, and a parent that died before that was asked for is found here.
+bool watchParent() {
+    const QByteArray parent = qgetenv("TESMOR_WORKER_PARENT");
+    if (parent.isEmpty())
+        return true;
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    return QByteArray::number(::getppid()) == parent;
 }
 
 /// A thread answering requests on the port of the process's first one: its own database
@@ -298,6 +405,8 @@ private:
 };
 
 int serve(const ServerConfig& config, quint16 workerPort = 0) {
+    if (workerPort != 0 && !watchParent())
+        return fail(QStringLiteral("the parent of this worker has ended."));
     if (const QString refusal = refuseWithoutTls(config); !refusal.isEmpty())
         return fail(refusal);
     warnAboutReadableConfig(config);
@@ -305,6 +414,9 @@ int serve(const ServerConfig& config, quint16 workerPort = 0) {
     QString error;
     auto db = Database::open(config, &error);
     if (!db)
+        return fail(error);
+    // The parent of the workers checked the database already.
+    if (workerPort == 0 && !refuseDamaged(config, *db, &error))
         return fail(error);
     const int threads = config.servingThreadCount();
     SharedServing shared(config);
@@ -325,7 +437,7 @@ int serve(const ServerConfig& config, quint16 workerPort = 0) {
     // whichever was woken first took every connection waiting). A port that something else
     // holds is refused first, as it would be without sharing.
     const bool share = workerPort != 0 || threads > 1;
-    if (workerPort == 0 && share && !portIsFree(config.listenAddress, config.listenPort, &error))
+    if (workerPort == 0 && !portIsFree(config.listenAddress, config.listenPort, &error))
         return fail(error);
     const quint16 port =
         server.start(config.listenAddress, workerPort != 0 ? workerPort : config.listenPort,
@@ -454,15 +566,16 @@ int migrate(const ServerConfig& config, bool dryRun) {
 
 /// The value of a create-facility option; when it is missing and someone is at the terminal,
 /// asked for. Empty when neither gives one.
-QString optionOrAnswer(const QCommandLineParser& parser, const char* option, const QString& question,
-                       bool optional = false) {
+QString optionOrAnswer(const QCommandLineParser& parser, const char* option,
+                       const QString& question, bool optional = false) {
     const QString name = QString::fromLatin1(option);
     if (parser.isSet(name) || !::isatty(STDIN_FILENO))
         return parser.value(name).trimmed();
     QTextStream out(stdout);
     static QTextStream in(stdin); // one reader: a second would miss what the first buffered
     for (;;) {
-        out << question << (optional ? QStringLiteral(" (may be left empty): ") : QStringLiteral(": "))
+        out << question
+            << (optional ? QStringLiteral(" (may be left empty): ") : QStringLiteral(": "))
             << Qt::flush;
         const QString answer = in.readLine();
         if (answer.isNull())
@@ -480,7 +593,8 @@ int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& 
     f.ownerName = optionOrAnswer(parser, "owner-name", QStringLiteral("The owner's name"));
     f.ownerPhone = optionOrAnswer(
         parser, "owner-phone", QStringLiteral("The owner's phone (12 digits starting with 255)"));
-    f.ownerEmail = optionOrAnswer(parser, "owner-email", QStringLiteral("The owner's e-mail"), true);
+    f.ownerEmail =
+        optionOrAnswer(parser, "owner-email", QStringLiteral("The owner's e-mail"), true);
     if (parser.isSet(QStringLiteral("checkout-time")))
         f.defaultCheckoutTime = parser.value(QStringLiteral("checkout-time"));
     const std::pair<const char*, const QString*> required[] = {{"name", &f.name},
@@ -565,7 +679,8 @@ int runServerCli(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral(
         "The Tesmor facility server.\n\nCommands:\n  serve            answer the staff application "
         "until SIGINT or SIGTERM\n  seed-demo        create the demo facility (once)\n  "
-        "create-facility  create a facility and its owner (asks for what the options do not give);\n"
+        "create-facility  create a facility and its owner (asks for what the options do not "
+        "give);\n"
         "                 the owner's first password goes by SMS\n  "
         "backup FILE      copy the SQLite database to FILE while the server runs\n  "
         "migrate          apply the schema's pending migrations (--dry-run: only list them)"));

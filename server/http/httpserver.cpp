@@ -225,9 +225,13 @@ bool portIsFree(const QHostAddress& address, quint16 port, QString* error) {
     const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return true; // the real bind reports what is wrong
+    // With SO_REUSEADDR, as every real listener binds: the connections of a server that has
+    // just stopped (TIME_WAIT) do not hold the port, a listening socket still does. Without
+    // SO_REUSEPORT: refused while any socket listens on the port, shared or not.
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_storage storage = {};
     socklen_t length = socketAddress(address, port, &storage);
-    // Without SO_REUSEPORT: refused while any socket holds the port, shared or not.
     const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) == 0;
     if (!free)
         *error = QStringLiteral("Cannot listen on %1:%2: %3")

@@ -222,6 +222,23 @@ std::unique_ptr<Database> Database::openPostgres(const PostgresTarget& target,
     return store;
 }
 
+QString Database::damage() {
+    if (m_dialect.engine != Dialect::Engine::Sqlite)
+        return {};
+    QStringList found;
+    try {
+        Sql check(*this, QStringLiteral("PRAGMA quick_check(3)"));
+        check.exec();
+        while (check.next())
+            found << check.value(0).toString();
+    } catch (const StoreError& e) {
+        return QString::fromStdString(e.what());
+    }
+    if (found == QStringList{QStringLiteral("ok")})
+        return {};
+    return found.isEmpty() ? QStringLiteral("the check gave no answer") : found.join(u"; ");
+}
+
 void Database::execDirect(const QString& statement) {
     QSqlQuery q(connection());
     ++m_executed;

@@ -192,6 +192,11 @@ public:
     /// Set before the first write; not for PostgreSQL, whose writers do not exclude each other.
     void setWriteLock(QMutex* lock) { m_writeLock = lock; }
 
+    /// A quick check of the database's own structure, run before serving it: SQLite's
+    /// quick_check, which reads every page once. Empty when sound, else what is wrong (its
+    /// first lines). PostgreSQL checks its pages itself as it reads them: nothing is done there.
+    QString damage();
+
     /// Runs schema statements (a migration file) as they are, without preparing them.
     void execScript(const QString& script);
 

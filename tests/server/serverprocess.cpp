@@ -340,8 +340,12 @@ qint64 ServerProcess::statusKb(const char* field) const {
 }
 
 int ServerProcess::stop() {
-    if (!m_process || m_process->state() == QProcess::NotRunning)
-        return m_process ? m_process->exitCode() : -1;
+    if (!m_process)
+        return -1;
+    if (m_process->state() == QProcess::NotRunning) {
+        m_log += m_process->readAllStandardError();
+        return m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
+    }
     m_process->terminate();
     if (!m_process->waitForFinished(20000)) {
         m_process->kill();
