@@ -337,11 +337,20 @@ Outcome<QJsonObject> Accounts::finishChange(const Actor& actor, const Change& at
     }
     if (newHash.isEmpty())
         return Refusal{500, QStringLiteral("The password could not be changed. Please try again.")};
-    return m_db.write([&] {
+    return m_db.write([&]() -> Outcome<QJsonObject> {
+        // The current password was checked against the hash read before hashing: a change that
+        // finished meanwhile (another request of the same sign-in) wins, and this one is
+        // refused rather than silently replacing it.
+        Sql q(m_db, QStringLiteral("SELECT password_hash FROM employees WHERE id = :id"));
+        q.bind(QStringLiteral(":id"), attempt.employeeId).exec();
+        if (!q.next() || q.value(0).toString() != attempt.storedHash)
+            return Refusal{409, QStringLiteral("Your password was changed by another request "
+                                               "meanwhile, so this change was not made. Please "
+                                               "sign in again.")};
         clearFailures(attempt.phone);
         replacePassword(attempt.employeeId, newHash);
         const QString token = openSession(actor.employeeId, QStringLiteral("password change"));
-        return Outcome<QJsonObject>(records::employee(m_db, actor.employeeId, token));
+        return records::employee(m_db, actor.employeeId, token);
     });
 }
 

@@ -454,6 +454,54 @@ private Q_SLOTS:
         secrets << again;
     }
 
+    void parallelChangesFromOneSignInLetOneWin() {
+        // Four changes sent at once with one sign-in, each to another password: one is made, the
+        // others are refused, and exactly the winner's password signs in.
+        const QString token = signIn(receptionist(), password());
+        QVERIFY(!token.isEmpty());
+        const QString id = QString::number(idOf(receptionist()));
+        constexpr int kChanges = 4;
+        std::array<RawAnswer, kChanges> answers;
+        QStringList candidates;
+        std::vector<std::thread> clients;
+        for (int i = 0; i < kChanges; ++i) {
+            candidates << QStringLiteral("parallel-change-%1").arg(i);
+            secrets << candidates.last();
+            const QByteArray request = rawPost("/app/facility/api/v1/account/change/password",
+                                               encodeForm({{"newPassword", candidates.last()},
+                                                           {"currentPassword", password()},
+                                                           {"employee_id", id}}),
+                                               "Authorization: Bearer " + token.toUtf8() + "\r\n");
+            clients.emplace_back([&answers, request, i, this] {
+                answers[size_t(i)] = rawExchange(server.base(), request,
+                                                 QHostAddress(QStringLiteral("127.0.0.30")), 30000);
+            });
+        }
+        for (std::thread& client : clients)
+            client.join();
+        QStringList winners;
+        for (int i = 0; i < kChanges; ++i) {
+            if (answers[size_t(i)].envelope.value("status").toString() == u"success")
+                winners << candidates[i];
+            else
+                QVERIFY2(answers[size_t(i)].status >= 400 && answers[size_t(i)].status < 500,
+                         qPrintable(answers[size_t(i)].message()));
+        }
+        QCOMPARE(winners.size(), 1);
+        for (const QString& candidate : std::as_const(candidates)) {
+            const QString works = signIn(receptionist(), candidate);
+            QCOMPARE(!works.isEmpty(), candidate == winners.first());
+        }
+        QVERIFY(signIn(receptionist(), password()).isEmpty());
+        // Back to the shared password, and no failures left behind.
+        QVERIFY(server.execSql(
+            QStringLiteral("UPDATE employees SET password_hash = (SELECT password_hash FROM "
+                           "employees WHERE phone = :o) WHERE phone = :r"),
+            {{":o", owner()}, {":r", receptionist()}}));
+        QVERIFY(server.execSql(QStringLiteral("DELETE FROM sign_in_failures WHERE phone = :r"),
+                               {{":r", receptionist()}}));
+    }
+
     void resetsAreLimitedPerPhone_data() {
         QTest::addColumn<QString>("phone");
         QTest::newRow("registered") << manager();
