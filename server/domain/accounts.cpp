@@ -385,11 +385,20 @@ Outcome<Accounts::Reset> Accounts::beginReset(const QString& phone) {
     });
 }
 
-QJsonObject Accounts::finishReset(const Reset& attempt, const QString& password,
-                                  const QString& hash) {
+QString Accounts::notSentText() {
+    return QStringLiteral("The new password could not be sent by SMS, so nothing was changed: "
+                          "the current password still works. Please try again later.");
+}
+
+QString Accounts::storeFailureText() {
+    return QStringLiteral("The server could not complete this request. Please try again.");
+}
+
+void Accounts::finishReset(const Reset& attempt, const QString& password, const QString& hash,
+                           Finished done) {
     const QJsonObject answer{{QStringLiteral("message"), resetAnswerText()}};
     if (attempt.employeeId == 0 || hash.isEmpty())
-        return answer;
+        return done(answer);
     // Anyone who knows the phone number can ask for this, so nothing changes for the employee
     // until the new password is used: the current one and the sessions stay valid.
     const qint64 now = m_clock.nowMs();
@@ -409,29 +418,34 @@ QJsonObject Accounts::finishReset(const Reset& attempt, const QString& password,
     });
     const QString phone = attempt.phone;
     const qint64 employeeId = attempt.employeeId;
-    deliverPassword(attempt.facilityId, phone, password, QStringLiteral("password-reset"),
-                    [this, phone, employeeId, hash](bool delivered) {
-                        try {
-                            m_db.write([&] {
-                                if (delivered) {
-                                    // The employee may have locked their own device out: the
-                                    // new password must not be refused as well.
-                                    clearFailures(phone);
-                                    return;
-                                }
-                                // Nobody can know a password that was never delivered.
-                                Sql(m_db, QStringLiteral("DELETE FROM pending_passwords WHERE "
-                                                         "employee_id = :id AND password_hash = "
-                                                         ":h"))
-                                    .bind(QStringLiteral(":id"), employeeId)
-                                    .bind(QStringLiteral(":h"), hash)
-                                    .exec();
-                            });
-                        } catch (const StoreError& e) {
-                            qCWarning(lcAccounts) << "a reset was not settled:" << e.what();
-                        }
-                    });
-    return answer;
+    deliverPassword(
+        attempt.facilityId, phone, password, QStringLiteral("password-reset"),
+        [this, phone, employeeId, hash, answer, done](bool delivered) {
+            try {
+                m_db.write([&] {
+                    if (delivered) {
+                        // The employee may have locked their own device out: the new password must
+                        // not be refused as well.
+                        clearFailures(phone);
+                        return;
+                    }
+                    // Nobody can know a password that was never delivered.
+                    Sql(m_db,
+                        QStringLiteral("DELETE FROM pending_passwords WHERE employee_id = :id "
+                                       "AND password_hash = :h"))
+                        .bind(QStringLiteral(":id"), employeeId)
+                        .bind(QStringLiteral(":h"), hash)
+                        .exec();
+                });
+            } catch (const StoreError& e) {
+                // The message went out or not whatever this write did: the answer says which.
+                qCWarning(lcAccounts) << "a reset was not settled:" << e.what();
+            }
+            if (delivered)
+                done(answer);
+            else
+                done(Refusal{502, notSentText()});
+        });
 }
 
 Outcome<Accounts::ManagerReset> Accounts::beginManagerReset(const Actor& actor,
@@ -451,17 +465,29 @@ Outcome<Accounts::ManagerReset> Accounts::beginManagerReset(const Actor& actor,
                         q.value(3).toString()};
 }
 
-QJsonObject Accounts::finishManagerReset(const ManagerReset& reset, const QString& password,
-                                         const QString& hash) {
-    m_db.write([&] {
-        replacePassword(reset.employeeId, hash);
-        clearFailures(reset.phone);
-    });
-    deliverPassword(reset.facilityId, reset.phone, password, QStringLiteral("manager-reset"));
-    return QJsonObject{{QStringLiteral("message"),
-                        QStringLiteral("The password of %1 was reset; the new one has been sent "
-                                       "by SMS.")
-                            .arg(reset.name)}};
+void Accounts::finishManagerReset(const ManagerReset& reset, const QString& password,
+                                  const QString& hash, Finished done) {
+    // Sent first and stored once it was handed over: an employee whose message is lost keeps
+    // the password that works.
+    deliverPassword(
+        reset.facilityId, reset.phone, password, QStringLiteral("manager-reset"),
+        [this, reset, hash, done](bool delivered) {
+            if (!delivered)
+                return done(Refusal{502, notSentText()});
+            try {
+                m_db.write([&] {
+                    replacePassword(reset.employeeId, hash);
+                    clearFailures(reset.phone);
+                });
+            } catch (const StoreError& e) {
+                qCWarning(lcAccounts) << "a reset was not stored:" << e.what();
+                return done(Refusal{500, storeFailureText()});
+            }
+            done(QJsonObject{{QStringLiteral("message"),
+                              QStringLiteral("The password of %1 was reset; the new one has "
+                                             "been sent by SMS.")
+                                  .arg(reset.name)}});
+        });
 }
 
 void Accounts::deliverPassword(qint64 facilityId, const QString& phone, const QString& password,

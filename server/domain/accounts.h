@@ -118,8 +118,12 @@ public:
         qint64 facilityId = 0;
     };
     Outcome<Reset> beginReset(const QString& phone);
+    /// Called once with the answer of a reset, after the gateway's verdict on the message: a
+    /// message that was not handed over is a refusal, and nothing was changed.
+    using Finished = std::function<void(Outcome<QJsonObject>)>;
     /// `password` is the generated one and `hash` its hash; both unused without an employee.
-    QJsonObject finishReset(const Reset& attempt, const QString& password, const QString& hash);
+    void finishReset(const Reset& attempt, const QString& password, const QString& hash,
+                     Finished done);
 
     /// A manager's reset of an employee of the facility: takes effect at once.
     struct ManagerReset {
@@ -129,8 +133,8 @@ public:
         QString name;
     };
     Outcome<ManagerReset> beginManagerReset(const Actor& actor, const QString& employeeIdText);
-    QJsonObject finishManagerReset(const ManagerReset& reset, const QString& password,
-                                   const QString& hash);
+    void finishManagerReset(const ManagerReset& reset, const QString& password, const QString& hash,
+                            Finished done);
 
     /// Sends a generated password to a phone and records the message (without its text);
     /// `delivered` runs with the gateway's verdict.
@@ -139,6 +143,9 @@ public:
 
     PasswordCost passwordCost() const { return m_config.passwordCost; }
     static QString resetAnswerText();
+    /// The refusal when a new password could not be handed to the SMS gateway.
+    static QString notSentText();
+    static QString storeFailureText();
 
 private:
     QString openSession(qint64 employeeId, const QString& deviceInfo);

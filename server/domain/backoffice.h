@@ -54,6 +54,9 @@ public:
     /// Adds the account with its password hash; answers its list entry.
     Outcome<QJsonObject> addEmployee(const Actor& actor, const NewEmployee& employee,
                                      const QString& passwordHash);
+    /// Takes back an account just added whose first password could not be sent: nobody can
+    /// sign in with it, and nothing refers to it yet.
+    void withdrawNewEmployee(const Actor& actor, qint64 employeeId);
     /// Refuses an action on the employee named in the path: not of the facility, the owner, the
     /// actor themself, or, for a Manager, another Manager.
     std::optional<Refusal> checkStaffAction(const Actor& actor, const QString& employeeIdText,

@@ -137,6 +137,15 @@ Outcome<QJsonObject> BackOffice::addEmployee(const Actor& actor, const NewEmploy
     }
 }
 
+void BackOffice::withdrawNewEmployee(const Actor& actor, qint64 employeeId) {
+    m_db.write([&] {
+        Sql(m_db, QStringLiteral("DELETE FROM employees WHERE id = :id AND facility_id = :f"))
+            .bind(QStringLiteral(":id"), employeeId)
+            .bind(QStringLiteral(":f"), actor.facilityId)
+            .exec();
+    });
+}
+
 std::optional<Refusal> BackOffice::checkStaffAction(const Actor& actor,
                                                     const QString& employeeIdText,
                                                     StaffAction action) {

@@ -241,9 +241,11 @@ void resetPassword(ServerContext& c, const Request& r, Respond respond) {
             return std::make_pair(password, passwords::hash(password, cost));
         },
         [&c, respond, attempt](std::pair<QString, QString> generated) {
-            respond(
-                Reply::success(QStringLiteral("Password reset requested."),
-                               c.accounts.finishReset(attempt, generated.first, generated.second)));
+            c.accounts.finishReset(attempt, generated.first, generated.second,
+                                   [respond](Outcome<QJsonObject> done) {
+                                       respond(toReply(done, QStringLiteral("Password reset "
+                                                                            "requested.")));
+                                   });
         });
 }
 
@@ -467,13 +469,28 @@ void addEmployee(ServerContext& c, const Request& r, const Actor& actor, Respond
         },
         [&c, respond, actor, e](std::pair<QString, QString> generated) {
             const Outcome<QJsonObject> added = c.backOffice.addEmployee(actor, e, generated.second);
+            if (isRefusal(added))
+                return respond(toReply(added, QString()));
             // The password goes to the new employee's phone alone: never into the answer or a
-            // log.
-            if (!isRefusal(added))
-                c.accounts.deliverPassword(actor.facilityId, e.phone.trimmed(), generated.first,
-                                           QStringLiteral("new-employee"));
-            respond(toReply(added, QStringLiteral("The employee was added; a password was sent "
-                                                  "to their phone by SMS.")));
+            // log. An account whose password could not be sent is taken back.
+            const qint64 id = std::get<QJsonObject>(added).value(QStringLiteral("id")).toInteger();
+            c.accounts.deliverPassword(
+                actor.facilityId, e.phone.trimmed(), generated.first,
+                QStringLiteral("new-employee"), [&c, respond, actor, added, id](bool delivered) {
+                    if (delivered)
+                        return respond(toReply(added, QStringLiteral("The employee was added; a "
+                                                                     "password was sent to their "
+                                                                     "phone by SMS.")));
+                    try {
+                        c.backOffice.withdrawNewEmployee(actor, id);
+                    } catch (const std::exception& failure) {
+                        return respond(Reply::serverFault(failure, QStringLiteral("withdrawing a "
+                                                                                  "new employee")));
+                    }
+                    respond(Reply::failed(502, QStringLiteral("The employee was not added: their "
+                                                              "password could not be sent by "
+                                                              "SMS. Please try again later.")));
+                });
         });
 }
 
@@ -496,9 +513,11 @@ void resetEmployee(ServerContext& c, const Request& r, const Actor& actor, Respo
             return std::make_pair(password, passwords::hash(password, cost));
         },
         [&c, respond, reset](std::pair<QString, QString> generated) {
-            respond(Reply::success(
-                QStringLiteral("The password was reset."),
-                c.accounts.finishManagerReset(reset, generated.first, generated.second)));
+            c.accounts.finishManagerReset(reset, generated.first, generated.second,
+                                          [respond](Outcome<QJsonObject> done) {
+                                              respond(toReply(done, QStringLiteral("The password "
+                                                                                   "was reset.")));
+                                          });
         });
 }
 

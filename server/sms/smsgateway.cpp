@@ -39,16 +39,25 @@ void SpoolSmsGateway::send(const QString& phone, const QString& text, Done done)
                 .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzz")))
                 .arg(qulonglong(++written), 12, 10, QLatin1Char('0'))
                 .arg(randombytes_random(), 8, 16, QLatin1Char('0'));
+        // Unbuffered, so that a full disk fails the write itself: a buffered QSaveFile meets
+        // the error only when it closes, and then still put an empty file in place.
+        const QByteArray message = QStringLiteral("To: %1\n\n%2\n").arg(phone, text).toUtf8();
         QSaveFile file(dir.filePath(name));
-        ok = file.open(QIODevice::WriteOnly);
+        ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         if (ok) {
             file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-            file.write(QStringLiteral("To: %1\n\n%2\n").arg(phone, text).toUtf8());
-            ok = file.commit();
+            ok = file.write(message) == message.size() && file.flush();
+            if (ok)
+                ok = file.commit();
+            else
+                file.cancelWriting();
         }
+        if (!ok)
+            qCWarning(lcSms).noquote() << "a message could not be written to the SMS spool folder"
+                                       << m_folder << "-" << file.errorString();
+    } else {
+        qCWarning(lcSms) << "the SMS spool folder cannot be made:" << m_folder;
     }
-    if (!ok)
-        qCWarning(lcSms) << "the SMS spool folder cannot be written:" << m_folder;
     done(ok);
 }
 

@@ -414,8 +414,9 @@ private Q_SLOTS:
             {{":o", owner()}, {":r", receptionist()}}));
     }
 
-    void undeliveredResetLocksNobodyOut() {
-        // A gateway that cannot be reached: a loopback port nobody listens on.
+    void aPasswordThatCannotBeSentChangesNothing() {
+        // A gateway that cannot be reached: a loopback port nobody listens on. Each request that
+        // would send a new password says it failed, and leaves things as they were.
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const quint16 port = closed.serverPort();
@@ -434,24 +435,87 @@ private Q_SLOTS:
         const QString token = offline.signIn(owner(), password());
         QVERIFY(!token.isEmpty());
         secrets << token;
-        QVERIFY(offline.post(QStringLiteral("authentication/reset"), {{"phoneNumber", owner()}})
-                    .isSuccess());
-        QTRY_COMPARE_WITH_TIMEOUT(
-            offline
-                .scalar(QStringLiteral("SELECT status FROM outgoing_messages ORDER BY id DESC "
-                                       "LIMIT 1"))
-                .toString(),
-            QStringLiteral("failed"), 20000);
+        const auto idIn = [&](const QString& phone) {
+            return offline
+                .scalar(QStringLiteral("SELECT id FROM employees WHERE phone = :p"),
+                        {{":p", phone}})
+                .toLongLong();
+        };
+
+        // The reset asked for at sign-in: refused; the current password and session still work.
+        const HttpResult reset =
+            offline.post(QStringLiteral("authentication/reset"), {{"phoneNumber", owner()}});
+        QVERIFY2(reset.isFailed(), reset.body.constData());
+        QVERIFY2(reset.message().contains("could not be sent"), qPrintable(reset.message()));
         QCOMPARE(offline.scalar(QStringLiteral("SELECT COUNT(*) FROM pending_passwords")).toInt(),
                  0);
-        const qint64 id = offline
-                              .scalar(QStringLiteral("SELECT id FROM employees WHERE phone = :p"),
-                                      {{":p", owner()}})
-                              .toLongLong();
-        QVERIFY(offline.get(QStringLiteral("authentication/check/%1").arg(id), token).isSuccess());
+        QVERIFY(offline.get(QStringLiteral("authentication/check/%1").arg(idIn(owner())), token)
+                    .isSuccess());
+
+        // A manager's reset of an employee: refused; the employee's password still works.
+        const HttpResult managerReset =
+            offline.get(QStringLiteral("employees/reset/%1").arg(idIn(receptionist())), token);
+        QVERIFY2(managerReset.isFailed(), managerReset.body.constData());
+        QVERIFY2(managerReset.message().contains("could not be sent"),
+                 qPrintable(managerReset.message()));
+        const QString still = offline.signIn(receptionist(), password());
+        QVERIFY(!still.isEmpty());
+        secrets << still;
+
+        // A new employee: refused, and no account was made.
+        const QString phone = QStringLiteral("255700999888");
+        const HttpResult added = offline.post(QStringLiteral("employees/create/add"),
+                                              {{"name", "Juma Said"},
+                                               {"phoneNumber", phone},
+                                               {"email", "juma@example.com"},
+                                               {"level", "Receptionist"},
+                                               {"facility_id", "1"}},
+                                              token);
+        QVERIFY2(added.isFailed(), added.body.constData());
+        QVERIFY2(added.message().contains("not added"), qPrintable(added.message()));
+        QCOMPARE(offline
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM employees WHERE phone = :p"),
+                             {{":p", phone}})
+                     .toInt(),
+                 0);
+        // Every message is recorded as failed, none as sent.
+        QCOMPARE(offline
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM outgoing_messages WHERE status "
+                                            "<> 'failed'"))
+                     .toInt(),
+                 0);
         const QString again = offline.signIn(owner(), password());
         QVERIFY(!again.isEmpty());
         secrets << again;
+    }
+
+    void aFullSpoolIsAFailure() {
+        // The spool folder cannot take the message (here: its place is taken by a file).
+        ServerProcess full;
+        QVERIFY(full.prepare());
+        QFile ini(full.configFile());
+        QVERIFY(ini.open(QIODevice::ReadWrite));
+        const QByteArray text = ini.readAll().replace("spool_dir = sms", "spool_dir = taken/sms");
+        ini.resize(0);
+        ini.write(text);
+        ini.close();
+        QFile blocker(full.dataDir() + QStringLiteral("/taken"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY2(full.start(), full.log().constData());
+        const QString token = full.signIn(owner(), password());
+        QVERIFY(!token.isEmpty());
+        secrets << token;
+        const HttpResult reset = full.get(
+            QStringLiteral("employees/reset/%1")
+                .arg(full.scalar(QStringLiteral("SELECT id FROM employees WHERE phone = :p"),
+                                 {{":p", receptionist()}})
+                         .toLongLong()),
+            token);
+        QVERIFY2(reset.isFailed(), reset.body.constData());
+        const QString still = full.signIn(receptionist(), password());
+        QVERIFY(!still.isEmpty());
+        secrets << still;
     }
 
     void parallelChangesFromOneSignInLetOneWin() {
@@ -553,10 +617,9 @@ private Q_SLOTS:
         // limit on whichever thread they run, so no more than five are ever checked.
         const QString guess = QStringLiteral("parallel-guess");
         secrets << guess;
-        const QByteArray request =
-            rawPost("/app/facility/api/v1/authentication/login",
-                    encodeForm({{"phoneNumber", manager()}, {"password", guess},
-                                {"deviceInfo", "{}"}}));
+        const QByteArray request = rawPost(
+            "/app/facility/api/v1/authentication/login",
+            encodeForm({{"phoneNumber", manager()}, {"password", guess}, {"deviceInfo", "{}"}}));
         std::array<int, 12> statuses{};
         std::vector<std::thread> clients;
         for (size_t i = 0; i < statuses.size(); ++i) {

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+#include <optional>
 
 namespace {
 const QString kOwnerPhone = QStringLiteral("255754100300");
@@ -198,7 +199,8 @@ private Q_SLOTS:
         accounts.finishReset(
             Accounts::Reset{kStaffPhone, staffId, facility.facilityId},
             QStringLiteral("Pending-pass-1"),
-            passwords::hash(QStringLiteral("Pending-pass-1"), PasswordCost::TestOnlyMinimal));
+            passwords::hash(QStringLiteral("Pending-pass-1"), PasswordCost::TestOnlyMinimal),
+            [](const Outcome<QJsonObject>&) {});
         const QString pendingOfStaff =
             QStringLiteral("SELECT COUNT(*) FROM pending_passwords WHERE employee_id = %1")
                 .arg(staffId);
@@ -208,10 +210,13 @@ private Q_SLOTS:
         const auto reset = accounts.beginManagerReset(owner, QString::number(staffId));
         QVERIFY(std::holds_alternative<Accounts::ManagerReset>(reset));
         const QString fresh = QStringLiteral("Fresh-pass-12");
-        const QJsonObject answer =
-            accounts.finishManagerReset(std::get<Accounts::ManagerReset>(reset), fresh,
-                                        passwords::hash(fresh, PasswordCost::TestOnlyMinimal));
-        QCOMPARE(answer.value("message").toString(),
+        // The spool takes the message at once, so the answer comes before the call returns.
+        std::optional<Outcome<QJsonObject>> done;
+        accounts.finishManagerReset(std::get<Accounts::ManagerReset>(reset), fresh,
+                                    passwords::hash(fresh, PasswordCost::TestOnlyMinimal),
+                                    [&done](const Outcome<QJsonObject>& answer) { done = answer; });
+        QVERIFY(done && std::holds_alternative<QJsonObject>(*done));
+        QCOMPARE(std::get<QJsonObject>(*done).value("message").toString(),
                  QStringLiteral("The password of Rehema Kimaro was reset; the new one has been "
                                 "sent by SMS."));
 
