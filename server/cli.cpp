@@ -109,6 +109,7 @@ ServerLimits limitsFor(const ServerConfig& config) {
     ServerLimits limits;
     limits.connection.idleTimeoutMs = config.idleTimeoutSeconds * 1000;
     limits.connection.requestTimeoutMs = config.requestTimeoutSeconds * 1000;
+    limits.connection.firstRequestTimeoutMs = config.firstRequestTimeoutSeconds * 1000;
     limits.maxConnections = config.maxConnections;
     const rlim_t room =
         files > 2 * kFilesOfTheServer ? files - kFilesOfTheServer : kFilesOfTheServer;

@@ -192,6 +192,8 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* err
         !readBounded(ini, "server/max_connections", 1000, 1, 1000000, &config.maxConnections,
                      error) ||
         !readBounded(ini, "server/idle_timeout", 60, 1, 86400, &config.idleTimeoutSeconds, error) ||
+        !readBounded(ini, "server/first_request_timeout", 10, 1, 3600,
+                     &config.firstRequestTimeoutSeconds, error) ||
         !readBounded(ini, "server/request_timeout", 30, 1, 3600, &config.requestTimeoutSeconds,
                      error))
         return std::nullopt;

@@ -72,6 +72,7 @@ struct ServerConfig {
     int maxConnections = 1000;
     int idleTimeoutSeconds = 60;
     int requestTimeoutSeconds = 30;
+    int firstRequestTimeoutSeconds = 10;
     /// Proxies whose X-Forwarded-For names the client; empty: the peer is always the client.
     QList<Subnet> trustedProxies;
 

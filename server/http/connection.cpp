@@ -22,6 +22,9 @@ constexpr qint64 kSocketReadBuffer = 64 * 1024;
 constexpr int kHeadBytes = 24;
 // What the client sends after a refusal is dropped for at least this long.
 constexpr qint64 kMinLingerMs = 2000;
+// What one request may carry (HttpServer's limits: a body of 1 MiB, a head of 64 KiB).
+constexpr qint64 kMaxBodyBytes = 1024 * 1024;
+constexpr qint64 kMaxHeadBytes = 64 * 1024;
 
 QByteArray methodToken(const QByteArray& head) {
     int i = 0;
@@ -98,6 +101,7 @@ ClientConnection::ClientConnection(QTcpSocket* socket, const ConnectionLimits& l
                                    QObject* parent)
     : QObject(parent)
     , m_socket(socket)
+    , m_framing(kMaxBodyBytes, kMaxHeadBytes)
     , m_limits(limits)
     , m_peer(socket->peerAddress()) {
     m_socket->setParent(this);
@@ -109,6 +113,7 @@ ClientConnection::ClientConnection(QTcpSocket* socket, const ConnectionLimits& l
         m_peer = QHostAddress(v4);
     m_pipe = new RequestPipe(this, m_peer, socket->peerPort());
     m_lastProgress = nowMs();
+    m_openedAt = m_lastProgress;
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ClientConnection::onTimer);
     connect(m_socket, &QTcpSocket::readyRead, this, &ClientConnection::onReadyRead);
@@ -157,6 +162,12 @@ qint64 ClientConnection::pull(char* data, qint64 maxSize) {
     const qint64 n = m_socket->read(data, std::min(maxSize, kPullChunk));
     if (n <= 0)
         return 0; // -1 would tell the parser the stream ended
+    // Framing that another reader could take otherwise never reaches the parser.
+    if (const auto fault = m_framing.feed(data, n)) {
+        refuseAndClose(Reply::failed(fault->status, fault->message).serialize(false, true),
+                       "bad framing");
+        return 0;
+    }
     if (m_requestStartedAt < 0) {
         m_requestStartedAt = nowMs();
         armTimer();
@@ -190,6 +201,19 @@ quint64 ClientConnection::requestArrived() {
     return seq;
 }
 
+bool ClientConnection::isIdle() const {
+    return !m_closing && !m_gone && m_requestStartedAt < 0 && m_nextSeq == m_nextToWrite &&
+           m_pipe->heldForParser() == 0 && m_socket->bytesAvailable() == 0 &&
+           m_socket->bytesToWrite() == 0;
+}
+
+void ClientConnection::closeIdle() {
+    qCInfo(lcHttp).noquote() << "? (closed the longest idle connection to make room)";
+    m_closing = true;
+    m_stopReading = true;
+    m_socket->disconnectFromHost();
+}
+
 void ClientConnection::stopReading() {
     m_stopReading = true;
     armTimer();
@@ -203,10 +227,11 @@ void ClientConnection::answer(quint64 seq, const QByteArray& bytes, bool closeAf
     flush();
 }
 
-void ClientConnection::refuseAndClose(const QByteArray& bytes, const char* why) {
+void ClientConnection::refuseAndClose(const QByteArray& bytes, const char* why, qint64 lingerMs) {
     if (m_closing)
         return;
     m_stopReading = true;
+    m_refusalLingerMs = lingerMs;
     qCInfo(lcHttp).noquote() << QStringLiteral("? (%1) %2")
                                     .arg(QLatin1String(why), QString::fromLatin1(bytes.mid(9, 3)));
     const quint64 seq = m_nextSeq++;
@@ -232,16 +257,18 @@ void ClientConnection::flush() {
             m_socket->disconnectFromHost();
         } else if (held.end == End::Linger) {
             m_closing = true;
-            startLingering();
+            startLingering(m_refusalLingerMs >= 0
+                               ? m_refusalLingerMs
+                               : std::max<qint64>(kMinLingerMs, m_limits.requestTimeoutMs));
         }
     }
     updateFlow();
     armTimer();
 }
 
-void ClientConnection::startLingering() {
+void ClientConnection::startLingering(qint64 lingerMs) {
     m_lingering = true;
-    m_lingerUntil = nowMs() + std::max<qint64>(kMinLingerMs, m_limits.requestTimeoutMs);
+    m_lingerUntil = nowMs() + lingerMs;
     m_socket->readAll();
     shutdownWhenSent();
 }
@@ -339,6 +366,8 @@ void ClientConnection::armTimer() {
             deadline = m_requestStartedAt + m_limits.requestTimeoutMs;
         if (!answersBeingWorkedOut())
             deadline = std::min(deadline, m_lastProgress + m_limits.idleTimeoutMs);
+        if (m_nextSeq == 0 && !m_closing)
+            deadline = std::min<qint64>(deadline, m_openedAt + m_limits.firstRequestTimeoutMs);
     }
     // A timer already set to fire no later than needed is left alone: restarting it for each
     // step of each request cost more than the request's own work. When it fires early,
@@ -360,8 +389,19 @@ void ClientConnection::onTimer() {
             armTimer();
         return;
     }
-    if (!m_closing && m_requestStartedAt >= 0 && !m_paused && !m_stopReading &&
-        now >= m_requestStartedAt + m_limits.requestTimeoutMs) {
+    const bool firstRequestLate =
+        m_nextSeq == 0 && now >= m_openedAt + m_limits.firstRequestTimeoutMs;
+    if (!m_closing && firstRequestLate && m_requestStartedAt < 0) {
+        // Not a byte in the first-request time: nothing to answer, the place is given back.
+        m_closing = true;
+        m_stopReading = true;
+        m_socket->disconnectFromHost();
+        return;
+    }
+    if (!m_closing && !m_stopReading &&
+        ((m_requestStartedAt >= 0 && !m_paused &&
+          now >= m_requestStartedAt + m_limits.requestTimeoutMs) ||
+         firstRequestLate)) {
         refuseAndClose(Reply::failed(408, QStringLiteral("The request took too long to arrive. "
                                                          "Please try again."))
                            .serialize(false, true),

@@ -3,6 +3,8 @@
 // fills at the pace the client takes its answers, the answers go out in request order, and the
 // connection's time and size limits are kept here.
 
+#include "http/framing.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -24,6 +26,11 @@ struct ConnectionLimits {
     int idleTimeoutMs = 60 * 1000;
     /// A request must arrive whole within this long of its first byte.
     int requestTimeoutMs = 30 * 1000;
+    /// A new connection must have sent a whole first request within this long, or it is closed:
+    /// connections that never send a byte would otherwise hold their place for the idle time.
+    int firstRequestTimeoutMs = 10 * 1000;
+    /// What a refused connection is given to read its answer before it is closed.
+    int refusalLingerMs = 2 * 1000;
 };
 
 class ClientConnection : public QObject {
@@ -49,7 +56,14 @@ public:
     /// Answers the request that is still arriving (or could not be read) and closes: the answer
     /// is sent first and what the client still sends is read and dropped for a while, so that
     /// the client gets to read the answer.
-    void refuseAndClose(const QByteArray& bytes, const char* why);
+    /// `lingerMs` (when not negative) replaces the usual time given to read the answer.
+    void refuseAndClose(const QByteArray& bytes, const char* why, qint64 lingerMs = -1);
+    /// True when nothing is under way: no request arriving, none being answered, nothing unsent.
+    bool isIdle() const;
+    /// When the client last sent or took anything (the clock of nowMs()).
+    qint64 lastProgress() const { return m_lastProgress; }
+    /// Closes an idle connection to make room for a new one.
+    void closeIdle();
 
     /// Reads no further request (the client asked to close after the one under way).
     void stopReading();
@@ -77,13 +91,15 @@ private:
     void updateFlow();
     void armTimer();
     void onTimer();
-    void startLingering();
+    void startLingering(qint64 lingerMs);
     void shutdownWhenSent();
     bool answersBeingWorkedOut() const;
     static qint64 nowMs();
 
     QTcpSocket* m_socket;
     RequestPipe* m_pipe;
+    RequestFraming m_framing;
+    qint64 m_openedAt = 0;
     ConnectionLimits m_limits;
     QHostAddress m_peer;
 
@@ -111,6 +127,7 @@ private:
     bool m_sentEnd = false;
     bool m_gone = false;
     qint64 m_lingerUntil = 0;
+    qint64 m_refusalLingerMs = -1;
     qint64 m_lastProgress = 0;
     QTimer m_timer;
     qint64 m_timerDue = 0; // when m_timer fires, while it is active

@@ -89,7 +89,13 @@ protected:
     void incomingConnection(qintptr handle) override;
 
 private:
+    /// Refusals that linger at once, across the listeners that share the count.
+    static constexpr int kMaxLingeringRefusals = 256;
     QTcpSocket* adopt(qintptr handle);
+    /// Closes this listener's longest idle connection; false when none is idle.
+    bool makeRoom();
+    /// Writes `answer` to a connection that is not adopted and closes it.
+    void refuseAtOnce(int fd, const QByteArray& answer);
     ServerLimits m_limits;
     QSslConfiguration m_tls;
     bool m_useTls = false;
