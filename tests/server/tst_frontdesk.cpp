@@ -188,22 +188,24 @@ private Q_SLOTS:
         //   UP05 canceled  [ 0 14:00, +1 10:00)              never listed
         //   UP06 pending   [-1 14:00,  0 00:00)               ended at midnight
         //   UP07 pending   [+30 14:00, +31 10:00) created 1
-        //   UP08 pending   [+400 14:00, +401 10:00)           beyond the year ahead
+        //   UP08 pending   [+400 14:00, +401 10:00)           more than a year ahead
+        //   UP10 held      [+800 14:00, +802 10:00)  created 3 two years ahead
         //   UP09 pending   [ 0 00:00,  0 00:00)  created 7   no length, on the day
         // and the HM stays of the room counts (created at 0, in the order of their names).
-        // By check-in day, then by creation (then by id): a stay that ended before the day, a
-        // canceled one and one beyond the year ahead are left out.
+        // By check-in day, then by creation (then by id): a stay that ended before the day and a
+        // canceled one are left out; every other one is listed, however far ahead.
         const QString todayText = today().toString("yyyy-MM-dd");
         QTest::newRow("today, local time of now")
             << todayText + QDateTime::currentDateTimeUtc()
                                .toTimeZone(facilityZone())
                                .time()
                                .toString(" HH:mm:ss.zzz")
-            << QStringList{"HM004", "UP03",  "HM001", "HM002", "HM003", "HM008",
-                           "UP09",  "HM007", "UP02",  "UP01",  "UP07"};
+            << QStringList{"HM004", "UP03", "HM001", "HM002", "HM003", "HM008", "UP09",
+                           "HM007", "UP02", "UP01",  "UP07",  "UP08",  "UP10"};
         QTest::newRow("tomorrow, picked in UTC")
             << today().addDays(1).toString("yyyy-MM-dd") + " 00:00:00.000Z"
-            << QStringList{"HM001", "HM002", "HM003", "HM008", "HM007", "UP02", "UP01", "UP07"};
+            << QStringList{"HM001", "HM002", "HM003", "HM008", "HM007",
+                           "UP02",  "UP01",  "UP07",  "UP08",  "UP10"};
     }
     void theListHoldsStaysNotEndedBeforeTheDay() {
         QFETCH(QString, date);
@@ -221,6 +223,7 @@ private Q_SLOTS:
             QVERIFY(addBooking("UP07", "pending", r3, at(30, 14), at(31, 10), 1));
             QVERIFY(addBooking("UP08", "pending", r3, at(400, 14), at(401, 10), 1));
             QVERIFY(addBooking("UP09", "pending", r2, at(0, 0), at(0, 0), 7));
+            QVERIFY(addBooking("UP10", "held", r1, at(800, 14), at(802, 10), 3));
         }
         // HM004 ended a minute ago: listed today (it has not ended before the day) unless the
         // test runs in the first minute of the day.
