@@ -704,6 +704,22 @@ private Q_SLOTS:
             << "The date \"yesterday\" is not a date this server understands. Send Today or a "
                "date like 2025-03-07 00:00:00.000.";
     }
+    void theExpensesOfADayNeedTheEmployee_data() {
+        QTest::addColumn<QString>("employee"); // "none": the key is left out
+        QTest::newRow("left out") << "none";
+        QTest::newRow("empty") << "";
+        QTest::newRow("a blank") << " ";
+    }
+    void theExpensesOfADayNeedTheEmployee() {
+        QFETCH(QString, employee);
+        QList<QPair<QString, QString>> form{{"date", "Today"}};
+        if (employee != u"none")
+            form.append({"employee_id", employee});
+        const HttpResult r = server.post(QStringLiteral("expense/expenses"), form, token);
+        QCOMPARE(r.status, 400);
+        QCOMPARE(r.message(), QStringLiteral("The request is missing \"employee_id\"."));
+    }
+
     void anExpenseIsChecked() {
         QFETCH(QString, item);
         QFETCH(QString, amount);

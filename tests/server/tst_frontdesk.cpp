@@ -601,6 +601,13 @@ private Q_SLOTS:
             << "booking/cancel" << Form{{"employee_id", "%EMP%"}} << 400;
         QTest::newRow("missing code")
             << "booking/search" << Form{{"facility_id", "%MINEF%"}} << 400;
+        // A blank id is a missing one, not an id of nobody's.
+        QTest::newRow("empty booking") << "booking/cancel" << Form{{"booking_id", ""}} << 400;
+        QTest::newRow("blank booking") << "booking/checked" << Form{{"booking_id", "  "}} << 400;
+        QTest::newRow("blank facility")
+            << "booking/all" << Form{{"date", "Today"}, {"facility_id", " "}} << 400;
+        QTest::newRow("empty room")
+            << "booking/change/room" << Form{{"booking_id", "%MINE%"}, {"room_id", ""}} << 400;
     }
     void anotherFacilitysIdsAreRefused() {
         QFETCH(QString, path);
@@ -633,6 +640,10 @@ private Q_SLOTS:
             form.isEmpty() ? server.get(fill(path), token) : server.post(path, form, token);
         QVERIFY(r.isFailed());
         QCOMPARE(r.status, httpStatus);
+        if (QByteArray(QTest::currentDataTag()).startsWith("empty") ||
+            QByteArray(QTest::currentDataTag()).startsWith("blank"))
+            QVERIFY2(r.message().startsWith(QLatin1String("The request is missing \"")),
+                     qPrintable(r.message()));
         QVERIFY(r.data().isNull());
         QCOMPARE(statusOf(demoBooking), QStringLiteral("pending"));
         QCOMPARE(statusOf(mine), QStringLiteral("pending"));
