@@ -5,6 +5,7 @@
 
 #include "domain/bookingcodes.h"
 #include "domain/clock.h"
+#include "domain/availability.h"
 #include "domain/frontdesk.h"
 #include "domain/records.h"
 #include "domain/stays.h"
@@ -17,34 +18,8 @@
 
 namespace {
 
-/// The facility's longest stay, so that every search over stays is bounded on both sides.
-const QString kLongestStay = QStringLiteral(
-    "(SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM bookings WHERE facility_id = :f)");
-
-/// Live stays of the window [:s, :e) as the database's rule sees them: they end after :s (or
-/// are without length at :s or later) and begin before :e.
-const QString kMeetsWindow =
-    QStringLiteral("status IN ('pending', 'held', 'checked-in') AND stay_end >= :s AND stay_end "
-                   "<= :e + %1 AND stay_start < :e AND (stay_end > :s OR stay_start = stay_end)")
-        .arg(kLongestStay);
-
-struct Stay {
-    stays::Nights nights;
-    qint64 checkIn = 0;
-};
-
-Outcome<Stay> readStay(const FacilityClock& clock, const QString& startText,
-                       const QString& endText) {
-    const auto start = clock.parseClientDateTime(startText);
-    const auto end = clock.parseClientDateTime(endText);
-    if (!start || !end)
-        return Refusal{400, QStringLiteral("The dates of the stay could not be read. Send them "
-                                           "like 2025-03-07 14:00:00.000.")};
-    const Outcome<stays::Nights> nights = stays::nightsOf(clock, *start, *end);
-    if (const Refusal* refusal = std::get_if<Refusal>(&nights))
-        return *refusal;
-    return Stay{std::get<stays::Nights>(nights), *start};
-}
+using availability::bookingsInTheWay;
+using availability::Stay;
 
 /// "1", "3" or "3.0": a whole number of zero or more.
 std::optional<int> wholeNumber(const QString& text) {
@@ -112,30 +87,6 @@ std::optional<Refusal> roomRefused(const std::optional<RoomRow>& room, qint64 ra
     if (room->status != u"active")
         return Refusal{409, QStringLiteral("Room %1 is out of service.").arg(room->name)};
     return std::nullopt;
-}
-
-QTime facilityCheckout(Database& db, qint64 facilityId) {
-    Sql q(db, QStringLiteral("SELECT default_checkout_time FROM facilities WHERE id = :f"));
-    q.bind(QStringLiteral(":f"), facilityId).exec();
-    return stays::checkoutTime(q.next() ? q.value(0).toString() : QString());
-}
-
-/// The live bookings of the room whose stays meet [start, end), other than `except`, by start.
-QList<qint64> bookingsInTheWay(Database& db, qint64 facilityId, qint64 roomId, qint64 start,
-                               qint64 end, qint64 except = 0) {
-    Sql q(db, QStringLiteral("SELECT id FROM bookings WHERE room_id = :r AND %1 AND id <> :x "
-                             "ORDER BY stay_start, id")
-                  .arg(kMeetsWindow));
-    q.bind(QStringLiteral(":r"), roomId)
-        .bind(QStringLiteral(":f"), facilityId)
-        .bind(QStringLiteral(":s"), start)
-        .bind(QStringLiteral(":e"), end)
-        .bind(QStringLiteral(":x"), except)
-        .exec();
-    QList<qint64> ids;
-    while (q.next())
-        ids << q.value(0).toLongLong();
-    return ids;
 }
 
 /// The first booking of `ids` as the desk names it: its code and the day its stay starts.
@@ -279,98 +230,6 @@ Refusal inTheWay(Database& db, const FacilityClock& clock, const QString& roomNa
 
 } // namespace
 
-QHash<qint64, QString> FrontDesk::availabilityTonight(qint64 facilityId) {
-    // Who holds each room tonight (as for the day's counts): a guest in house, or a booking.
-    struct Tonight {
-        bool occupied = false;
-        qint64 until = 0;
-    };
-    QHash<qint64, Tonight> tonight;
-    {
-        const qint64 now = m_clock.nowMs();
-        const qint64 to = m_clock.startOfDayMs(m_clock.toLocal(now).date().addDays(1));
-        Sql q(m_db, QStringLiteral("SELECT room_id, status, stay_end FROM bookings WHERE "
-                                   "facility_id = :f AND status IN ('pending', 'held', "
-                                   "'checked-in') AND stay_end > :from AND stay_end <= :to + %1 "
-                                   "AND stay_start < :to")
-                        .arg(kLongestStay));
-        q.bind(QStringLiteral(":f"), facilityId)
-            .bind(QStringLiteral(":from"), now)
-            .bind(QStringLiteral(":to"), to)
-            .exec();
-        while (q.next()) {
-            Tonight& t = tonight[q.value(0).toLongLong()];
-            const bool occupied = q.value(1).toString() == u"checked-in";
-            const qint64 until = q.value(2).toLongLong();
-            if ((occupied && !t.occupied) || (occupied == t.occupied && until > t.until))
-                t = {occupied, until};
-        }
-    }
-    QHash<qint64, QString> labels;
-    for (auto it = tonight.constBegin(); it != tonight.constEnd(); ++it)
-        labels.insert(it.key(),
-                      QStringLiteral("%1 until %2")
-                          .arg(it->occupied ? QStringLiteral("occupied") : QStringLiteral("booked"),
-                               stays::shortDay(m_clock.toLocal(it->until).date())));
-    return labels;
-}
-
-Outcome<JsonText> FrontDesk::freeRooms(const Actor& actor, const QString& stayStart,
-                                       const QString& stayEnd, qint64 rateId) {
-    const Outcome<Stay> stay = readStay(m_clock, stayStart, stayEnd);
-    if (const Refusal* refusal = std::get_if<Refusal>(&stay))
-        return *refusal;
-    const Stay& s = std::get<Stay>(stay);
-    const auto [start, end] =
-        stays::span(m_clock, s.nights, facilityCheckout(m_db, actor.facilityId), s.checkIn);
-
-    QSet<qint64> taken;
-    {
-        Sql q(m_db, QStringLiteral("SELECT DISTINCT room_id FROM bookings WHERE facility_id = :f "
-                                   "AND %1")
-                        .arg(kMeetsWindow));
-        q.bind(QStringLiteral(":f"), actor.facilityId)
-            .bind(QStringLiteral(":s"), start)
-            .bind(QStringLiteral(":e"), end)
-            .exec();
-        while (q.next())
-            taken.insert(q.value(0).toLongLong());
-    }
-    const QHash<qint64, QString> tonight = availabilityTonight(actor.facilityId);
-    struct Free {
-        qint64 id;
-        QString name;
-    };
-    QList<Free> rooms;
-    {
-        Sql q(m_db, QStringLiteral("SELECT id, name, facility_id FROM rooms WHERE rate_id = :r AND "
-                                   "status = 'active'"));
-        q.bind(QStringLiteral(":r"), rateId).exec();
-        while (q.next()) {
-            const qint64 id = q.value(0).toLongLong();
-            if (q.value(2).toLongLong() == actor.facilityId && !taken.contains(id))
-                rooms.append({id, q.value(1).toString()});
-        }
-    }
-    std::sort(rooms.begin(), rooms.end(), [](const Free& a, const Free& b) {
-        if (stays::naturalLess(a.name, b.name))
-            return true;
-        if (stays::naturalLess(b.name, a.name))
-            return false;
-        return a.id < b.id;
-    });
-    QJsonArray out;
-    for (const Free& room : rooms) {
-        const QString availability = tonight.value(room.id, QStringLiteral("available now"));
-        out.append(QJsonObject{{QStringLiteral("id"), room.id},
-                               {QStringLiteral("name"), room.name},
-                               {QStringLiteral("status"), QStringLiteral("active")},
-                               {QStringLiteral("rate_id"), rateId},
-                               {QStringLiteral("availability"), availability}});
-    }
-    return JsonText{QJsonDocument(out).toJson(QJsonDocument::Compact)};
-}
-
 Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
     const QString phone = b.phone.trimmed();
     if (!isPhone(phone))
@@ -380,7 +239,7 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
         b.assignment.trimmed().isEmpty() ? QStringLiteral("Auto-Assigned Room") : b.assignment;
     if (const auto refusal = assignmentRefused(assignment))
         return *refusal;
-    const Outcome<Stay> stayOutcome = readStay(m_clock, b.stayStart, b.stayEnd);
+    const Outcome<Stay> stayOutcome = availability::readStay(m_clock, b.stayStart, b.stayEnd);
     if (const Refusal* refusal = std::get_if<Refusal>(&stayOutcome))
         return *refusal;
     const Stay stay = std::get<Stay>(stayOutcome);
@@ -425,8 +284,7 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
             const auto split = stays::parseSplit(b.paymentType, *cost);
             if (const Refusal* refusal = std::get_if<Refusal>(&split))
                 return *refusal;
-            const auto [start, end] = stays::span(
-                m_clock, stay.nights, facilityCheckout(m_db, actor.facilityId), stay.checkIn);
+            const auto [start, end] = availability::window(m_db, m_clock, actor.facilityId, stay);
             const QList<qint64> ids =
                 bookingsInTheWay(m_db, actor.facilityId, room->id, start, end);
             if (!ids.isEmpty())
@@ -503,8 +361,7 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
         // the database refused ours. Those bookings are what is in the way now.
         if (!e.isConflict() || !room)
             throw;
-        const auto [start, end] = stays::span(
-            m_clock, stay.nights, facilityCheckout(m_db, actor.facilityId), stay.checkIn);
+        const auto [start, end] = availability::window(m_db, m_clock, actor.facilityId, stay);
         return StayAnswer{
             {},
             conflictList(m_db, m_clock, actor.facilityId,
@@ -586,7 +443,7 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
         n.assignment.trimmed().isEmpty() ? QStringLiteral("Auto-Assigned Room") : n.assignment;
     if (const auto refusal = assignmentRefused(assignment))
         return *refusal;
-    const Outcome<Stay> stayOutcome = readStay(m_clock, n.stayStart, n.stayEnd);
+    const Outcome<Stay> stayOutcome = availability::readStay(m_clock, n.stayStart, n.stayEnd);
     if (const Refusal* refusal = std::get_if<Refusal>(&stayOutcome))
         return *refusal;
     const Stay stay = std::get<Stay>(stayOutcome);
@@ -613,8 +470,7 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
             room = readRoom(m_db, actor.facilityId, n.roomId);
             if (const auto refusal = roomRefused(room, booking->rateId, rateName))
                 return *refusal;
-            const auto [start, end] = stays::span(
-                m_clock, stay.nights, facilityCheckout(m_db, actor.facilityId), stay.checkIn);
+            const auto [start, end] = availability::window(m_db, m_clock, actor.facilityId, stay);
             const QList<qint64> ids =
                 bookingsInTheWay(m_db, actor.facilityId, room->id, start, end, n.bookingId);
             if (!ids.isEmpty())
@@ -674,8 +530,7 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
     } catch (const StoreError& e) {
         if (!e.isConflict() || !room)
             throw;
-        const auto [start, end] = stays::span(
-            m_clock, stay.nights, facilityCheckout(m_db, actor.facilityId), stay.checkIn);
+        const auto [start, end] = availability::window(m_db, m_clock, actor.facilityId, stay);
         return StayAnswer{{},
                           conflictList(m_db, m_clock, actor.facilityId,
                                        bookingsInTheWay(m_db, actor.facilityId, room->id, start,

@@ -62,20 +62,21 @@ Outcome<Nights> nightsOf(const FacilityClock& clock, qint64 checkIn, qint64 chec
         return Refusal{400, QStringLiteral("The check-out comes before the check-in.")};
     const QDateTime in = clock.toLocal(checkIn);
     const QDate outDay = clock.toLocal(checkOut).date();
-    Nights nights;
-    if (outDay > in.date()) {
-        nights = {in.date(), int(in.date().daysTo(outDay))};
-    } else {
-        const bool dateRangeOfNoNight = checkIn == checkOut && in.time() == QTime(0, 0);
-        if (dateRangeOfNoNight || in.time().hour() >= kQuickNightHour)
-            return noNight();
-        nights = {in.date().addDays(-1), 1};
-    }
-    if (nights.count > kMaxNights)
+    // A check-in at midnight is a day picked from a calendar. Any other check-in before 10:00 is
+    // an arrival in the early morning, for the night that is ending: the quick single night sold
+    // then, and such a stay after an extension, whose stored check-in a client sends back (the
+    // room chooser of a booking asks with the booking's own dates, which must give its nights).
+    const bool pickedDay = in.time() == QTime(0, 0);
+    const bool earlyArrival = !pickedDay && in.time().hour() < kQuickNightHour;
+    const QDate first = earlyArrival ? in.date().addDays(-1) : in.date();
+    const qint64 count = first.daysTo(outDay);
+    if (count < 1)
+        return noNight();
+    if (count > kMaxNights)
         return Refusal{400, QStringLiteral("A stay can last at most %1 nights; this one has %2.")
                                 .arg(kMaxNights)
-                                .arg(nights.count)};
-    return nights;
+                                .arg(count)};
+    return Nights{first, int(count)};
 }
 
 QTime checkoutTime(const QString& text) {

@@ -28,10 +28,11 @@ inline constexpr int kQuickNightHour = 10;
 inline constexpr int kMaxNights = 366;
 
 /// The nights between a check-in and a check-out instant: from the check-in day up to, not
-/// including, the check-out day. A check-out on the check-in day itself is the quick single
-/// night sold before 10:00, the night before the check-in day; both at the same midnight is a
-/// date range of no night, which is refused, as is a stay sold after 10:00 that ends the same
-/// day.
+/// including, the check-out day. A check-in before 10:00 that is not midnight (a day picked from
+/// a calendar) is an arrival in the early morning for the night before the check-in day: the
+/// quick single night sold before 10:00 (its check-out on the check-in day itself), and such a
+/// stay extended, so that a stay's stored span always gives back its own nights. No night (both
+/// at the same midnight, a stay sold after 10:00 that ends the same day) is refused.
 Outcome<Nights> nightsOf(const FacilityClock& clock, qint64 checkIn, qint64 checkOut);
 
 /// The check-out time of a facility ("10:00"); 10:00 when the text is not a time.

@@ -684,6 +684,51 @@ private Q_SLOTS:
         QCOMPARE(stranger.status, 400);
     }
 
+    void aRoomOfferedForABookingsStayIsARoomItMayMoveTo() {
+        // Early this morning a guest arrived for the night that is ending and stays one night
+        // more (an early-morning quick night, extended). The room chooser asks with the
+        // booking's own dates; a room whose guest of last night leaves at 10:00 is not free for
+        // it, while a room free the whole time is, and the move accepts exactly those.
+        const qint64 own = freshRoom(), occupied = freshRoom(), empty = freshRoom();
+        QVERIFY(addBooking("LASTNIGHT", "checked-in", occupied, at(-1, 14), at(0, 10)));
+        const qint64 early =
+            addBooking("EARLY1", "checked-in", own, at(0, 4, 30), at(1, 10), 2, 9000000);
+        QVERIFY(early);
+        const QJsonObject ticket =
+            post("booking/search",
+                 {{"search", "EARLY1"}, {"facility_id", QString::number(facility())}})
+                .data()
+                .toObject();
+        const HttpResult offered = rooms(ticket.value("stayStartDate").toString(),
+                                         ticket.value("stayEndDate").toString(), garden);
+        QVERIFY2(offered.isSuccess(), offered.body.constData());
+        const QStringList ids = field(offered.data().toArray(), "id");
+        QVERIFY2(!ids.contains(QString::number(occupied)), offered.body.constData());
+        QVERIFY(ids.contains(QString::number(empty)));
+        QVERIFY(!ids.contains(QString::number(own)));
+
+        auto move = [&](qint64 room) {
+            return post("booking/change/room", {{"booking_id", QString::number(early)},
+                                                {"room_id", QString::number(room)},
+                                                {"employee_id", employeeId()}});
+        };
+        const HttpResult refused = move(occupied);
+        QCOMPARE(refused.status, 409);
+        QCOMPARE(refused.message(),
+                 QStringLiteral("Room %1 is booked from %2 by booking LASTNIGHT; "
+                                "choose another room.")
+                     .arg(roomName(occupied), shortDay(-1)));
+        const HttpResult moved = move(empty);
+        QVERIFY2(moved.isSuccess(), moved.body.constData());
+
+        // For tonight alone (a range picked from today), the room whose guest leaves at 10:00
+        // is offered, and a new booking takes it.
+        const HttpResult tonight = rooms(when(0), when(1), garden);
+        QVERIFY(field(tonight.data().toArray(), "id").contains(QString::number(occupied)));
+        const HttpResult sold = post("booking/create", createForm(occupied, 0, 1, "255711000007"));
+        QVERIFY2(sold.isSuccess(), sold.body.constData());
+    }
+
     void movingABookingToAnotherRoom() {
         const qint64 roomA = freshRoom(), roomB = freshRoom(), roomC = freshRoom();
         const qint64 booking = addBooking("MOVE1", "checked-in", roomA, at(-1, 14), at(2, 10), 3);
