@@ -1,6 +1,7 @@
 #include "domain/frontdesk.h"
 
 #include "domain/clock.h"
+#include "domain/limits.h"
 #include "domain/records.h"
 #include "store/database.h"
 
@@ -125,6 +126,8 @@ Outcome<JsonText> FrontDesk::upcoming(const Actor& actor, const QString& dateTex
 }
 
 Outcome<QJsonObject> FrontDesk::search(const Actor& actor, const QString& code) {
+    if (const auto refusal = limits::tooLong("search", code, limits::kSearch))
+        return *refusal;
     Sql q(m_db, QStringLiteral("SELECT id FROM bookings WHERE facility_id = :f AND "
                                "UPPER(identity) = UPPER(:code) ORDER BY id"));
     q.bind(QStringLiteral(":f"), actor.facilityId)

@@ -3,16 +3,19 @@
 // write transaction; the database's rule that a room never holds two overlapping live stays is
 // what holds when two desks race, and a lost race is answered like any other taken room.
 
+#include "domain/availability.h"
 #include "domain/bookingcodes.h"
 #include "domain/clock.h"
-#include "domain/availability.h"
+#include "domain/debts.h"
 #include "domain/frontdesk.h"
+#include "domain/limits.h"
 #include "domain/records.h"
 #include "domain/stays.h"
 #include "store/database.h"
 #include "store/money.h"
 
 #include <QJsonDocument>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -45,6 +48,42 @@ std::optional<Refusal> checkDuration(const QString& text, const Stay& stay) {
                        .arg(stays::shortDay(stay.nights.first),
                             stays::shortDay(stay.nights.first.addDays(stay.nights.count)),
                             nightsText(stay.nights.count), text.left(20))};
+}
+
+/// The stay's check-out day is before the facility's today: it ended before it could be sold.
+std::optional<Refusal> endedBeforeToday(const FacilityClock& clock, const Stay& stay) {
+    const QDate checkOutDay = stay.nights.first.addDays(stay.nights.count);
+    if (checkOutDay >= clock.today())
+        return std::nullopt;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return Refusal{400, QStringLiteral("The stay from %1 to %2 ended before today (%3). A new stay "
+                                       "or a reschedule must end today or later.")
+                            .arg(english.toString(stay.nights.first, QStringLiteral("MMM d, yyyy")),
+                                 english.toString(checkOutDay, QStringLiteral("MMM d, yyyy")),
+                                 english.toString(clock.today(), QStringLiteral("MMM d, yyyy")))};
+}
+
+/// Nights × the rate's price, refused when it does not fit one amount.
+Outcome<qint64> priceOf(qint64 priceCents, int nights) {
+    const auto total = money::multiply(priceCents, nights);
+    if (total && money::withinBound(*total))
+        return *total;
+    return Refusal{
+        400,
+        QStringLiteral("The price of %1 at TZS %2 is more than TZS %3, the most the "
+                       "server takes for one amount.")
+            .arg(nightsText(nights), money::format(priceCents), money::format(money::kMaxCents))};
+}
+
+/// The first text of a new booking that is longer than its use needs.
+std::optional<Refusal> textsRefused(const NewBooking& b) {
+    if (auto r = limits::tooLong("customerName", b.customerName, limits::kGuestName))
+        return r;
+    if (auto r = limits::tooLong("from", b.from, limits::kPlace))
+        return r;
+    if (auto r = limits::tooLong("to", b.to, limits::kPlace))
+        return r;
+    return limits::tooLong("otherInformation", b.otherInformation, limits::kNote);
 }
 
 struct RoomRow {
@@ -133,31 +172,12 @@ QString paymentResponse(const stays::Part& part) {
     return QStringLiteral("To be paid by the guest later.");
 }
 
-void insertPayment(Database& db, qint64 facilityId, qint64 bookingId, qint64 employeeId,
-                   const QString& type, const QString& channel, qint64 cents, bool paid,
-                   const QString& response, qint64 now) {
-    Sql(db, QStringLiteral("INSERT INTO payments (facility_id, booking_id, employee_id, identity, "
-                           "type, channel, charge_cents, status, response, created_at, paid_at) "
-                           "VALUES (:f, :b, :e, :i, :t, :c, :a, :s, :r, :at, :paid)"))
-        .bind(QStringLiteral(":f"), facilityId)
-        .bind(QStringLiteral(":b"), bookingId)
-        .bind(QStringLiteral(":e"), employeeId)
-        .bind(QStringLiteral(":i"), bookingcodes::newPaymentCode(db))
-        .bind(QStringLiteral(":t"), type)
-        .bind(QStringLiteral(":c"), channel)
-        .bind(QStringLiteral(":a"), cents)
-        .bind(QStringLiteral(":s"), paid ? QStringLiteral("Paid") : QStringLiteral("Pending"))
-        .bind(QStringLiteral(":r"), response)
-        .bind(QStringLiteral(":at"), now)
-        .bind(QStringLiteral(":paid"), paid ? QVariant(now) : QVariant())
-        .exec();
-}
-
 void insertPayments(Database& db, qint64 facilityId, qint64 bookingId, qint64 employeeId,
                     const QString& type, const QList<stays::Part>& parts, qint64 now) {
     for (const stays::Part& part : parts)
-        insertPayment(db, facilityId, bookingId, employeeId, type, part.channel, part.cents,
-                      part.paid(), paymentResponse(part), now);
+        debts::insertRecord(db, facilityId, bookingId, employeeId, type, part.channel, part.cents,
+                            QString(part.paid() ? debts::kPaid : debts::kPending),
+                            paymentResponse(part), now);
 }
 
 /// "Cash TZS 100000.00, Debt TZS 35000.00 (pending)", or "nothing to pay".
@@ -235,6 +255,8 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
     if (!isPhone(phone))
         return Refusal{400, QStringLiteral("The phone number must have 12 digits and start with "
                                            "255.")};
+    if (const auto refusal = textsRefused(b))
+        return *refusal;
     const QString assignment =
         b.assignment.trimmed().isEmpty() ? QStringLiteral("Auto-Assigned Room") : b.assignment;
     if (const auto refusal = assignmentRefused(assignment))
@@ -245,11 +267,15 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
     const Stay stay = std::get<Stay>(stayOutcome);
     if (const auto refusal = checkDuration(b.stayDuration, stay))
         return *refusal;
+    if (const auto refusal = endedBeforeToday(m_clock, stay))
+        return *refusal;
     const auto cost = stays::centsOf(b.cost);
     if (!cost)
         return Refusal{400, QStringLiteral("The cost \"%1\" is not an amount of money of zero or "
-                                           "more.")
+                                           "more with at most two decimals.")
                                 .arg(b.cost.left(40))};
+    if (const auto refusal = stays::aboveBound(QStringLiteral("The cost"), *cost))
+        return *refusal;
     auto nonEmpty = [](const QString& text) {
         return text.trimmed().isEmpty() ? QStringLiteral("None") : text.trimmed();
     };
@@ -264,7 +290,10 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
             room = readRoom(m_db, actor.facilityId, b.roomId);
             if (const auto refusal = roomRefused(room, b.rateId, rate->name))
                 return *refusal;
-            const qint64 total = rate->priceCents * stay.nights.count;
+            const Outcome<qint64> price = priceOf(rate->priceCents, stay.nights.count);
+            if (const Refusal* refusal = std::get_if<Refusal>(&price))
+                return *refusal;
+            const qint64 total = std::get<qint64>(price);
             if (!b.discount && *cost != total)
                 return Refusal{400, QStringLiteral("The cost TZS %1 is not the price of the stay, "
                                                    "TZS %2 (%3 at TZS %4). Apply a discount to "
@@ -396,7 +425,17 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
                     400,
                     QStringLiteral("A stay can last at most %1 nights.").arg(stays::kMaxNights)};
             const auto rate = readRate(m_db, actor.facilityId, booking->rateId);
-            const qint64 amount = (rate ? rate->priceCents : 0) * *days;
+            const Outcome<qint64> price = priceOf(rate ? rate->priceCents : 0, *days);
+            if (const Refusal* refusal = std::get_if<Refusal>(&price))
+                return *refusal;
+            const qint64 amount = std::get<qint64>(price);
+            const auto newCharge = money::add(booking->chargeCents, amount);
+            const auto newTotal = money::add(booking->totalCents, amount);
+            if (!newCharge || !newTotal || !money::withinBound(*newCharge) ||
+                !money::withinBound(*newTotal))
+                return Refusal{400, QStringLiteral("The booking's charge would be more than TZS "
+                                                   "%1, the most the server takes for one amount.")
+                                        .arg(money::format(money::kMaxCents))};
             const auto split = stays::parseSplit(paymentType, amount);
             if (const Refusal* refusal = std::get_if<Refusal>(&split))
                 return *refusal;
@@ -449,6 +488,8 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
     const Stay stay = std::get<Stay>(stayOutcome);
     if (const auto refusal = checkDuration(n.stayDuration, stay))
         return *refusal;
+    if (const auto refusal = endedBeforeToday(m_clock, stay))
+        return *refusal;
 
     std::optional<RoomRow> room;
     try {
@@ -477,16 +518,10 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
                 return StayAnswer{{},
                                   conflictList(m_db, m_clock, actor.facilityId, ids, *room, stay)};
 
-            const qint64 price = rate ? rate->priceCents : 0;
-            const qint64 charge = price * stay.nights.count;
-            qint64 covered = 0;
-            {
-                Sql q(m_db, QStringLiteral("SELECT CAST(COALESCE(SUM(charge_cents), 0) AS BIGINT) "
-                                           "FROM payments WHERE booking_id = :b AND status <> "
-                                           "'Canceled'"));
-                q.bind(QStringLiteral(":b"), n.bookingId).exec();
-                covered = q.next() ? q.value(0).toLongLong() : 0;
-            }
+            const Outcome<qint64> price = priceOf(rate ? rate->priceCents : 0, stay.nights.count);
+            if (const Refusal* refusal = std::get_if<Refusal>(&price))
+                return *refusal;
+            const qint64 charge = std::get<qint64>(price);
             const qint64 now = m_clock.nowMs();
             Sql(m_db, QStringLiteral("UPDATE bookings SET room_id = :room, stay_start = :start, "
                                      "stay_end = :end, stay_duration = :n, total_cost_cents = "
@@ -514,17 +549,17 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
                                     money::format(booking->chargeCents));
             if (booking->chargeCents < booking->totalCents)
                 text += QStringLiteral(" The earlier discount does not carry over.");
-            if (charge > covered) {
-                insertPayment(m_db, actor.facilityId, n.bookingId, actor.employeeId,
-                              QStringLiteral("Reschedule Difference"), QStringLiteral("Debt"),
-                              charge - covered, false,
-                              QStringLiteral("Difference after rescheduling; to be paid by the "
-                                             "guest."),
-                              now);
+            // The open debts follow the new charge: a shortfall is to be collected, a debt no
+            // longer owed is canceled, money paid above the charge is due back to the guest.
+            const debts::Settlement settled = debts::settle(
+                m_db, actor.facilityId, n.bookingId, actor.employeeId, charge,
+                QStringLiteral("Reschedule Difference"), QStringLiteral("after rescheduling"), now);
+            if (settled.addedCents > 0)
                 text += QStringLiteral(" TZS %1 more is to be collected.")
-                            .arg(money::format(charge - covered));
-            }
+                            .arg(money::format(settled.addedCents));
             recordActivity(n.bookingId, actor.employeeId, text, now);
+            for (const QString& activity : settled.activities)
+                recordActivity(n.bookingId, actor.employeeId, activity, now);
             return StayAnswer{records::ticket(m_db, m_clock, actor.facilityId, n.bookingId), {}};
         });
     } catch (const StoreError& e) {

@@ -5,6 +5,7 @@
 #include "domain/result.h"
 
 #include <QDate>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QTime>
@@ -50,11 +51,14 @@ std::pair<qint64, qint64> span(const FacilityClock& clock, const Nights& nights,
 bool naturalLess(const QString& a, const QString& b);
 
 /// An amount of money written as decimal text, in cents: digits, at most two decimals, no sign;
-/// more decimals only when they are the binary rounding of a whole cent (a client's default text
-/// of a double: "99999.98999999999", "0.30000000000000004"). Anything else: nothing.
+/// more decimals only when they are zeros or the binary rounding of a whole cent (a client's
+/// shortest text of a double that lies within a few units in its last place of the cent:
+/// "99999.98999999999", "0.30000000000000004"). Anything else: nothing. Not bounded here.
 std::optional<qint64> centsOf(const QString& text);
-/// `amount` in cents when it is a whole number of cents give or take binary rounding.
-std::optional<qint64> nearCents(double amount);
+/// A JSON value as the client sent it, for a refusal: a number in its shortest text ("45000.001").
+QString sentText(const QJsonValue& value);
+/// Refuses an amount above money::kMaxCents: "`what` TZS 1500000000.00 is more than ...".
+std::optional<Refusal> aboveBound(const QString& what, qint64 cents);
 
 /// One method of a payment split with an amount above zero.
 struct Part {

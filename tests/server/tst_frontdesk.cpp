@@ -266,6 +266,13 @@ private Q_SLOTS:
                    QLocale(QLocale::English, QLocale::UnitedStates)
                        .toString(today().addDays(1), QStringLiteral("MMM d, yyyy")) +
                    "; the guest can check in from that day.";
+        QTest::newRow("check in a stay that has ended")
+            << "checked"
+            << "pending" << -4 << false << ""
+            << "Booking %1 ended on " +
+                   QLocale(QLocale::English, QLocale::UnitedStates)
+                       .toString(today().addDays(-2), QStringLiteral("MMM d, yyyy")) +
+                   " at 10:00; a stay that has ended cannot be checked in.";
         QTest::newRow("check in while another guest is in the room")
             << "checked"
             << "held" << 0 << true << ""
@@ -388,8 +395,14 @@ private Q_SLOTS:
     void aCheckedInGuestCanBeCheckedOutThenAnotherCheckedIn() {
         // The room is free again once the earlier guest has left.
         const qint64 room = freshRoom();
-        const qint64 early = addBooking("SEQ01", "pending", room, at(0, 0), at(0, 9));
-        const qint64 late = addBooking("SEQ02", "pending", room, at(0, 9), at(1, 10));
+        // The first stay ends later today, halfway between now and midnight.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 midnight = at(1, 0);
+        if (midnight - now < 4 * kMinute)
+            QSKIP("too close to midnight for the arranged stays");
+        const qint64 half = now + (midnight - now) / 2;
+        const qint64 early = addBooking("SEQ01", "pending", room, at(0, 0), half);
+        const qint64 late = addBooking("SEQ02", "pending", room, half, at(1, 10));
         QVERIFY(act("checked", early).isSuccess());
         QVERIFY(act("checked", late).isFailed());
         QVERIFY(act("checkout", early).isSuccess());
