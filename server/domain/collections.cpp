@@ -53,9 +53,12 @@ Outcome<JsonText> BackOffice::charges(const Actor& actor, const QString& employe
     QList<qint64> ids;
     {
         // Every open debt of the facility, whoever sold the stay: the oldest debt first.
-        Sql q(m_db, QStringLiteral("SELECT booking_id, MIN(created_at) AS oldest, MIN(id) FROM "
-                                   "payments WHERE facility_id = :f AND status = 'Pending' GROUP "
-                                   "BY booking_id ORDER BY oldest, booking_id"));
+        // A canceled booking owes nothing (its debts end with it; older rows may still say
+        // "Pending").
+        Sql q(m_db, QStringLiteral("SELECT p.booking_id, MIN(p.created_at) AS oldest FROM payments "
+                                   "p JOIN bookings b ON b.id = p.booking_id WHERE p.facility_id "
+                                   "= :f AND p.status = 'Pending' AND b.status <> 'canceled' "
+                                   "GROUP BY p.booking_id ORDER BY oldest, p.booking_id"));
         q.bind(QStringLiteral(":f"), actor.facilityId).exec();
         while (q.next())
             ids << q.value(0).toLongLong();
@@ -82,8 +85,9 @@ Outcome<QJsonObject> BackOffice::collect(const Actor& actor, qint64 paymentId,
     return m_db.write([&]() -> Outcome<QJsonObject> {
         Sql q(m_db,
               QStringLiteral("SELECT p.facility_id, p.booking_id, p.identity, p.type, "
-                             "p.charge_cents, p.status, p.created_at FROM payments p WHERE p.id "
-                             "= :id"));
+                             "p.charge_cents, p.status, p.created_at, b.status, b.identity FROM "
+                             "payments p JOIN bookings b ON b.id = p.booking_id WHERE p.id = "
+                             ":id"));
         q.bind(QStringLiteral(":id"), paymentId).exec();
         if (!q.next() || q.value(0).toLongLong() != actor.facilityId)
             return Refusal{404, QStringLiteral("No such record was found in your facility "
@@ -98,6 +102,10 @@ Outcome<QJsonObject> BackOffice::collect(const Actor& actor, qint64 paymentId,
             return Refusal{409, QStringLiteral("The charge %1 is %2, not pending: there is "
                                                "nothing to collect. Refresh the list to see it.")
                                     .arg(code, status.toLower())};
+        if (q.value(7).toString() == u"canceled")
+            return Refusal{409, QStringLiteral("Booking %1 was canceled, so the charge %2 is no "
+                                               "longer owed and cannot be collected.")
+                                    .arg(q.value(8).toString(), code)};
         const auto split = stays::parseSplit(paymentType, charge);
         if (const Refusal* refusal = std::get_if<Refusal>(&split))
             return *refusal;

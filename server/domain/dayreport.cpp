@@ -130,6 +130,14 @@ Outcome<JsonText> Reports::dayReport(const Actor& actor, const QString& dateText
     QHash<qint64, RateSums> byRate;
     QList<qint64> dayIds;
     qint64 revenueCents = extensionCents;
+    // Each amount is bounded, but a sum of many is checked all the same: a figure that does not
+    // fit is refused, never wrapped into a wrong one.
+    bool fits = true;
+    const auto addTo = [&fits](qint64& total, qint64 cents) {
+        const auto sum = money::add(total, cents);
+        fits = fits && sum.has_value();
+        total = sum.value_or(0);
+    };
     std::array<int, kDailyDays> total{}, online{}, walkIn{};
     for (const Sale& s : sales) {
         ++total[size_t(s.dayIndex)];
@@ -137,11 +145,11 @@ Outcome<JsonText> Reports::dayReport(const Actor& actor, const QString& dateText
         if (s.dayIndex != kDailyDays - 1)
             continue;
         dayIds << s.id;
-        revenueCents += s.ownChargeCents;
+        addTo(revenueCents, s.ownChargeCents);
         RateSums& r = byRate[s.rateId];
         ++r.count;
-        r.cents += s.ownChargeCents;
-        (s.online ? r.onlineCents : r.walkInCents) += s.ownChargeCents;
+        addTo(r.cents, s.ownChargeCents);
+        addTo(s.online ? r.onlineCents : r.walkInCents, s.ownChargeCents);
     }
 
     // Every rate of the facility, in the home page's order (by id), with or without sales.
@@ -177,8 +185,12 @@ Outcome<JsonText> Reports::dayReport(const Actor& actor, const QString& dateText
     const QJsonArray& expenses = std::get<QJsonArray>(expenseList);
     qint64 expenseCents = 0;
     for (const QJsonValue& e : expenses)
-        expenseCents +=
-            money::parseCents(e.toObject().value(QStringLiteral("amount")).toString()).value_or(0);
+        addTo(
+            expenseCents,
+            money::parseCents(e.toObject().value(QStringLiteral("amount")).toString()).value_or(0));
+    if (!fits)
+        return Refusal{409, QStringLiteral("The figures of this day are too large to add up. "
+                                           "Check the amounts recorded on it.")};
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     QJsonArray labels, totalCounts, onlineCounts, walkInCounts;

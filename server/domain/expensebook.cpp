@@ -5,6 +5,7 @@
 #include "domain/backoffice.h"
 #include "domain/clock.h"
 #include "domain/ids.h"
+#include "domain/limits.h"
 #include "domain/records.h"
 #include "domain/stays.h"
 #include "store/database.h"
@@ -49,11 +50,21 @@ Outcome<QJsonObject> BackOffice::addExpense(const Actor& actor, const NewExpense
     const QString item = e.item.trimmed();
     if (item.isEmpty())
         return Refusal{400, QStringLiteral("Say what the expense paid for (item).")};
+    if (const auto refusal = limits::tooLong("item", item, limits::kExpenseItem))
+        return *refusal;
+    if (const auto refusal =
+            limits::tooLong("description", e.description, limits::kExpenseDescription))
+        return *refusal;
+    if (const auto refusal =
+            limits::tooLong("paymentReference", e.paymentReference, limits::kPaymentReference))
+        return *refusal;
     const auto cents = stays::centsOf(e.amount.trimmed());
     if (!cents || *cents <= 0)
         return Refusal{400, QStringLiteral("The amount \"%1\" is not an amount of money above "
                                            "zero with at most two decimals.")
                                 .arg(e.amount.left(40))};
+    if (const auto refusal = stays::aboveBound(QStringLiteral("The amount"), *cents))
+        return *refusal;
     const qint64 now = m_clock.nowMs();
     std::optional<qint64> spentAt;
     if (e.date.trimmed() == u"Today")

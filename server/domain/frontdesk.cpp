@@ -1,6 +1,7 @@
 #include "domain/frontdesk.h"
 
 #include "domain/clock.h"
+#include "domain/limits.h"
 #include "domain/records.h"
 #include "store/database.h"
 
@@ -94,19 +95,14 @@ Outcome<JsonText> FrontDesk::upcoming(const Actor& actor, const QString& dateTex
         return Refusal{400, QStringLiteral("The date \"%1\" is not a date this server understands. "
                                            "Send Today or a date like 2025-03-07 00:00:00.000.")
                                 .arg(dateText.left(40))};
-    // Stays that end on or after the day's start (a stay without length on the day itself
-    // counts) and begin within kUpcomingDays of it; bounded on both sides like every search.
+    // Every stay that ends on or after the day's start (a stay without length on the day itself
+    // counts), however far ahead it lies: the facility's bookings still to come, found from
+    // the day on by the index by end of stay, so the search reads only the rows it answers.
     const qint64 from = m_clock.startOfDayMs(*day);
-    const qint64 to = m_clock.startOfDayMs(day->addDays(kUpcomingDays));
     Sql q(m_db, QStringLiteral("SELECT id, stay_start, created_at FROM bookings WHERE facility_id "
-                               "= :f AND status <> 'canceled' AND stay_end >= :from AND stay_end "
-                               "<= :to + %1 AND stay_start < :to AND (stay_end > :from OR "
-                               "stay_start >= :from)")
-                    .arg(kLongestStay));
-    q.bind(QStringLiteral(":f"), actor.facilityId)
-        .bind(QStringLiteral(":from"), from)
-        .bind(QStringLiteral(":to"), to)
-        .exec();
+                               "= :f AND stay_end >= :from AND status <> 'canceled' AND "
+                               "(stay_end > :from OR stay_start >= :from)"));
+    q.bind(QStringLiteral(":f"), actor.facilityId).bind(QStringLiteral(":from"), from).exec();
     struct Entry {
         qint64 id;
         QDate checkInDay;
@@ -130,6 +126,8 @@ Outcome<JsonText> FrontDesk::upcoming(const Actor& actor, const QString& dateTex
 }
 
 Outcome<QJsonObject> FrontDesk::search(const Actor& actor, const QString& code) {
+    if (const auto refusal = limits::tooLong("search", code, limits::kSearch))
+        return *refusal;
     Sql q(m_db, QStringLiteral("SELECT id FROM bookings WHERE facility_id = :f AND "
                                "UPPER(identity) = UPPER(:code) ORDER BY id"));
     q.bind(QStringLiteral(":f"), actor.facilityId)

@@ -54,9 +54,6 @@ struct StayAnswer {
 
 class FrontDesk {
 public:
-    /// How far ahead of the given day the list of bookings reaches (check-in day before it).
-    static constexpr int kUpcomingDays = 366;
-
     FrontDesk(Database& db, const FacilityClock& clock);
 
     /// {"available", "booked"}: the facility's active rooms that no live booking holds for the
@@ -65,8 +62,8 @@ public:
     /// The facility's rates, each with "roomsData" {"availableRooms", "activeRooms"} counted as
     /// for `home`.
     QJsonArray rates(const Actor& actor);
-    /// Full tickets whose stay has not ended before the day meant by `dateText`, canceled ones
-    /// left out, by check-in day and then by creation.
+    /// Full tickets whose stay has not ended before the day meant by `dateText`, however far
+    /// ahead, canceled ones left out, by check-in day and then by creation.
     Outcome<JsonText> upcoming(const Actor& actor, const QString& dateText);
     /// The facility's ticket whose code is `code`, ignoring case.
     Outcome<QJsonObject> search(const Actor& actor, const QString& code);

@@ -5,6 +5,7 @@
 
 #include "domain/clock.h"
 #include "domain/frontdesk.h"
+#include "domain/limits.h"
 #include "domain/records.h"
 #include "domain/stays.h"
 #include "store/database.h"
@@ -96,13 +97,19 @@ Outcome<QJsonObject> FrontDesk::updateRate(const Actor& actor, qint64 rateId, co
     const QString newName = name.trimmed();
     if (newName.isEmpty())
         return Refusal{400, QStringLiteral("The rate's name is required.")};
+    if (const auto refusal = limits::tooLong("name", newName, limits::kRateName))
+        return *refusal;
     const auto cents = stays::centsOf(price.trimmed());
     if (!cents || *cents <= 0)
         return Refusal{400, QStringLiteral("The price \"%1\" is not an amount of money above zero "
                                            "with at most two decimals.")
                                 .arg(price.left(40))};
+    if (const auto refusal = stays::aboveBound(QStringLiteral("The price"), *cents))
+        return *refusal;
     if (description.trimmed().isEmpty())
         return Refusal{400, QStringLiteral("The rate's description is required.")};
+    if (const auto refusal = limits::tooLong("description", description, limits::kRateDescription))
+        return *refusal;
     return m_db.write([&]() -> Outcome<QJsonObject> {
         qint64 oldPrice = -1;
         Sql q(m_db, QStringLiteral("SELECT id, name, price_cents FROM rates WHERE facility_id = "
@@ -152,6 +159,8 @@ Outcome<QJsonObject> FrontDesk::updateRoom(const Actor& actor, qint64 roomId, co
     const QString newName = name.trimmed();
     if (newName.isEmpty())
         return Refusal{400, QStringLiteral("The room's name or number is required.")};
+    if (const auto refusal = limits::tooLong("name", newName, limits::kRoomName))
+        return *refusal;
     try {
         return m_db.write([&]() -> Outcome<QJsonObject> {
             std::optional<RoomRow> target;

@@ -3,15 +3,19 @@
 // write transaction; the database's rule that a room never holds two overlapping live stays is
 // what holds when two desks race, and a lost race is answered like any other taken room.
 
+#include "domain/availability.h"
 #include "domain/bookingcodes.h"
 #include "domain/clock.h"
+#include "domain/debts.h"
 #include "domain/frontdesk.h"
+#include "domain/limits.h"
 #include "domain/records.h"
 #include "domain/stays.h"
 #include "store/database.h"
 #include "store/money.h"
 
 #include <QJsonDocument>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -27,34 +31,8 @@ void lockRoom(Database& db, qint64 roomId) {
         .exec();
 }
 
-/// The facility's longest stay, so that every search over stays is bounded on both sides.
-const QString kLongestStay = QStringLiteral(
-    "(SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM bookings WHERE facility_id = :f)");
-
-/// Live stays of the window [:s, :e) as the database's rule sees them: they end after :s (or
-/// are without length at :s or later) and begin before :e.
-const QString kMeetsWindow =
-    QStringLiteral("status IN ('pending', 'held', 'checked-in') AND stay_end >= :s AND stay_end "
-                   "<= :e + %1 AND stay_start < :e AND (stay_end > :s OR stay_start = stay_end)")
-        .arg(kLongestStay);
-
-struct Stay {
-    stays::Nights nights;
-    qint64 checkIn = 0;
-};
-
-Outcome<Stay> readStay(const FacilityClock& clock, const QString& startText,
-                       const QString& endText) {
-    const auto start = clock.parseClientDateTime(startText);
-    const auto end = clock.parseClientDateTime(endText);
-    if (!start || !end)
-        return Refusal{400, QStringLiteral("The dates of the stay could not be read. Send them "
-                                           "like 2025-03-07 14:00:00.000.")};
-    const Outcome<stays::Nights> nights = stays::nightsOf(clock, *start, *end);
-    if (const Refusal* refusal = std::get_if<Refusal>(&nights))
-        return *refusal;
-    return Stay{std::get<stays::Nights>(nights), *start};
-}
+using availability::bookingsInTheWay;
+using availability::Stay;
 
 /// "1", "3" or "3.0": a whole number of zero or more.
 std::optional<int> wholeNumber(const QString& text) {
@@ -80,6 +58,42 @@ std::optional<Refusal> checkDuration(const QString& text, const Stay& stay) {
                        .arg(stays::shortDay(stay.nights.first),
                             stays::shortDay(stay.nights.first.addDays(stay.nights.count)),
                             nightsText(stay.nights.count), text.left(20))};
+}
+
+/// The stay's check-out day is before the facility's today: it ended before it could be sold.
+std::optional<Refusal> endedBeforeToday(const FacilityClock& clock, const Stay& stay) {
+    const QDate checkOutDay = stay.nights.first.addDays(stay.nights.count);
+    if (checkOutDay >= clock.today())
+        return std::nullopt;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return Refusal{400, QStringLiteral("The stay from %1 to %2 ended before today (%3). A new stay "
+                                       "or a reschedule must end today or later.")
+                            .arg(english.toString(stay.nights.first, QStringLiteral("MMM d, yyyy")),
+                                 english.toString(checkOutDay, QStringLiteral("MMM d, yyyy")),
+                                 english.toString(clock.today(), QStringLiteral("MMM d, yyyy")))};
+}
+
+/// Nights × the rate's price, refused when it does not fit one amount.
+Outcome<qint64> priceOf(qint64 priceCents, int nights) {
+    const auto total = money::multiply(priceCents, nights);
+    if (total && money::withinBound(*total))
+        return *total;
+    return Refusal{
+        400,
+        QStringLiteral("The price of %1 at TZS %2 is more than TZS %3, the most the "
+                       "server takes for one amount.")
+            .arg(nightsText(nights), money::format(priceCents), money::format(money::kMaxCents))};
+}
+
+/// The first text of a new booking that is longer than its use needs.
+std::optional<Refusal> textsRefused(const NewBooking& b) {
+    if (auto r = limits::tooLong("customerName", b.customerName, limits::kGuestName))
+        return r;
+    if (auto r = limits::tooLong("from", b.from, limits::kPlace))
+        return r;
+    if (auto r = limits::tooLong("to", b.to, limits::kPlace))
+        return r;
+    return limits::tooLong("otherInformation", b.otherInformation, limits::kNote);
 }
 
 struct RoomRow {
@@ -122,30 +136,6 @@ std::optional<Refusal> roomRefused(const std::optional<RoomRow>& room, qint64 ra
     if (room->status != u"active")
         return Refusal{409, QStringLiteral("Room %1 is out of service.").arg(room->name)};
     return std::nullopt;
-}
-
-QTime facilityCheckout(Database& db, qint64 facilityId) {
-    Sql q(db, QStringLiteral("SELECT default_checkout_time FROM facilities WHERE id = :f"));
-    q.bind(QStringLiteral(":f"), facilityId).exec();
-    return stays::checkoutTime(q.next() ? q.value(0).toString() : QString());
-}
-
-/// The live bookings of the room whose stays meet [start, end), other than `except`, by start.
-QList<qint64> bookingsInTheWay(Database& db, qint64 facilityId, qint64 roomId, qint64 start,
-                               qint64 end, qint64 except = 0) {
-    Sql q(db, QStringLiteral("SELECT id FROM bookings WHERE room_id = :r AND %1 AND id <> :x "
-                             "ORDER BY stay_start, id")
-                  .arg(kMeetsWindow));
-    q.bind(QStringLiteral(":r"), roomId)
-        .bind(QStringLiteral(":f"), facilityId)
-        .bind(QStringLiteral(":s"), start)
-        .bind(QStringLiteral(":e"), end)
-        .bind(QStringLiteral(":x"), except)
-        .exec();
-    QList<qint64> ids;
-    while (q.next())
-        ids << q.value(0).toLongLong();
-    return ids;
 }
 
 /// The first booking of `ids` as the desk names it: its code and the day its stay starts.
@@ -192,31 +182,12 @@ QString paymentResponse(const stays::Part& part) {
     return QStringLiteral("To be paid by the guest later.");
 }
 
-void insertPayment(Database& db, qint64 facilityId, qint64 bookingId, qint64 employeeId,
-                   const QString& type, const QString& channel, qint64 cents, bool paid,
-                   const QString& response, qint64 now) {
-    Sql(db, QStringLiteral("INSERT INTO payments (facility_id, booking_id, employee_id, identity, "
-                           "type, channel, charge_cents, status, response, created_at, paid_at) "
-                           "VALUES (:f, :b, :e, :i, :t, :c, :a, :s, :r, :at, :paid)"))
-        .bind(QStringLiteral(":f"), facilityId)
-        .bind(QStringLiteral(":b"), bookingId)
-        .bind(QStringLiteral(":e"), employeeId)
-        .bind(QStringLiteral(":i"), bookingcodes::newPaymentCode(db))
-        .bind(QStringLiteral(":t"), type)
-        .bind(QStringLiteral(":c"), channel)
-        .bind(QStringLiteral(":a"), cents)
-        .bind(QStringLiteral(":s"), paid ? QStringLiteral("Paid") : QStringLiteral("Pending"))
-        .bind(QStringLiteral(":r"), response)
-        .bind(QStringLiteral(":at"), now)
-        .bind(QStringLiteral(":paid"), paid ? QVariant(now) : QVariant())
-        .exec();
-}
-
 void insertPayments(Database& db, qint64 facilityId, qint64 bookingId, qint64 employeeId,
                     const QString& type, const QList<stays::Part>& parts, qint64 now) {
     for (const stays::Part& part : parts)
-        insertPayment(db, facilityId, bookingId, employeeId, type, part.channel, part.cents,
-                      part.paid(), paymentResponse(part), now);
+        debts::insertRecord(db, facilityId, bookingId, employeeId, type, part.channel, part.cents,
+                            QString(part.paid() ? debts::kPaid : debts::kPending),
+                            paymentResponse(part), now);
 }
 
 /// "Cash TZS 100000.00, Debt TZS 35000.00 (pending)", or "nothing to pay".
@@ -289,118 +260,32 @@ Refusal inTheWay(Database& db, const FacilityClock& clock, const QString& roomNa
 
 } // namespace
 
-QHash<qint64, QString> FrontDesk::availabilityTonight(qint64 facilityId) {
-    // Who holds each room tonight (as for the day's counts): a guest in house, or a booking.
-    struct Tonight {
-        bool occupied = false;
-        qint64 until = 0;
-    };
-    QHash<qint64, Tonight> tonight;
-    {
-        const qint64 now = m_clock.nowMs();
-        const qint64 to = m_clock.startOfDayMs(m_clock.toLocal(now).date().addDays(1));
-        Sql q(m_db, QStringLiteral("SELECT room_id, status, stay_end FROM bookings WHERE "
-                                   "facility_id = :f AND status IN ('pending', 'held', "
-                                   "'checked-in') AND stay_end > :from AND stay_end <= :to + %1 "
-                                   "AND stay_start < :to")
-                        .arg(kLongestStay));
-        q.bind(QStringLiteral(":f"), facilityId)
-            .bind(QStringLiteral(":from"), now)
-            .bind(QStringLiteral(":to"), to)
-            .exec();
-        while (q.next()) {
-            Tonight& t = tonight[q.value(0).toLongLong()];
-            const bool occupied = q.value(1).toString() == u"checked-in";
-            const qint64 until = q.value(2).toLongLong();
-            if ((occupied && !t.occupied) || (occupied == t.occupied && until > t.until))
-                t = {occupied, until};
-        }
-    }
-    QHash<qint64, QString> labels;
-    for (auto it = tonight.constBegin(); it != tonight.constEnd(); ++it)
-        labels.insert(it.key(),
-                      QStringLiteral("%1 until %2")
-                          .arg(it->occupied ? QStringLiteral("occupied") : QStringLiteral("booked"),
-                               stays::shortDay(m_clock.toLocal(it->until).date())));
-    return labels;
-}
-
-Outcome<JsonText> FrontDesk::freeRooms(const Actor& actor, const QString& stayStart,
-                                       const QString& stayEnd, qint64 rateId) {
-    const Outcome<Stay> stay = readStay(m_clock, stayStart, stayEnd);
-    if (const Refusal* refusal = std::get_if<Refusal>(&stay))
-        return *refusal;
-    const Stay& s = std::get<Stay>(stay);
-    const auto [start, end] =
-        stays::span(m_clock, s.nights, facilityCheckout(m_db, actor.facilityId), s.checkIn);
-
-    QSet<qint64> taken;
-    {
-        Sql q(m_db, QStringLiteral("SELECT DISTINCT room_id FROM bookings WHERE facility_id = :f "
-                                   "AND %1")
-                        .arg(kMeetsWindow));
-        q.bind(QStringLiteral(":f"), actor.facilityId)
-            .bind(QStringLiteral(":s"), start)
-            .bind(QStringLiteral(":e"), end)
-            .exec();
-        while (q.next())
-            taken.insert(q.value(0).toLongLong());
-    }
-    const QHash<qint64, QString> tonight = availabilityTonight(actor.facilityId);
-    struct Free {
-        qint64 id;
-        QString name;
-    };
-    QList<Free> rooms;
-    {
-        Sql q(m_db, QStringLiteral("SELECT id, name, facility_id FROM rooms WHERE rate_id = :r AND "
-                                   "status = 'active'"));
-        q.bind(QStringLiteral(":r"), rateId).exec();
-        while (q.next()) {
-            const qint64 id = q.value(0).toLongLong();
-            if (q.value(2).toLongLong() == actor.facilityId && !taken.contains(id))
-                rooms.append({id, q.value(1).toString()});
-        }
-    }
-    std::sort(rooms.begin(), rooms.end(), [](const Free& a, const Free& b) {
-        if (stays::naturalLess(a.name, b.name))
-            return true;
-        if (stays::naturalLess(b.name, a.name))
-            return false;
-        return a.id < b.id;
-    });
-    QJsonArray out;
-    for (const Free& room : rooms) {
-        const QString availability = tonight.value(room.id, QStringLiteral("available now"));
-        out.append(QJsonObject{{QStringLiteral("id"), room.id},
-                               {QStringLiteral("name"), room.name},
-                               {QStringLiteral("status"), QStringLiteral("active")},
-                               {QStringLiteral("rate_id"), rateId},
-                               {QStringLiteral("availability"), availability}});
-    }
-    return JsonText{QJsonDocument(out).toJson(QJsonDocument::Compact)};
-}
-
 Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
     const QString phone = b.phone.trimmed();
     if (!isPhone(phone))
         return Refusal{400, QStringLiteral("The phone number must have 12 digits and start with "
                                            "255.")};
+    if (const auto refusal = textsRefused(b))
+        return *refusal;
     const QString assignment =
         b.assignment.trimmed().isEmpty() ? QStringLiteral("Auto-Assigned Room") : b.assignment;
     if (const auto refusal = assignmentRefused(assignment))
         return *refusal;
-    const Outcome<Stay> stayOutcome = readStay(m_clock, b.stayStart, b.stayEnd);
+    const Outcome<Stay> stayOutcome = availability::readStay(m_clock, b.stayStart, b.stayEnd);
     if (const Refusal* refusal = std::get_if<Refusal>(&stayOutcome))
         return *refusal;
     const Stay stay = std::get<Stay>(stayOutcome);
     if (const auto refusal = checkDuration(b.stayDuration, stay))
         return *refusal;
+    if (const auto refusal = endedBeforeToday(m_clock, stay))
+        return *refusal;
     const auto cost = stays::centsOf(b.cost);
     if (!cost)
         return Refusal{400, QStringLiteral("The cost \"%1\" is not an amount of money of zero or "
-                                           "more.")
+                                           "more with at most two decimals.")
                                 .arg(b.cost.left(40))};
+    if (const auto refusal = stays::aboveBound(QStringLiteral("The cost"), *cost))
+        return *refusal;
     auto nonEmpty = [](const QString& text) {
         return text.trimmed().isEmpty() ? QStringLiteral("None") : text.trimmed();
     };
@@ -416,7 +301,10 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
             if (const auto refusal = roomRefused(room, b.rateId, rate->name))
                 return *refusal;
             lockRoom(m_db, room->id);
-            const qint64 total = rate->priceCents * stay.nights.count;
+            const Outcome<qint64> price = priceOf(rate->priceCents, stay.nights.count);
+            if (const Refusal* refusal = std::get_if<Refusal>(&price))
+                return *refusal;
+            const qint64 total = std::get<qint64>(price);
             if (!b.discount && *cost != total)
                 return Refusal{400, QStringLiteral("The cost TZS %1 is not the price of the stay, "
                                                    "TZS %2 (%3 at TZS %4). Apply a discount to "
@@ -436,8 +324,7 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
             const auto split = stays::parseSplit(b.paymentType, *cost);
             if (const Refusal* refusal = std::get_if<Refusal>(&split))
                 return *refusal;
-            const auto [start, end] = stays::span(
-                m_clock, stay.nights, facilityCheckout(m_db, actor.facilityId), stay.checkIn);
+            const auto [start, end] = availability::window(m_db, m_clock, actor.facilityId, stay);
             const QList<qint64> ids =
                 bookingsInTheWay(m_db, actor.facilityId, room->id, start, end);
             if (!ids.isEmpty())
@@ -514,8 +401,7 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
         // the database refused ours. Those bookings are what is in the way now.
         if (!e.isConflict() || !room)
             throw;
-        const auto [start, end] = stays::span(
-            m_clock, stay.nights, facilityCheckout(m_db, actor.facilityId), stay.checkIn);
+        const auto [start, end] = availability::window(m_db, m_clock, actor.facilityId, stay);
         return StayAnswer{
             {},
             conflictList(m_db, m_clock, actor.facilityId,
@@ -551,7 +437,17 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
                     400,
                     QStringLiteral("A stay can last at most %1 nights.").arg(stays::kMaxNights)};
             const auto rate = readRate(m_db, actor.facilityId, booking->rateId);
-            const qint64 amount = (rate ? rate->priceCents : 0) * *days;
+            const Outcome<qint64> price = priceOf(rate ? rate->priceCents : 0, *days);
+            if (const Refusal* refusal = std::get_if<Refusal>(&price))
+                return *refusal;
+            const qint64 amount = std::get<qint64>(price);
+            const auto newCharge = money::add(booking->chargeCents, amount);
+            const auto newTotal = money::add(booking->totalCents, amount);
+            if (!newCharge || !newTotal || !money::withinBound(*newCharge) ||
+                !money::withinBound(*newTotal))
+                return Refusal{400, QStringLiteral("The booking's charge would be more than TZS "
+                                                   "%1, the most the server takes for one amount.")
+                                        .arg(money::format(money::kMaxCents))};
             const auto split = stays::parseSplit(paymentType, amount);
             if (const Refusal* refusal = std::get_if<Refusal>(&split))
                 return *refusal;
@@ -598,11 +494,13 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
         n.assignment.trimmed().isEmpty() ? QStringLiteral("Auto-Assigned Room") : n.assignment;
     if (const auto refusal = assignmentRefused(assignment))
         return *refusal;
-    const Outcome<Stay> stayOutcome = readStay(m_clock, n.stayStart, n.stayEnd);
+    const Outcome<Stay> stayOutcome = availability::readStay(m_clock, n.stayStart, n.stayEnd);
     if (const Refusal* refusal = std::get_if<Refusal>(&stayOutcome))
         return *refusal;
     const Stay stay = std::get<Stay>(stayOutcome);
     if (const auto refusal = checkDuration(n.stayDuration, stay))
+        return *refusal;
+    if (const auto refusal = endedBeforeToday(m_clock, stay))
         return *refusal;
 
     std::optional<RoomRow> room;
@@ -626,24 +524,17 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
             if (const auto refusal = roomRefused(room, booking->rateId, rateName))
                 return *refusal;
             lockRoom(m_db, room->id);
-            const auto [start, end] = stays::span(
-                m_clock, stay.nights, facilityCheckout(m_db, actor.facilityId), stay.checkIn);
+            const auto [start, end] = availability::window(m_db, m_clock, actor.facilityId, stay);
             const QList<qint64> ids =
                 bookingsInTheWay(m_db, actor.facilityId, room->id, start, end, n.bookingId);
             if (!ids.isEmpty())
                 return StayAnswer{{},
                                   conflictList(m_db, m_clock, actor.facilityId, ids, *room, stay)};
 
-            const qint64 price = rate ? rate->priceCents : 0;
-            const qint64 charge = price * stay.nights.count;
-            qint64 covered = 0;
-            {
-                Sql q(m_db, QStringLiteral("SELECT CAST(COALESCE(SUM(charge_cents), 0) AS BIGINT) "
-                                           "FROM payments WHERE booking_id = :b AND status <> "
-                                           "'Canceled'"));
-                q.bind(QStringLiteral(":b"), n.bookingId).exec();
-                covered = q.next() ? q.value(0).toLongLong() : 0;
-            }
+            const Outcome<qint64> price = priceOf(rate ? rate->priceCents : 0, stay.nights.count);
+            if (const Refusal* refusal = std::get_if<Refusal>(&price))
+                return *refusal;
+            const qint64 charge = std::get<qint64>(price);
             const qint64 now = m_clock.nowMs();
             Sql(m_db, QStringLiteral("UPDATE bookings SET room_id = :room, stay_start = :start, "
                                      "stay_end = :end, stay_duration = :n, total_cost_cents = "
@@ -671,24 +562,23 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
                                     money::format(booking->chargeCents));
             if (booking->chargeCents < booking->totalCents)
                 text += QStringLiteral(" The earlier discount does not carry over.");
-            if (charge > covered) {
-                insertPayment(m_db, actor.facilityId, n.bookingId, actor.employeeId,
-                              QStringLiteral("Reschedule Difference"), QStringLiteral("Debt"),
-                              charge - covered, false,
-                              QStringLiteral("Difference after rescheduling; to be paid by the "
-                                             "guest."),
-                              now);
+            // The open debts follow the new charge: a shortfall is to be collected, a debt no
+            // longer owed is canceled, money paid above the charge is due back to the guest.
+            const debts::Settlement settled = debts::settle(
+                m_db, actor.facilityId, n.bookingId, actor.employeeId, charge,
+                QStringLiteral("Reschedule Difference"), QStringLiteral("after rescheduling"), now);
+            if (settled.addedCents > 0)
                 text += QStringLiteral(" TZS %1 more is to be collected.")
-                            .arg(money::format(charge - covered));
-            }
+                            .arg(money::format(settled.addedCents));
             recordActivity(n.bookingId, actor.employeeId, text, now);
+            for (const QString& activity : settled.activities)
+                recordActivity(n.bookingId, actor.employeeId, activity, now);
             return StayAnswer{records::ticket(m_db, m_clock, actor.facilityId, n.bookingId), {}};
         });
     } catch (const StoreError& e) {
         if (!e.isConflict() || !room)
             throw;
-        const auto [start, end] = stays::span(
-            m_clock, stay.nights, facilityCheckout(m_db, actor.facilityId), stay.checkIn);
+        const auto [start, end] = availability::window(m_db, m_clock, actor.facilityId, stay);
         return StayAnswer{{},
                           conflictList(m_db, m_clock, actor.facilityId,
                                        bookingsInTheWay(m_db, actor.facilityId, room->id, start,

@@ -4,6 +4,7 @@
 // answers with the whole changed ticket.
 
 #include "domain/clock.h"
+#include "domain/debts.h"
 #include "domain/frontdesk.h"
 #include "domain/records.h"
 #include "store/database.h"
@@ -18,17 +19,18 @@ struct Booking {
     qint64 roomId = 0;
     QString roomName;
     qint64 stayStart = 0;
+    qint64 stayEnd = 0;
 };
 
 std::optional<Booking> readBooking(Database& db, qint64 facilityId, qint64 bookingId) {
     Sql q(db, QStringLiteral("SELECT b.identity, b.status, b.room_id, r.name, b.stay_start, "
-                             "b.facility_id FROM bookings b JOIN rooms r ON r.id = b.room_id "
-                             "WHERE b.id = :id"));
+                             "b.facility_id, b.stay_end FROM bookings b JOIN rooms r ON r.id = "
+                             "b.room_id WHERE b.id = :id"));
     q.bind(QStringLiteral(":id"), bookingId).exec();
     if (!q.next() || q.value(5).toLongLong() != facilityId)
         return std::nullopt;
-    return Booking{q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong(),
-                   q.value(3).toString(), q.value(4).toLongLong()};
+    return Booking{q.value(0).toString(), q.value(1).toString(),   q.value(2).toLongLong(),
+                   q.value(3).toString(), q.value(4).toLongLong(), q.value(6).toLongLong()};
 }
 
 Refusal notFound() {
@@ -126,6 +128,18 @@ Outcome<QJsonObject> FrontDesk::checkIn(const Actor& actor, qint64 bookingId) {
                         .arg(booking->identity,
                              QLocale(QLocale::English, QLocale::UnitedStates)
                                  .toString(firstDay, QStringLiteral("MMM d, yyyy"))));
+            // A stay whose time is over cannot begin: its guest would hold the room (one guest
+            // per room) from tonight's.
+            if (booking->stayEnd <= now) {
+                const QDateTime end = m_clock.toLocal(booking->stayEnd);
+                return conflict(
+                    QStringLiteral("Booking %1 ended on %2 at %3; a stay that has ended "
+                                   "cannot be checked in.")
+                        .arg(booking->identity,
+                             QLocale(QLocale::English, QLocale::UnitedStates)
+                                 .toString(end.date(), QStringLiteral("MMM d, yyyy")),
+                             end.time().toString(QStringLiteral("HH:mm"))));
+            }
             {
                 Sql other(m_db, QStringLiteral("SELECT identity FROM bookings WHERE room_id = :r "
                                                "AND status = 'checked-in'"));
@@ -193,6 +207,12 @@ Outcome<QJsonObject> FrontDesk::cancel(const Actor& actor, qint64 bookingId) {
             .bind(QStringLiteral(":id"), bookingId)
             .exec();
         recordActivity(bookingId, actor.employeeId, QStringLiteral("Booking canceled."), now);
+        // Nothing is owed for a canceled stay: its debts end, and what was paid is due back.
+        const debts::Settlement settled =
+            debts::settle(m_db, actor.facilityId, bookingId, actor.employeeId, 0, QString(),
+                          QStringLiteral("since the booking was canceled"), now);
+        for (const QString& activity : settled.activities)
+            recordActivity(bookingId, actor.employeeId, activity, now);
         return records::ticket(m_db, m_clock, actor.facilityId, bookingId);
     });
 }

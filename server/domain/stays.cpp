@@ -3,34 +3,59 @@
 #include "domain/clock.h"
 #include "store/money.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace stays {
 
-std::optional<qint64> nearCents(double amount) {
-    const double hundredths = amount * 100.0;
-    if (!std::isfinite(hundredths) || hundredths < 0 || hundredths > 1e17)
-        return std::nullopt;
-    const double cents = std::round(hundredths);
-    if (std::fabs(hundredths - cents) > 1e-4 * std::max(1.0, cents / 1e9))
-        return std::nullopt;
-    return qint64(cents);
-}
+namespace {
+/// How far from a whole cent a double may lie, in units of its last place, to be that cent.
+constexpr double kRoundingUnits = 8;
+} // namespace
 
 std::optional<qint64> centsOf(const QString& text) {
     const QString t = text.trimmed();
     if (const auto exact = money::parseCents(t))
         return exact;
-    // More decimals: accepted only when they are the binary rounding of a whole cent, as a
-    // client's default text of a double writes it ("99999.98999999999" is 99999.99).
-    static const QRegularExpression form(QStringLiteral("^\\d{1,15}\\.\\d{3,20}$"));
+    // More decimals that are not zeros: accepted only when the text is a double lying within a
+    // few units in its last place of a whole cent, as a client that works out price x nights in
+    // binary writes it ("99999.98999999999" is 99999.99). "44999.999999" is no such rounding.
+    static const QRegularExpression form(QStringLiteral("^\\d{1,15}\\.\\d{3,17}$"));
     if (!form.match(t).hasMatch())
         return std::nullopt;
-    return nearCents(t.toDouble());
+    const double value = t.toDouble();
+    const double cents = std::round(value * 100.0);
+    if (!std::isfinite(cents) || cents < 0 || cents > 1e17)
+        return std::nullopt;
+    const double nearest = cents / 100.0;
+    const double unit = std::nextafter(nearest, INFINITY) - nearest;
+    if (std::fabs(value - nearest) > kRoundingUnits * unit)
+        return std::nullopt;
+    return qint64(cents);
+}
+
+QString sentText(const QJsonValue& value) {
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (value.isString())
+        return value.toString().left(40);
+    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))
+        .mid(1)
+        .chopped(1)
+        .left(40);
+}
+
+std::optional<Refusal> aboveBound(const QString& what, qint64 cents) {
+    if (money::withinBound(cents))
+        return std::nullopt;
+    return Refusal{400, QStringLiteral("%1 TZS %2 is more than TZS %3, the most the server takes "
+                                       "for one amount.")
+                            .arg(what, money::format(cents), money::format(money::kMaxCents))};
 }
 
 namespace {
@@ -39,13 +64,12 @@ Refusal noNight() {
     return {400, QStringLiteral("A stay must last at least one night")};
 }
 
-/// An amount of a split: decimal text or a JSON number, in cents.
+/// An amount of a split: decimal text or a JSON number (read as its shortest text, so 45000.001
+/// is the part of a cent it says), in cents.
 std::optional<qint64> amountCents(const QJsonValue& value) {
-    if (value.isDouble())
-        return nearCents(value.toDouble());
-    if (!value.isString())
+    if (!value.isDouble() && !value.isString())
         return std::nullopt;
-    return centsOf(value.toString());
+    return centsOf(sentText(value));
 }
 
 struct Method {
@@ -62,20 +86,21 @@ Outcome<Nights> nightsOf(const FacilityClock& clock, qint64 checkIn, qint64 chec
         return Refusal{400, QStringLiteral("The check-out comes before the check-in.")};
     const QDateTime in = clock.toLocal(checkIn);
     const QDate outDay = clock.toLocal(checkOut).date();
-    Nights nights;
-    if (outDay > in.date()) {
-        nights = {in.date(), int(in.date().daysTo(outDay))};
-    } else {
-        const bool dateRangeOfNoNight = checkIn == checkOut && in.time() == QTime(0, 0);
-        if (dateRangeOfNoNight || in.time().hour() >= kQuickNightHour)
-            return noNight();
-        nights = {in.date().addDays(-1), 1};
-    }
-    if (nights.count > kMaxNights)
+    // A check-in at midnight is a day picked from a calendar. Any other check-in before 10:00 is
+    // an arrival in the early morning, for the night that is ending: the quick single night sold
+    // then, and such a stay after an extension, whose stored check-in a client sends back (the
+    // room chooser of a booking asks with the booking's own dates, which must give its nights).
+    const bool pickedDay = in.time() == QTime(0, 0);
+    const bool earlyArrival = !pickedDay && in.time().hour() < kQuickNightHour;
+    const QDate first = earlyArrival ? in.date().addDays(-1) : in.date();
+    const qint64 count = first.daysTo(outDay);
+    if (count < 1)
+        return noNight();
+    if (count > kMaxNights)
         return Refusal{400, QStringLiteral("A stay can last at most %1 nights; this one has %2.")
                                 .arg(kMaxNights)
-                                .arg(nights.count)};
-    return nights;
+                                .arg(count)};
+    return Nights{first, int(count)};
 }
 
 QTime checkoutTime(const QString& text) {
@@ -145,13 +170,17 @@ Outcome<QList<Part>> parseSplit(const QString& json, qint64 chargeCents) {
             continue;
         const QJsonValue amount = entry.value(QStringLiteral("amount"));
         const auto cents = amountCents(amount);
+        const QString method = QString::fromLatin1(m.channel).toLower();
         if (!cents)
             return Refusal{400, QStringLiteral("Enter a valid amount for %1: \"%2\" is not an "
-                                               "amount of money of zero or more.")
-                                    .arg(QString::fromLatin1(m.channel).toLower(),
-                                         amount.isDouble() ? QString::number(amount.toDouble())
-                                                           : amount.toString().left(40))};
-        sum += *cents;
+                                               "amount of money of zero or more with at most two "
+                                               "decimals.")
+                                    .arg(method, sentText(amount))};
+        if (const auto refusal =
+                aboveBound(QStringLiteral("Enter a valid amount for %1:").arg(method), *cents))
+            return *refusal;
+        // Each part is within the bound, so four of them cannot overflow; checked all the same.
+        sum = money::add(sum, *cents).value_or(std::numeric_limits<qint64>::max());
         if (*cents > 0)
             parts.append({key, QString::fromLatin1(m.channel), *cents});
     }

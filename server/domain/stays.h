@@ -5,6 +5,7 @@
 #include "domain/result.h"
 
 #include <QDate>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QTime>
@@ -28,10 +29,11 @@ inline constexpr int kQuickNightHour = 10;
 inline constexpr int kMaxNights = 366;
 
 /// The nights between a check-in and a check-out instant: from the check-in day up to, not
-/// including, the check-out day. A check-out on the check-in day itself is the quick single
-/// night sold before 10:00, the night before the check-in day; both at the same midnight is a
-/// date range of no night, which is refused, as is a stay sold after 10:00 that ends the same
-/// day.
+/// including, the check-out day. A check-in before 10:00 that is not midnight (a day picked from
+/// a calendar) is an arrival in the early morning for the night before the check-in day: the
+/// quick single night sold before 10:00 (its check-out on the check-in day itself), and such a
+/// stay extended, so that a stay's stored span always gives back its own nights. No night (both
+/// at the same midnight, a stay sold after 10:00 that ends the same day) is refused.
 Outcome<Nights> nightsOf(const FacilityClock& clock, qint64 checkIn, qint64 checkOut);
 
 /// The check-out time of a facility ("10:00"); 10:00 when the text is not a time.
@@ -49,11 +51,14 @@ std::pair<qint64, qint64> span(const FacilityClock& clock, const Nights& nights,
 bool naturalLess(const QString& a, const QString& b);
 
 /// An amount of money written as decimal text, in cents: digits, at most two decimals, no sign;
-/// more decimals only when they are the binary rounding of a whole cent (a client's default text
-/// of a double: "99999.98999999999", "0.30000000000000004"). Anything else: nothing.
+/// more decimals only when they are zeros or the binary rounding of a whole cent (a client's
+/// shortest text of a double that lies within a few units in its last place of the cent:
+/// "99999.98999999999", "0.30000000000000004"). Anything else: nothing. Not bounded here.
 std::optional<qint64> centsOf(const QString& text);
-/// `amount` in cents when it is a whole number of cents give or take binary rounding.
-std::optional<qint64> nearCents(double amount);
+/// A JSON value as the client sent it, for a refusal: a number in its shortest text ("45000.001").
+QString sentText(const QJsonValue& value);
+/// Refuses an amount above money::kMaxCents: "`what` TZS 1500000000.00 is more than ...".
+std::optional<Refusal> aboveBound(const QString& what, qint64 cents);
 
 /// One method of a payment split with an amount above zero.
 struct Part {

@@ -61,19 +61,25 @@ constexpr OwnedKey kOwnedKeys[] = {
     {"expense_id", "SELECT facility_id FROM expenses WHERE id = :id"},
 };
 
+/// A key that is absent, empty or only blanks: not given. Where it is needed, the handler
+/// answers that it is missing.
+bool given(const Request& r, const QString& key) {
+    return r.form.contains(key) && !r.form.value(key).trimmed().isEmpty();
+}
+
 /// Refuses ids of another facility (or of nobody) and an "employee_id" that is not the
-/// signed-in employee's.
+/// signed-in employee's. Blank ids are not given (see `given`).
 std::optional<Refusal> checkIds(ServerContext& c, const Actor& actor, const Request& r) {
-    if (r.form.contains(QStringLiteral("facility_id")) &&
+    if (given(r, QStringLiteral("facility_id")) &&
         !sameId(r.field(QStringLiteral("facility_id")), actor.facilityId))
         return Refusal{403,
                        QStringLiteral("You can only work with the records of your own facility.")};
-    if (r.form.contains(QStringLiteral("employee_id")) &&
+    if (given(r, QStringLiteral("employee_id")) &&
         !sameId(r.field(QStringLiteral("employee_id")), actor.employeeId))
         return Refusal{403, QStringLiteral("Requests can only be made in your own name.")};
     for (const OwnedKey& owned : kOwnedKeys) {
         const QString key = QString::fromLatin1(owned.key);
-        if (!r.form.contains(key))
+        if (!given(r, key))
             continue;
         const auto id = parseId(r.field(key).trimmed());
         bool ours = false;
@@ -614,7 +620,7 @@ void registerBackOffice(HttpServer& server, ServerContext& c) {
         "POST", api + "expense/expenses",
         authedReading(c, Work::RecordExpenses,
                       [&c](const Request& r, const Actor& a, Respond respond) {
-                          if (const auto refusal = requireFields(r, {"date"}))
+                          if (const auto refusal = requireFields(r, {"employee_id", "date"}))
                               return respond(Reply::refused(*refusal));
                           respond(toReply(c.backOffice.expenses(a, r.field(QStringLiteral("date"))),
                                           QStringLiteral("Expenses.")));

@@ -1,7 +1,5 @@
 #include "store/money.h"
 
-#include <limits>
-
 namespace money {
 
 std::optional<qint64> parseCents(const QString& text) {
@@ -9,14 +7,19 @@ std::optional<qint64> parseCents(const QString& text) {
     if (t.isEmpty())
         return std::nullopt;
     const qsizetype point = t.indexOf(u'.');
-    const QString whole = point < 0 ? t : t.left(point);
+    QString whole = point < 0 ? t : t.left(point);
     QString fraction = point < 0 ? QString() : t.mid(point + 1);
-    if (whole.isEmpty() || whole.size() > 15 || fraction.size() > 2)
-        return std::nullopt;
     for (const QChar c : whole + fraction) {
         if (c < u'0' || c > u'9')
             return std::nullopt;
     }
+    // Zeros past the cents say nothing ("45000.000"); any other digit there is a part of a cent.
+    while (fraction.size() > 2 && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    if (whole.isEmpty() || whole.size() > 15 || fraction.size() > 2)
+        return std::nullopt;
     while (fraction.size() < 2)
         fraction += u'0';
     return whole.toLongLong() * 100 + fraction.toLongLong();
@@ -29,6 +32,20 @@ QString format(qint64 cents) {
         .arg(negative ? QStringLiteral("-") : QString())
         .arg(magnitude / 100)
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<qint64> add(qint64 a, qint64 b) {
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return std::nullopt;
+    return sum;
+}
+
+std::optional<qint64> multiply(qint64 cents, qint64 times) {
+    qint64 product = 0;
+    if (__builtin_mul_overflow(cents, times, &product))
+        return std::nullopt;
+    return product;
 }
 
 } // namespace money

@@ -499,6 +499,69 @@ private Q_SLOTS:
                  QStringLiteral("You can only see the charges of your own account."));
     }
 
+    void cancelingABookingEndsItsDebts() {
+        // Paid in part, the rest on debt; then canceled: the debt ends (kept as a canceled
+        // record, with an activity), what was paid is due back to the guest, the payments list
+        // no longer offers the booking, and the old debt cannot be collected.
+        const qint64 asha = staff["Asha Mwinyi"].id;
+        const qint64 booking = addBooking(asha, "pending", 1);
+        addPayment(booking, "Paid", 1000000, 1, "Cash");
+        const qint64 debt = addPayment(booking, "Pending", 3500000, 1);
+        const QString debtCode =
+            server.scalar("SELECT identity FROM payments WHERE id = :p", {{":p", debt}}).toString();
+        const HttpResult canceled = server.post(
+            QStringLiteral("booking/cancel"),
+            {{"booking_id", QString::number(booking)}, {"employee_id", ownerId()}}, token);
+        QVERIFY2(canceled.isSuccess(), canceled.body.constData());
+        const QJsonArray records = canceled.data().toObject().value("tickets").toArray();
+        QCOMPARE(field(records, "status"), (QStringList{"Paid", "Canceled", "Refund Due"}));
+        QCOMPARE(field(records, "charge"), (QStringList{"10000.00", "35000.00", "10000.00"}));
+        QCOMPARE(records[2].toObject().value("type").toString(), QStringLiteral("Refund"));
+        const HttpResult acts =
+            server.get(QStringLiteral("booking/activities/%1").arg(booking), token);
+        const QStringList texts = field(acts.data().toArray(), "activity");
+        QVERIFY2(texts.contains(QStringLiteral("Debt %1 of TZS 35000.00 canceled: no longer owed "
+                                               "since the booking was canceled.")
+                                    .arg(debtCode)),
+                 qPrintable(texts.join(u'\n')));
+
+        const HttpResult list =
+            server.get(QStringLiteral("tickets/employee/%1").arg(asha), staff["Asha Mwinyi"].token);
+        for (const QJsonValue& v : list.data().toArray())
+            QVERIFY(v.toObject().value("booking").toObject().value("id").toInteger() != booking);
+
+        const HttpResult collected = collect(debt, split("35000"));
+        QCOMPARE(collected.status, 409);
+        QCOMPARE(collected.message(),
+                 QStringLiteral("The charge %1 is canceled, not pending: there is nothing to "
+                                "collect. Refresh the list to see it.")
+                     .arg(debtCode));
+    }
+
+    void aDebtLeftPendingOnACanceledBookingIsNotCollected() {
+        // A booking canceled before cancelling ended its debts.
+        const qint64 booking = addBooking(staff["Halima Juma"].id, "canceled", 2);
+        const qint64 debt = addPayment(booking, "Pending", 4500000, 2);
+        const HttpResult list =
+            server.get(QStringLiteral("tickets/employee/%1").arg(ownerId()), token);
+        QVERIFY2(list.isSuccess(), list.body.constData());
+        for (const QJsonValue& v : list.data().toArray())
+            QVERIFY(v.toObject().value("booking").toObject().value("id").toInteger() != booking);
+        const HttpResult collected = collect(debt, split("45000"));
+        QCOMPARE(collected.status, 409);
+        QCOMPARE(
+            collected.message(),
+            QStringLiteral("Booking %1 was canceled, so the charge %2 is no longer owed and "
+                           "cannot be collected.")
+                .arg(server.scalar("SELECT identity FROM bookings WHERE id = :b", {{":b", booking}})
+                         .toString(),
+                     server.scalar("SELECT identity FROM payments WHERE id = :p", {{":p", debt}})
+                         .toString()));
+        QCOMPARE(
+            server.scalar("SELECT status FROM payments WHERE id = :p", {{":p", debt}}).toString(),
+            QStringLiteral("Pending"));
+    }
+
     void aCollectionIsRefusedUnlessItSettlesThePendingCharge_data() {
         QTest::addColumn<QString>("paymentType");
         QTest::addColumn<QString>("which"); // "pending", "paid", "other facility"
@@ -517,7 +580,16 @@ private Q_SLOTS:
                                            "mobile money or card.";
         QTest::newRow("negative") << split("45000", "-10000") << "pending" << 400
                                   << "Enter a valid amount for mobile money: \"-10000\" is not an "
-                                     "amount of money of zero or more.";
+                                     "amount of money of zero or more with at most two decimals.";
+        QTest::newRow("a JSON number with a part of a cent")
+            << QStringLiteral(R"({"cash":{"amount":35000.001,"selection":true}})") << "pending"
+            << 400
+            << "Enter a valid amount for cash: \"35000.001\" is not an amount of money of zero "
+               "or more with at most two decimals.";
+        QTest::newRow("above one thousand million shillings")
+            << split("1000000000.01") << "pending" << 400
+            << "Enter a valid amount for cash: TZS 1000000000.01 is more than TZS 1000000000.00, "
+               "the most the server takes for one amount.";
         QTest::newRow("not JSON") << "cash=35000"
                                   << "pending" << 400
                                   << "The payment split (paymentType) could not be read: it must "
@@ -695,6 +767,20 @@ private Q_SLOTS:
         QTest::newRow("empty amount") << "Soap"
                                       << ""
                                       << "Today" << amount("");
+        QTest::newRow("close to a whole amount, but not a binary rounding of it")
+            << "Soap"
+            << "44999.999999"
+            << "Today" << amount("44999.999999");
+        QTest::newRow("above one thousand million shillings")
+            << "Soap"
+            << "999999999999999.99"
+            << "Today"
+            << "The amount TZS 999999999999999.99 is more than TZS 1000000000.00, the most the "
+               "server takes for one amount.";
+        QTest::newRow("an item of 121 characters")
+            << QString(121, u'x') << "1500"
+            << "Today"
+            << "The text of item is too long: at most 120 characters, this one has 121.";
         QTest::newRow("tomorrow") << "Soap"
                                   << "1500" << when(1) << "An expense cannot be dated after today.";
         QTest::newRow("unreadable date")
@@ -704,6 +790,48 @@ private Q_SLOTS:
             << "The date \"yesterday\" is not a date this server understands. Send Today or a "
                "date like 2025-03-07 00:00:00.000.";
     }
+    void anExpenseOfTheLargestAmountAndTextsIsTaken() {
+        const HttpResult r = server.post(QStringLiteral("expense/create"),
+                                         {{"item", QString(120, u'i')},
+                                          {"amount", "1000000000.000"},
+                                          {"description", QString(1000, u'd')},
+                                          {"paymentReference", QString(100, u'r')},
+                                          {"date", "Today"},
+                                          {"facility_id", facilityId()},
+                                          {"employee_id", ownerId()}},
+                                         token);
+        QVERIFY2(r.isSuccess(), r.body.constData());
+        QCOMPARE(r.data().toObject().value("amount").toString(), QStringLiteral("1000000000.00"));
+        const HttpResult longer = server.post(QStringLiteral("expense/create"),
+                                              {{"item", "Soap"},
+                                               {"amount", "10"},
+                                               {"description", QString(1001, u'd')},
+                                               {"paymentReference", ""},
+                                               {"date", "Today"},
+                                               {"facility_id", facilityId()},
+                                               {"employee_id", ownerId()}},
+                                              token);
+        QCOMPARE(longer.status, 400);
+        QCOMPARE(longer.message(), QStringLiteral("The text of description is too long: at most "
+                                                  "1000 characters, this one has 1001."));
+    }
+
+    void theExpensesOfADayNeedTheEmployee_data() {
+        QTest::addColumn<QString>("employee"); // "none": the key is left out
+        QTest::newRow("left out") << "none";
+        QTest::newRow("empty") << "";
+        QTest::newRow("a blank") << " ";
+    }
+    void theExpensesOfADayNeedTheEmployee() {
+        QFETCH(QString, employee);
+        QList<QPair<QString, QString>> form{{"date", "Today"}};
+        if (employee != u"none")
+            form.append({"employee_id", employee});
+        const HttpResult r = server.post(QStringLiteral("expense/expenses"), form, token);
+        QCOMPARE(r.status, 400);
+        QCOMPARE(r.message(), QStringLiteral("The request is missing \"employee_id\"."));
+    }
+
     void anExpenseIsChecked() {
         QFETCH(QString, item);
         QFETCH(QString, amount);

@@ -188,22 +188,24 @@ private Q_SLOTS:
         //   UP05 canceled  [ 0 14:00, +1 10:00)              never listed
         //   UP06 pending   [-1 14:00,  0 00:00)               ended at midnight
         //   UP07 pending   [+30 14:00, +31 10:00) created 1
-        //   UP08 pending   [+400 14:00, +401 10:00)           beyond the year ahead
+        //   UP08 pending   [+400 14:00, +401 10:00)           more than a year ahead
+        //   UP10 held      [+800 14:00, +802 10:00)  created 3 two years ahead
         //   UP09 pending   [ 0 00:00,  0 00:00)  created 7   no length, on the day
         // and the HM stays of the room counts (created at 0, in the order of their names).
-        // By check-in day, then by creation (then by id): a stay that ended before the day, a
-        // canceled one and one beyond the year ahead are left out.
+        // By check-in day, then by creation (then by id): a stay that ended before the day and a
+        // canceled one are left out; every other one is listed, however far ahead.
         const QString todayText = today().toString("yyyy-MM-dd");
         QTest::newRow("today, local time of now")
             << todayText + QDateTime::currentDateTimeUtc()
                                .toTimeZone(facilityZone())
                                .time()
                                .toString(" HH:mm:ss.zzz")
-            << QStringList{"HM004", "UP03",  "HM001", "HM002", "HM003", "HM008",
-                           "UP09",  "HM007", "UP02",  "UP01",  "UP07"};
+            << QStringList{"HM004", "UP03", "HM001", "HM002", "HM003", "HM008", "UP09",
+                           "HM007", "UP02", "UP01",  "UP07",  "UP08",  "UP10"};
         QTest::newRow("tomorrow, picked in UTC")
             << today().addDays(1).toString("yyyy-MM-dd") + " 00:00:00.000Z"
-            << QStringList{"HM001", "HM002", "HM003", "HM008", "HM007", "UP02", "UP01", "UP07"};
+            << QStringList{"HM001", "HM002", "HM003", "HM008", "HM007",
+                           "UP02",  "UP01",  "UP07",  "UP08",  "UP10"};
     }
     void theListHoldsStaysNotEndedBeforeTheDay() {
         QFETCH(QString, date);
@@ -221,6 +223,7 @@ private Q_SLOTS:
             QVERIFY(addBooking("UP07", "pending", r3, at(30, 14), at(31, 10), 1));
             QVERIFY(addBooking("UP08", "pending", r3, at(400, 14), at(401, 10), 1));
             QVERIFY(addBooking("UP09", "pending", r2, at(0, 0), at(0, 0), 7));
+            QVERIFY(addBooking("UP10", "held", r1, at(800, 14), at(802, 10), 3));
         }
         // HM004 ended a minute ago: listed today (it has not ended before the day) unless the
         // test runs in the first minute of the day.
@@ -263,6 +266,13 @@ private Q_SLOTS:
                    QLocale(QLocale::English, QLocale::UnitedStates)
                        .toString(today().addDays(1), QStringLiteral("MMM d, yyyy")) +
                    "; the guest can check in from that day.";
+        QTest::newRow("check in a stay that has ended")
+            << "checked"
+            << "pending" << -4 << false << ""
+            << "Booking %1 ended on " +
+                   QLocale(QLocale::English, QLocale::UnitedStates)
+                       .toString(today().addDays(-2), QStringLiteral("MMM d, yyyy")) +
+                   " at 10:00; a stay that has ended cannot be checked in.";
         QTest::newRow("check in while another guest is in the room")
             << "checked"
             << "held" << 0 << true << ""
@@ -385,8 +395,14 @@ private Q_SLOTS:
     void aCheckedInGuestCanBeCheckedOutThenAnotherCheckedIn() {
         // The room is free again once the earlier guest has left.
         const qint64 room = freshRoom();
-        const qint64 early = addBooking("SEQ01", "pending", room, at(0, 0), at(0, 9));
-        const qint64 late = addBooking("SEQ02", "pending", room, at(0, 9), at(1, 10));
+        // The first stay ends later today, halfway between now and midnight.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 midnight = at(1, 0);
+        if (midnight - now < 4 * kMinute)
+            QSKIP("too close to midnight for the arranged stays");
+        const qint64 half = now + (midnight - now) / 2;
+        const qint64 early = addBooking("SEQ01", "pending", room, at(0, 0), half);
+        const qint64 late = addBooking("SEQ02", "pending", room, half, at(1, 10));
         QVERIFY(act("checked", early).isSuccess());
         QVERIFY(act("checked", late).isFailed());
         QVERIFY(act("checkout", early).isSuccess());
@@ -598,6 +614,13 @@ private Q_SLOTS:
             << "booking/cancel" << Form{{"employee_id", "%EMP%"}} << 400;
         QTest::newRow("missing code")
             << "booking/search" << Form{{"facility_id", "%MINEF%"}} << 400;
+        // A blank id is a missing one, not an id of nobody's.
+        QTest::newRow("empty booking") << "booking/cancel" << Form{{"booking_id", ""}} << 400;
+        QTest::newRow("blank booking") << "booking/checked" << Form{{"booking_id", "  "}} << 400;
+        QTest::newRow("blank facility")
+            << "booking/all" << Form{{"date", "Today"}, {"facility_id", " "}} << 400;
+        QTest::newRow("empty room")
+            << "booking/change/room" << Form{{"booking_id", "%MINE%"}, {"room_id", ""}} << 400;
     }
     void anotherFacilitysIdsAreRefused() {
         QFETCH(QString, path);
@@ -630,6 +653,10 @@ private Q_SLOTS:
             form.isEmpty() ? server.get(fill(path), token) : server.post(path, form, token);
         QVERIFY(r.isFailed());
         QCOMPARE(r.status, httpStatus);
+        if (QByteArray(QTest::currentDataTag()).startsWith("empty") ||
+            QByteArray(QTest::currentDataTag()).startsWith("blank"))
+            QVERIFY2(r.message().startsWith(QLatin1String("The request is missing \"")),
+                     qPrintable(r.message()));
         QVERIFY(r.data().isNull());
         QCOMPARE(statusOf(demoBooking), QStringLiteral("pending"));
         QCOMPARE(statusOf(mine), QStringLiteral("pending"));

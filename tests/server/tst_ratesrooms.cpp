@@ -181,6 +181,21 @@ private Q_SLOTS:
         QTest::newRow("three decimals") << "Garden"
                                         << "45000.001"
                                         << "A room." << 400 << price("45000.001");
+        QTest::newRow("above one thousand million shillings")
+            << "Garden"
+            << "504009400921026.01"
+            << "A room." << 400
+            << "The price TZS 504009400921026.01 is more than TZS 1000000000.00, the most the "
+               "server takes for one amount.";
+        QTest::newRow("a name of 61 characters")
+            << QString(61, u'n') << "45000"
+            << "A room." << 400
+            << "The text of name is too long: at most 60 characters, this one has 61.";
+        QTest::newRow("a description of a million characters")
+            << "Garden"
+            << "45000" << QString(1000000, u'd') << 400
+            << "The text of description is too long: at most 1000 characters, this one has "
+               "1000000.";
         QTest::newRow("no description") << "Garden"
                                         << "45000"
                                         << " " << 400 << "The rate's description is required.";

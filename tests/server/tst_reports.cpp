@@ -240,6 +240,25 @@ private Q_SLOTS:
                  (QStringList{"Vegetables from the market", "Diesel for the generator"}));
     }
 
+    void figuresTooLargeToAddUpAreRefusedNotWrapped() {
+        // Amounts recorded before every amount was bounded: 93 expenses of
+        // 999,999,999,999,999.99 once made the day's expenses negative.
+        const QDate day = today().addDays(-40);
+        for (int i = 0; i < 93; ++i)
+            QVERIFY(server.execSql(
+                QStringLiteral("INSERT INTO expenses (facility_id, employee_id, item, "
+                               "amount_cents, description, payment_reference, spent_at, "
+                               "created_at) VALUES (:f, :e, 'Old', 99999999999999999, '', '', "
+                               ":at, :at)"),
+                {{":f", facility()},
+                 {":e", ownerId()},
+                 {":at", QDateTime(day, QTime(12, 0), facilityZone()).toMSecsSinceEpoch()}}));
+        const HttpResult r = report(picked(day));
+        QCOMPARE(r.status, 409);
+        QCOMPARE(r.message(), QStringLiteral("The figures of this day are too large to add up. "
+                                             "Check the amounts recorded on it."));
+    }
+
     void everyRateInTheHomePagesOrderWithItsOnlineAndWalkInFigures() {
         const QJsonObject r = reportData(picked(kReportDay));
         const QJsonArray rates = r.value("rates").toArray();

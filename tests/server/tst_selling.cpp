@@ -437,15 +437,46 @@ private Q_SLOTS:
             << "false"
             << "45000.0" << split("50000", "-5000") << "" << QStringList{}
             << "Enter a valid amount for mobile money: \"-5000\" is not an amount of money of "
-               "zero or more.";
+               "zero or more with at most two decimals.";
         QTest::newRow("a cost that is no number")
             << "true"
             << "abc" << split("45000.0") << "" << QStringList{}
-            << "The cost \"abc\" is not an amount of money of zero or more.";
+            << "The cost \"abc\" is not an amount of money of zero or more with at most two "
+               "decimals.";
         QTest::newRow("a negative cost") << "true"
                                          << "-1" << split({}) << "" << QStringList{}
                                          << "The cost \"-1\" is not an amount of money of zero "
-                                            "or more.";
+                                            "or more with at most two decimals.";
+        // Amounts are exact: whole cents, or more decimals that are zeros (or a double's binary
+        // rounding of a cent), and a refusal quotes what was sent.
+        QTest::newRow("decimals that are zeros")
+            << "false"
+            << "45000.000000" << split("45000.0000") << "45000.00" << QStringList{"45000.00"} << "";
+        QTest::newRow("a cost near a whole amount")
+            << "true"
+            << "44999.999999" << split("44999.999999") << "" << QStringList{}
+            << "The cost \"44999.999999\" is not an amount of money of zero or more with at most "
+               "two decimals.";
+        QTest::newRow("a JSON number with a part of a cent")
+            << "false"
+            << "45000.0" << QStringLiteral(R"({"cash":{"amount":45000.001,"selection":true}})")
+            << "" << QStringList{}
+            << "Enter a valid amount for cash: \"45000.001\" is not an amount of money of zero or "
+               "more with at most two decimals.";
+        QTest::newRow("a JSON number of whole cents")
+            << "true"
+            << "40000.5" << QStringLiteral(R"({"cash":{"amount":40000.5,"selection":true}})")
+            << "40000.50" << QStringList{"40000.50"} << "";
+        QTest::newRow("a cost above one thousand million shillings")
+            << "true"
+            << "1000000000.01" << split("1000000000.01") << "" << QStringList{}
+            << "The cost TZS 1000000000.01 is more than TZS 1000000000.00, the most the server "
+               "takes for one amount.";
+        QTest::newRow("a part of the split above one thousand million shillings")
+            << "false"
+            << "45000.0" << split("1000045000", "", "", "-1000000000") << "" << QStringList{}
+            << "Enter a valid amount for cash: TZS 1000045000.00 is more than TZS 1000000000.00, "
+               "the most the server takes for one amount.";
     }
     void costDiscountAndSplit() {
         QFETCH(QString, discount);
@@ -480,6 +511,120 @@ private Q_SLOTS:
                 .contains(
                     QStringLiteral("Discount given: TZS %1 instead of TZS 45000.00.").arg(charge)),
             discounted);
+    }
+
+    void aPriceTooLargeForTheStayIsRefused() {
+        // 504,009,400,921,026.01 a night for 366 nights wrapped around to a few shillings.
+        const qint64 palace = addRate(QStringLiteral("Palace"), 50400940092102601LL);
+        const qint64 room = addRoom(palace, QStringLiteral("P1"));
+        Form form = createForm(room, 2, 366);
+        form = with(form, "rate_id", QString::number(palace));
+        form = with(form, "discount", "true");
+        form = with(form, "cost", "3.50");
+        form = with(form, "paymentType", split("3.50"));
+        const HttpResult r = post("booking/create", form);
+        QCOMPARE(r.status, 400);
+        QCOMPARE(r.message(), QStringLiteral("The price of 366 nights at TZS 504009400921026.01 is "
+                                             "more than TZS 1000000000.00, the most the server "
+                                             "takes for one amount."));
+        QCOMPARE(bookingsOfRoom(room), 0);
+
+        // At the largest price a night, one night sells and a second is too much.
+        const qint64 top = addRate(QStringLiteral("Top"), 100000000000LL);
+        const qint64 topRoom = addRoom(top, QStringLiteral("T1"));
+        Form one = createForm(topRoom, 2, 1);
+        one = with(one, "rate_id", QString::number(top));
+        one = with(one, "cost", "1000000000.0");
+        one = with(one, "paymentType", split("600000000", "400000000"));
+        const HttpResult sold = post("booking/create", one);
+        QVERIFY2(sold.isSuccess(), sold.body.constData());
+        const qint64 id = sold.data().toObject().value("id").toInteger();
+        const HttpResult longer = post("booking/reschedule", {{"booking_id", QString::number(id)},
+                                                              {"room_id", QString::number(topRoom)},
+                                                              {"stayStartDate", when(2)},
+                                                              {"stayEndDate", when(4)},
+                                                              {"stayDuration", "2"},
+                                                              {"employee_id", employeeId()}});
+        QCOMPARE(longer.status, 400);
+        QCOMPARE(longer.message(), QStringLiteral("The price of 2 nights at TZS 1000000000.00 is "
+                                                  "more than TZS 1000000000.00, the most the "
+                                                  "server takes for one amount."));
+    }
+
+    void staysThatEndedBeforeTodayAreRefused_data() {
+        QTest::addColumn<QString>("checkIn");
+        QTest::addColumn<QString>("checkOut");
+        QTest::addColumn<int>("nights");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("a stay of 2019") << "2019-12-14 00:00:00.000"
+                                        << "2019-12-16 00:00:00.000" << 2;
+        QTest::newRow("two nights ending yesterday") << when(-3) << when(-1) << 2;
+    }
+    void staysThatEndedBeforeTodayAreRefused() {
+        QFETCH(QString, checkIn);
+        QFETCH(QString, checkOut);
+        QFETCH(int, nights);
+        const qint64 room = freshRoom();
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const auto day = [&english](const QString& text) {
+            return english.toString(QDate::fromString(text.left(10), Qt::ISODate),
+                                    QStringLiteral("MMM d, yyyy"));
+        };
+        const QString message = QStringLiteral("The stay from %1 to %2 ended before today (%3). A "
+                                               "new stay or a reschedule must end today or later.")
+                                    .arg(day(checkIn), day(checkOut),
+                                         english.toString(today(), QStringLiteral("MMM d, yyyy")));
+        Form form = createForm(room, 0, nights);
+        form = with(form, "stayStartDate", checkIn);
+        form = with(form, "stayEndDate", checkOut);
+        const HttpResult created = post("booking/create", form);
+        QCOMPARE(created.status, 400);
+        QCOMPARE(created.message(), message);
+        QCOMPARE(bookingsOfRoom(room), 0);
+
+        const HttpResult made = post("booking/create", createForm(room, 3, 1));
+        QVERIFY2(made.isSuccess(), made.body.constData());
+        const qint64 id = made.data().toObject().value("id").toInteger();
+        const HttpResult moved =
+            post("booking/reschedule", {{"booking_id", QString::number(id)},
+                                        {"room_id", QString::number(room)},
+                                        {"stayStartDate", checkIn},
+                                        {"stayEndDate", checkOut},
+                                        {"stayDuration", QString::number(nights)},
+                                        {"employee_id", employeeId()}});
+        QCOMPARE(moved.status, 400);
+        QCOMPARE(moved.message(), message);
+        QCOMPARE(
+            server.scalar("SELECT stay_duration FROM bookings WHERE id = :b", {{":b", id}}).toInt(),
+            1);
+    }
+
+    void textsLongerThanTheirUseAreRefused_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("guest's name") << "customerName" << 100;
+        QTest::newRow("coming from") << "from" << 100;
+        QTest::newRow("going to") << "to" << 100;
+        QTest::newRow("notes") << "otherInformation" << 1000;
+    }
+    void textsLongerThanTheirUseAreRefused() {
+        QFETCH(QString, key);
+        QFETCH(int, limit);
+        const qint64 room = freshRoom();
+        // Characters, not bytes: a letter outside the basic plane counts once.
+        const QString longest = QString(limit - 1, u'a') + QStringLiteral("\U0001F600");
+        const HttpResult fits = post("booking/create", with(createForm(room, 40, 1), key, longest));
+        QVERIFY2(fits.isSuccess(), fits.body.constData());
+        const HttpResult tooLong =
+            post("booking/create",
+                 with(createForm(room, 42, 1, "255711000009"), key, longest + QStringLiteral("b")));
+        QCOMPARE(tooLong.status, 400);
+        QCOMPARE(tooLong.message(), QStringLiteral("The text of %1 is too long: at most %2 "
+                                                   "characters, this one has %3.")
+                                        .arg(key)
+                                        .arg(limit)
+                                        .arg(limit + 1));
+        QCOMPARE(bookingsOfRoom(room), 1);
     }
 
     void aTakenRoomIsAnsweredWithTheBookingsInTheWay() {
@@ -637,12 +782,14 @@ private Q_SLOTS:
                                     .arg(roomName(roomB), shortDay(20), shortDay(23))),
             qPrintable(activity));
 
-        // Fewer nights on its own nights: nothing more to collect, no new record.
+        // Fewer nights on its own nights: 50000 was paid for a charge of 45000, so neither debt
+        // is owed any more and 5000 is due back to the guest (see aChangedStayOwesWhatIsLeft).
         const HttpResult shorter = reschedule(roomB, 21, 1);
         QVERIFY2(shorter.isSuccess(), shorter.body.constData());
         QCOMPARE(shorter.data().toObject().value("chargeAmount").toString(),
                  QStringLiteral("45000.00"));
-        QCOMPARE(shorter.data().toObject().value("tickets").toArray().size(), 3);
+        QCOMPARE(field(shorter.data().toObject().value("tickets").toArray(), "status"),
+                 (QStringList{"Paid", "Canceled", "Canceled", "Refund Due"}));
 
         // Refusals leave the booking as it is.
         const qint64 lakeRoom = addRoom(addRate(QStringLiteral("Hill"), 4500000), "H1");
@@ -682,6 +829,144 @@ private Q_SLOTS:
                                         {"stayEndDate", when(41)},
                                         {"stayDuration", "1"}});
         QCOMPARE(stranger.status, 400);
+    }
+
+    void aChangedStayOwesWhatIsLeft() {
+        // After each reschedule the open debts are what the guest still owes: the charge less
+        // what was paid. A debt no longer owed is canceled and kept; a payment above the charge
+        // is due back to the guest.
+        const qint64 room = freshRoom();
+        const HttpResult made = post("booking/create", createForm(room, 50, 1)); // 45000 cash
+        QVERIFY2(made.isSuccess(), made.body.constData());
+        const qint64 id = made.data().toObject().value("id").toInteger();
+        auto reschedule = [&](int nights) {
+            const HttpResult r =
+                post("booking/reschedule", {{"booking_id", QString::number(id)},
+                                            {"room_id", QString::number(room)},
+                                            {"stayStartDate", when(50)},
+                                            {"stayEndDate", when(50 + nights)},
+                                            {"stayDuration", QString::number(nights)},
+                                            {"employee_id", employeeId()}});
+            return r.data().toObject();
+        };
+        auto records = [](const QJsonObject& ticket, const char* key) {
+            return field(ticket.value("tickets").toArray(), key);
+        };
+
+        const QJsonObject five = reschedule(5);
+        QCOMPARE(five.value("chargeAmount").toString(), QStringLiteral("225000.00"));
+        QCOMPARE(records(five, "status"), (QStringList{"Paid", "Pending"}));
+        QCOMPARE(records(five, "charge"), (QStringList{"45000.00", "180000.00"}));
+        const QString difference =
+            five.value("tickets").toArray()[1].toObject().value("identity").toString();
+        const qint64 differenceId =
+            five.value("tickets").toArray()[1].toObject().value("id").toInteger();
+
+        // Back to one night: the 180000 is no longer owed.
+        const QJsonObject one = reschedule(1);
+        QCOMPARE(one.value("chargeAmount").toString(), QStringLiteral("45000.00"));
+        QCOMPARE(records(one, "status"), (QStringList{"Paid", "Canceled"}));
+        QCOMPARE(records(one, "charge"), (QStringList{"45000.00", "180000.00"}));
+        QCOMPARE(records(one, "identity")[1], difference);
+        QCOMPARE(activities(id).last(),
+                 QStringLiteral("Debt %1 of TZS 180000.00 canceled: no longer owed after "
+                                "rescheduling.")
+                     .arg(difference));
+        const HttpResult collected =
+            post("tickets/mark/paid", {{"employee_id", employeeId()},
+                                       {"ticket_id", QString::number(differenceId)},
+                                       {"paymentType", split("180000")}});
+        QCOMPARE(collected.status, 409);
+        QCOMPARE(collected.message(), QStringLiteral("The charge %1 is canceled, not pending: "
+                                                     "there is nothing to collect. Refresh the "
+                                                     "list to see it.")
+                                          .arg(difference));
+
+        // Three nights: 90000 more; then two: 45000 of that 90000 is still owed, as a new debt.
+        const QJsonObject three = reschedule(3);
+        QCOMPARE(records(three, "status"), (QStringList{"Paid", "Canceled", "Pending"}));
+        QCOMPARE(records(three, "charge"), (QStringList{"45000.00", "180000.00", "90000.00"}));
+        const QJsonObject two = reschedule(2);
+        QCOMPARE(records(two, "status"), (QStringList{"Paid", "Canceled", "Canceled", "Pending"}));
+        QCOMPARE(records(two, "charge"),
+                 (QStringList{"45000.00", "180000.00", "90000.00", "45000.00"}));
+        QCOMPARE(records(two, "type")[3], QStringLiteral("Reschedule Difference"));
+
+        // Paid 90000 for two nights, then one night: 45000 is due back to the guest.
+        const qint64 paidRoom = freshRoom();
+        const HttpResult paid = post("booking/create", createForm(paidRoom, 60, 2));
+        QVERIFY2(paid.isSuccess(), paid.body.constData());
+        const qint64 paidId = paid.data().toObject().value("id").toInteger();
+        const HttpResult shorter =
+            post("booking/reschedule", {{"booking_id", QString::number(paidId)},
+                                        {"room_id", QString::number(paidRoom)},
+                                        {"stayStartDate", when(60)},
+                                        {"stayEndDate", when(61)},
+                                        {"stayDuration", "1"},
+                                        {"employee_id", employeeId()}});
+        QVERIFY2(shorter.isSuccess(), shorter.body.constData());
+        const QJsonObject refund = shorter.data().toObject();
+        QCOMPARE(records(refund, "status"), (QStringList{"Paid", "Refund Due"}));
+        QCOMPARE(records(refund, "charge"), (QStringList{"90000.00", "45000.00"}));
+        QCOMPARE(records(refund, "type")[1], QStringLiteral("Refund"));
+        QVERIFY2(activities(paidId).last().startsWith(
+                     QStringLiteral("TZS 45000.00 paid above the charge of TZS 45000.00 is owed "
+                                    "back to the guest (PAY-")),
+                 qPrintable(activities(paidId).last()));
+        // Back to two nights: nothing is owed either way any more.
+        const HttpResult again =
+            post("booking/reschedule", {{"booking_id", QString::number(paidId)},
+                                        {"room_id", QString::number(paidRoom)},
+                                        {"stayStartDate", when(60)},
+                                        {"stayEndDate", when(62)},
+                                        {"stayDuration", "2"},
+                                        {"employee_id", employeeId()}});
+        QCOMPARE(records(again.data().toObject(), "status"), (QStringList{"Paid", "Canceled"}));
+    }
+
+    void aRoomOfferedForABookingsStayIsARoomItMayMoveTo() {
+        // Early this morning a guest arrived for the night that is ending and stays one night
+        // more (an early-morning quick night, extended). The room chooser asks with the
+        // booking's own dates; a room whose guest of last night leaves at 10:00 is not free for
+        // it, while a room free the whole time is, and the move accepts exactly those.
+        const qint64 own = freshRoom(), occupied = freshRoom(), empty = freshRoom();
+        QVERIFY(addBooking("LASTNIGHT", "checked-in", occupied, at(-1, 14), at(0, 10)));
+        const qint64 early =
+            addBooking("EARLY1", "checked-in", own, at(0, 4, 30), at(1, 10), 2, 9000000);
+        QVERIFY(early);
+        const QJsonObject ticket =
+            post("booking/search",
+                 {{"search", "EARLY1"}, {"facility_id", QString::number(facility())}})
+                .data()
+                .toObject();
+        const HttpResult offered = rooms(ticket.value("stayStartDate").toString(),
+                                         ticket.value("stayEndDate").toString(), garden);
+        QVERIFY2(offered.isSuccess(), offered.body.constData());
+        const QStringList ids = field(offered.data().toArray(), "id");
+        QVERIFY2(!ids.contains(QString::number(occupied)), offered.body.constData());
+        QVERIFY(ids.contains(QString::number(empty)));
+        QVERIFY(!ids.contains(QString::number(own)));
+
+        auto move = [&](qint64 room) {
+            return post("booking/change/room", {{"booking_id", QString::number(early)},
+                                                {"room_id", QString::number(room)},
+                                                {"employee_id", employeeId()}});
+        };
+        const HttpResult refused = move(occupied);
+        QCOMPARE(refused.status, 409);
+        QCOMPARE(refused.message(),
+                 QStringLiteral("Room %1 is booked from %2 by booking LASTNIGHT; "
+                                "choose another room.")
+                     .arg(roomName(occupied), shortDay(-1)));
+        const HttpResult moved = move(empty);
+        QVERIFY2(moved.isSuccess(), moved.body.constData());
+
+        // For tonight alone (a range picked from today), the room whose guest leaves at 10:00
+        // is offered, and a new booking takes it.
+        const HttpResult tonight = rooms(when(0), when(1), garden);
+        QVERIFY(field(tonight.data().toArray(), "id").contains(QString::number(occupied)));
+        const HttpResult sold = post("booking/create", createForm(occupied, 0, 1, "255711000007"));
+        QVERIFY2(sold.isSuccess(), sold.body.constData());
     }
 
     void movingABookingToAnotherRoom() {

@@ -17,6 +17,7 @@
 #include "store/money.h"
 
 #include <QTest>
+#include <limits>
 
 class ServerUnits : public QObject {
     Q_OBJECT
@@ -100,6 +101,9 @@ private Q_SLOTS:
         QTest::newRow("blanks around") << " 7.5 " << qint64(750);
         QTest::newRow("zero") << "0" << qint64(0);
         QTest::newRow("three decimals") << "1.005" << qint64(-1);
+        QTest::newRow("decimals that are zeros") << "45000.05000" << qint64(4500005);
+        QTest::newRow("leading zeros") << "0045000" << qint64(4500000);
+        QTest::newRow("fifteen digits") << "999999999999999.99" << qint64(99999999999999999);
         QTest::newRow("negative") << "-5" << qint64(-1);
         QTest::newRow("exponent") << "1e5" << qint64(-1);
         QTest::newRow("empty") << "" << qint64(-1);
@@ -115,6 +119,19 @@ private Q_SLOTS:
             QVERIFY(!parsed);
         else
             QCOMPARE(parsed.value_or(-2), cents);
+    }
+
+    void checksSumsAndProducts() {
+        const qint64 max = std::numeric_limits<qint64>::max();
+        QCOMPARE(money::add(4500000, 500).value_or(-1), qint64(4500500));
+        QVERIFY(!money::add(max, 1));
+        QVERIFY(!money::add(-max, -2));
+        QCOMPARE(money::multiply(4500000, 366).value_or(-1), qint64(1647000000));
+        // 504,009,400,921,026.01 a night for 366 nights does not fit: never a wrapped figure.
+        QVERIFY(!money::multiply(50400940092102601LL, 366));
+        QVERIFY(money::withinBound(money::kMaxCents));
+        QVERIFY(!money::withinBound(money::kMaxCents + 1));
+        QVERIFY(!money::withinBound(-1));
     }
 
     void formatsAmounts_data() {

@@ -234,6 +234,12 @@ private Q_SLOTS:
         QTest::newRow("trailing zeros") << "45000.000" << qint64(4500000);
         QTest::newRow("rounding below a cent") << "99999.98999999999" << qint64(9999999);
         QTest::newRow("rounding above a cent") << "0.30000000000000004" << qint64(30);
+        QTest::newRow("many trailing zeros") << "45000.0000000000" << qint64(4500000);
+        QTest::newRow("a double's rounding of a large cent")
+            << "12199998.780000001" << qint64(1219999878);
+        QTest::newRow("near a whole amount, not its rounding") << "44999.999999" << qint64(-1);
+        QTest::newRow("near a cent, not its rounding") << "0.1000001" << qint64(-1);
+        QTest::newRow("a thousandth") << "45000.001" << qint64(-1);
         QTest::newRow("a third of a cent") << "0.333" << qint64(-1);
         QTest::newRow("half a cent") << "10.005" << qint64(-1);
         QTest::newRow("negative") << "-1" << qint64(-1);
@@ -289,6 +295,20 @@ private Q_SLOTS:
             << QStringLiteral(R"({"cash":{"amount":0.1,"selection":true},)"
                               R"("card":{"amount":0.2,"selection":true}})")
             << qint64(30) << "Cash:10,Card:20";
+        QTest::newRow("a number with a part of a cent, quoted as sent")
+            << QStringLiteral(R"({"cash":{"amount":45000.001,"selection":true}})")
+            << qint64(4500000)
+            << "refused: Enter a valid amount for cash: \"45000.001\" is not an amount";
+        QTest::newRow("a text near a whole amount, quoted as sent")
+            << split("44999.999999") << qint64(4500000)
+            << "refused: Enter a valid amount for cash: \"44999.999999\" is not an amount";
+        QTest::newRow("a part above one thousand million shillings")
+            << split("1000000000.01", "", "", "1") << qint64(100000000101)
+            << "refused: Enter a valid amount for cash: TZS 1000000000.01 is more than TZS "
+               "1000000000.00";
+        QTest::newRow("the largest amount in two parts")
+            << split("999999999.99", "0.01") << qint64(100000000000)
+            << "Cash:99999999999,Mobile Money:1";
         QTest::newRow("not JSON") << QStringLiteral("cash=45000") << qint64(4500000)
                                   << "refused: The payment split (paymentType) could not be read";
         QTest::newRow("a list") << QStringLiteral("[]") << qint64(0)
