@@ -17,16 +17,6 @@
 
 namespace {
 
-/// Every write that books nights of a room takes the room's lock first (see Dialect::lockRow),
-/// so racing desks queue for it and the one that loses finds the winner's booking.
-void lockRoom(Database& db, qint64 roomId) {
-    if (db.dialect().lockRow().isEmpty())
-        return;
-    Sql(db, QStringLiteral("SELECT id FROM rooms WHERE id = :id") + db.dialect().lockRow())
-        .bind(QStringLiteral(":id"), roomId)
-        .exec();
-}
-
 /// The facility's longest stay, so that every search over stays is bounded on both sides.
 const QString kLongestStay = QStringLiteral(
     "(SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM bookings WHERE facility_id = :f)");
@@ -406,6 +396,8 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
     };
 
     std::optional<RoomRow> room;
+    // One desk of the facility at a time books nights (see Database::takeTurn).
+    const auto turn = m_db.takeTurn(actor.facilityId);
     try {
         return m_db.write([&]() -> Outcome<StayAnswer> {
             const auto rate = readRate(m_db, actor.facilityId, b.rateId);
@@ -415,7 +407,6 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
             room = readRoom(m_db, actor.facilityId, b.roomId);
             if (const auto refusal = roomRefused(room, b.rateId, rate->name))
                 return *refusal;
-            lockRoom(m_db, room->id);
             const qint64 total = rate->priceCents * stay.nights.count;
             if (!b.discount && *cost != total)
                 return Refusal{400, QStringLiteral("The cost TZS %1 is not the price of the stay, "
@@ -536,6 +527,8 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
     const QString why =
         QStringLiteral("the stay cannot be extended by %1.")
             .arg(*days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(*days));
+    // One desk of the facility at a time books nights (see Database::takeTurn).
+    const auto turn = m_db.takeTurn(actor.facilityId);
     try {
         return m_db.write([&]() -> Outcome<QJsonObject> {
             booking = readBooking(m_db, actor.facilityId, bookingId);
@@ -545,7 +538,6 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
                 return Refusal{409, QStringLiteral("Booking %1 is %2; only the stay of a "
                                                    "checked-in guest can be extended.")
                                         .arg(booking->identity, booking->status)};
-            lockRoom(m_db, booking->roomId);
             if (booking->stayDuration + *days > stays::kMaxNights)
                 return Refusal{
                     400,
@@ -606,6 +598,8 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
         return *refusal;
 
     std::optional<RoomRow> room;
+    // One desk of the facility at a time books nights (see Database::takeTurn).
+    const auto turn = m_db.takeTurn(actor.facilityId);
     try {
         return m_db.write([&]() -> Outcome<StayAnswer> {
             const auto booking = readBooking(m_db, actor.facilityId, n.bookingId);
@@ -625,7 +619,6 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
             room = readRoom(m_db, actor.facilityId, n.roomId);
             if (const auto refusal = roomRefused(room, booking->rateId, rateName))
                 return *refusal;
-            lockRoom(m_db, room->id);
             const auto [start, end] = stays::span(
                 m_clock, stay.nights, facilityCheckout(m_db, actor.facilityId), stay.checkIn);
             const QList<qint64> ids =
@@ -701,6 +694,8 @@ Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, q
     std::optional<BookingRow> booking;
     std::optional<RoomRow> room;
     const QString why = QStringLiteral("choose another room.");
+    // One desk of the facility at a time books nights (see Database::takeTurn).
+    const auto turn = m_db.takeTurn(actor.facilityId);
     try {
         return m_db.write([&]() -> Outcome<QJsonObject> {
             booking = readBooking(m_db, actor.facilityId, bookingId);
@@ -718,7 +713,6 @@ Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, q
             if (room->id == booking->roomId)
                 return Refusal{409, QStringLiteral("Booking %1 is in room %2 already.")
                                         .arg(booking->identity, room->name)};
-            lockRoom(m_db, room->id);
             // The whole stay moves, nights already spent included: a live booking of the new
             // room on one of them (a guest not yet checked out) is in the way as well.
             const qint64 now = m_clock.nowMs();
