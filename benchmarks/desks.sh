@@ -3,8 +3,8 @@
 # TESMOR_TEST_POSTGRES names a cluster, on PostgreSQL:
 #   - 4 desks (wrk, 4 connections) booking for SECONDS, every booking another room or night, so
 #     that nothing conflicts: requests/s, p50, p99 and the answers that were not 2xx (errors);
-#   - 20 desks (curl) sending overlapping stays of one room at once, ROUNDS times: how long until
-#     the last desk had its answer, and how many got the booking, the conflict list or an error.
+#   - 20 desks (curl) sending overlapping stays of one room at once, ROUNDS times: the longest a
+#     desk waited for its answer, and how many got the booking, the conflict list or an error.
 # Not run by the tests.
 #
 # Usage: benchmarks/desks.sh [path/to/tesmor-server] [seconds] [rounds]
@@ -38,7 +38,7 @@ race_round() {  # room first-day: 20 overlapping stays of the room at once
     local from="$(day $((first + i % 3))) 00:00:00.000" to="$(day $((first + i % 3 + 3))) 00:00:00.000"
     local cost="$((3 * price_whole)).0"
     local split="{\"cash\":{\"amount\":\"$cost\",\"mode\":\"Full Amount\",\"selection\":true},\"mobile\":{\"amount\":\"0\",\"mode\":\"Partial Payment\",\"selection\":false},\"card\":{\"amount\":\"0\",\"mode\":\"Partial Payment\",\"selection\":false},\"debt\":{\"amount\":\"0\",\"mode\":\"Partial Payment\",\"selection\":false}}"
-    curl -s -o "$dir/race.$i" -w '%{http_code}\n' -H "Authorization: Bearer $token" \
+    curl -s -o "$dir/race.$i" -w '%{http_code} %{time_total}\n' -H "Authorization: Bearer $token" \
       --data-urlencode "phoneNumber=2557130$(printf %05d "$i")" --data-urlencode "customerName=Race Guest" \
       --data-urlencode "from=" --data-urlencode "to=" --data-urlencode "otherInformation=" \
       --data-urlencode "paymentType=$split" --data-urlencode "stayStartDate=$from" \
@@ -50,14 +50,20 @@ race_round() {  # room first-day: 20 overlapping stays of the room at once
   done
   wait $(jobs -p | grep -v "^$pid\$") 2>/dev/null || true
   local ended; ended="$(date +%s%N)"
-  local booked=0 listed=0 errors=0
+  local booked=0 listed=0 errors=0 slowest=0
   for i in $(seq 0 19); do
-    if [ "$(cat "$dir/race.$i.code")" != 200 ]; then errors=$((errors + 1))
+    local code seconds_taken; read -r code seconds_taken <"$dir/race.$i.code"
+    local ms; ms="$(awk -v s="$seconds_taken" 'BEGIN {printf "%d", s * 1000}')"
+    [ "$ms" -gt "$slowest" ] && slowest="$ms"
+    if [ "$code" = 409 ] && grep -q '"data":\[' "$dir/race.$i"; then listed=$((listed + 1))
+    elif [ "$code" != 200 ]; then
+      errors=$((errors + 1))
+      [ "$errors" -gt 1 ] || echo "race answer $code: $(head -c 300 "$dir/race.$i")" >&2
     elif grep -q '"data":{' "$dir/race.$i"; then booked=$((booked + 1))
     elif grep -q '"data":\[' "$dir/race.$i"; then listed=$((listed + 1))
     else errors=$((errors + 1)); fi
   done
-  echo "$(( (ended - started) / 1000000 )) $booked $listed $errors"
+  echo "$slowest $(( (ended - started) / 1000000 )) $booked $listed $errors"
 }
 
 run_one() {  # engine
@@ -73,14 +79,15 @@ run_one() {  # engine
   local errors
   errors="$(awk '/Non-2xx/ {n += $NF} /Socket errors/ {for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+,?$/) n += $i} END {print n + 0}' "$dir/wrk-errors")"
   echo "| $engine | 4 desks, every booking another room or night, ${seconds} s | $requests | $rps | $p50 | $p99 | $errors |"
-  local worst=0 booked=0 listed=0 failed=0 r ms b l e
+  local worst=0 whole=0 booked=0 listed=0 failed=0 r ms all b l e
   local room="${rooms%%,*}"
   for r in $(seq 1 "$rounds"); do
-    read -r ms b l e < <(race_round "$room" $((700 + r * 10)))
+    read -r ms all b l e < <(race_round "$room" $((20000 + r * 10)))
     [ "$ms" -gt "$worst" ] && worst="$ms"
+    [ "$all" -gt "$whole" ] && whole="$all"
     booked=$((booked + b)) listed=$((listed + l)) failed=$((failed + e))
   done
-  echo "| $engine | 20 desks racing for one room, $rounds rounds | $((rounds * 20)) | booked $booked, conflict lists $listed | | slowest round ${worst} ms | $failed |"
+  echo "| $engine | 20 desks racing for one room, $rounds rounds | $((rounds * 20)) | booked $booked, conflict lists $listed | | slowest answer ${worst} ms (round with curl starts ${whole} ms) | $failed |"
   grep -c 'was refused by the database every time\|failed inside the server' "$dir/log" >&2 || true
   stop_server
 }

@@ -21,16 +21,6 @@
 
 namespace {
 
-/// Every write that books nights of a room takes the room's lock first (see Dialect::lockRow),
-/// so racing desks queue for it and the one that loses finds the winner's booking.
-void lockRoom(Database& db, qint64 roomId) {
-    if (db.dialect().lockRow().isEmpty())
-        return;
-    Sql(db, QStringLiteral("SELECT id FROM rooms WHERE id = :id") + db.dialect().lockRow())
-        .bind(QStringLiteral(":id"), roomId)
-        .exec();
-}
-
 using availability::bookingsInTheWay;
 using availability::Stay;
 
@@ -291,6 +281,8 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
     };
 
     std::optional<RoomRow> room;
+    // One desk of the facility at a time books nights (see Database::takeTurn).
+    const auto turn = m_db.takeTurn(actor.facilityId);
     try {
         return m_db.write([&]() -> Outcome<StayAnswer> {
             const auto rate = readRate(m_db, actor.facilityId, b.rateId);
@@ -300,7 +292,6 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
             room = readRoom(m_db, actor.facilityId, b.roomId);
             if (const auto refusal = roomRefused(room, b.rateId, rate->name))
                 return *refusal;
-            lockRoom(m_db, room->id);
             const Outcome<qint64> price = priceOf(rate->priceCents, stay.nights.count);
             if (const Refusal* refusal = std::get_if<Refusal>(&price))
                 return *refusal;
@@ -422,6 +413,8 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
     const QString why =
         QStringLiteral("the stay cannot be extended by %1.")
             .arg(*days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(*days));
+    // One desk of the facility at a time books nights (see Database::takeTurn).
+    const auto turn = m_db.takeTurn(actor.facilityId);
     try {
         return m_db.write([&]() -> Outcome<QJsonObject> {
             booking = readBooking(m_db, actor.facilityId, bookingId);
@@ -431,7 +424,6 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
                 return Refusal{409, QStringLiteral("Booking %1 is %2; only the stay of a "
                                                    "checked-in guest can be extended.")
                                         .arg(booking->identity, booking->status)};
-            lockRoom(m_db, booking->roomId);
             if (booking->stayDuration + *days > stays::kMaxNights)
                 return Refusal{
                     400,
@@ -504,6 +496,8 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
         return *refusal;
 
     std::optional<RoomRow> room;
+    // One desk of the facility at a time books nights (see Database::takeTurn).
+    const auto turn = m_db.takeTurn(actor.facilityId);
     try {
         return m_db.write([&]() -> Outcome<StayAnswer> {
             const auto booking = readBooking(m_db, actor.facilityId, n.bookingId);
@@ -523,7 +517,6 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
             room = readRoom(m_db, actor.facilityId, n.roomId);
             if (const auto refusal = roomRefused(room, booking->rateId, rateName))
                 return *refusal;
-            lockRoom(m_db, room->id);
             const auto [start, end] = availability::window(m_db, m_clock, actor.facilityId, stay);
             const QList<qint64> ids =
                 bookingsInTheWay(m_db, actor.facilityId, room->id, start, end, n.bookingId);
@@ -591,6 +584,8 @@ Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, q
     std::optional<BookingRow> booking;
     std::optional<RoomRow> room;
     const QString why = QStringLiteral("choose another room.");
+    // One desk of the facility at a time books nights (see Database::takeTurn).
+    const auto turn = m_db.takeTurn(actor.facilityId);
     try {
         return m_db.write([&]() -> Outcome<QJsonObject> {
             booking = readBooking(m_db, actor.facilityId, bookingId);
@@ -608,7 +603,6 @@ Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, q
             if (room->id == booking->roomId)
                 return Refusal{409, QStringLiteral("Booking %1 is in room %2 already.")
                                         .arg(booking->identity, room->name)};
-            lockRoom(m_db, room->id);
             // The whole stay moves, nights already spent included: a live booking of the new
             // room on one of them (a guest not yet checked out) is in the way as well.
             const qint64 now = m_clock.nowMs();

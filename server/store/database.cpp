@@ -292,6 +292,35 @@ namespace {
 std::atomic<qint64> g_retriedWrites{0};
 } // namespace
 
+namespace {
+// The key space of the facilities' write turns (pg_advisory_lock's first key).
+constexpr int kWriteTurnKeys = 7387002;
+} // namespace
+
+Database::WriteTurn Database::takeTurn(qint64 facilityId) {
+    if (m_dialect.engine != Dialect::Engine::Postgres || m_depth > 0 || m_reading > 0)
+        return WriteTurn(nullptr, facilityId);
+    Sql(*this, QStringLiteral("SELECT pg_advisory_lock(:space, CAST(:f AS INTEGER))"))
+        .bind(QStringLiteral(":space"), kWriteTurnKeys)
+        .bind(QStringLiteral(":f"), facilityId)
+        .exec();
+    return WriteTurn(this, facilityId);
+}
+
+Database::WriteTurn::~WriteTurn() {
+    if (!m_db)
+        return;
+    try {
+        Sql(*m_db, QStringLiteral("SELECT pg_advisory_unlock(:space, CAST(:f AS INTEGER))"))
+            .bind(QStringLiteral(":space"), kWriteTurnKeys)
+            .bind(QStringLiteral(":f"), m_facilityId)
+            .exec();
+    } catch (const StoreError& e) {
+        // The connection is broken; PostgreSQL ends its locks with it.
+        qCWarning(lcStore) << "a write turn was not given back:" << e.what();
+    }
+}
+
 qint64 Database::retriedWrites() {
     return g_retriedWrites.load();
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 struct ServerConfig;
 struct sqlite3;
@@ -68,14 +69,6 @@ struct Dialect {
     QString beginWrite() const {
         return engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE")
                                         : QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE");
-    }
-    /// Ends a SELECT of the one row that a write transaction locks before it writes (the room
-    /// whose nights it books), so that writers of that row queue for it one after the other.
-    /// Without it, PostgreSQL's check of the no-overlap rule made two racing inserts wait for
-    /// each other until its deadlock detector gave up on one, a second later, again and again.
-    /// SQLite needs nothing: BEGIN IMMEDIATE holds the whole file.
-    QString lockRow() const {
-        return engine == Engine::Sqlite ? QString() : QStringLiteral(" FOR NO KEY UPDATE");
     }
     /// The compiled-in folder of numbered migration files of this engine.
     QString migrationFolder() const {
@@ -158,6 +151,36 @@ public:
             }
         }
     }
+
+    /// While it lives, no other connection (of this process or another) holds the turn of the
+    /// same facility. See `takeTurn`.
+    class WriteTurn {
+    public:
+        WriteTurn(WriteTurn&& other) noexcept
+            : m_db(std::exchange(other.m_db, nullptr))
+            , m_facilityId(other.m_facilityId) {}
+        WriteTurn(const WriteTurn&) = delete;
+        WriteTurn& operator=(const WriteTurn&) = delete;
+        WriteTurn& operator=(WriteTurn&&) = delete;
+        ~WriteTurn();
+
+    private:
+        friend class Database;
+        WriteTurn(Database* db, qint64 facilityId)
+            : m_db(db)
+            , m_facilityId(facilityId) {}
+        Database* m_db; // null when no turn was taken
+        qint64 m_facilityId;
+    };
+    /// Waits until no other connection is changing the bookings of `facilityId`, and keeps the
+    /// others waiting until the turn ends. Taken before `write` (outside any transaction), so
+    /// that the transaction's snapshot is taken after the previous writer committed: desks of
+    /// one facility then never collide, neither over one room (the loser sees the winner's
+    /// booking) nor over the facility's stays that every booking reads, which PostgreSQL's
+    /// serializable checks took for a conflict. PostgreSQL only (a session advisory lock);
+    /// SQLite lets one transaction write at a time anyway, and inside a transaction or a read
+    /// nothing is taken.
+    [[nodiscard]] WriteTurn takeTurn(qint64 facilityId);
 
     /// Runs `work`, which only reads, so that all its statements see one snapshot. On SQLite
     /// that is one transaction instead of one per statement, each of which takes and drops the
