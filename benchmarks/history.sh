@@ -31,7 +31,6 @@ explain_sql() {  # engine from to now
     in="= ANY(ARRAY(SELECT CAST(value AS BIGINT) FROM json_array_elements_text(CAST('[1,2,3]' AS JSON))))"
   fi
   local from="$2" to="$3" now="$4"
-  local ahead="$(( $2 + 366 * 86400000 ))"  # the list of bookings reaches a year ahead
   local longest="(SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM bookings WHERE facility_id = 1)"
   local live="status IN ('pending', 'held', 'checked-in')" after="$(( $3 + 86400000 ))"
   cat <<EOF
@@ -41,7 +40,7 @@ $p SELECT 1 FROM bookings b WHERE b.room_id = 1 AND b.status IN ('pending', 'hel
 $p SELECT b.id, b.facility_id, r.name, c.name, e.name FROM bookings b JOIN rooms r ON r.id = b.room_id JOIN customers c ON c.id = b.customer_id LEFT JOIN employees e ON e.id = b.employee_id WHERE b.id $in;
 $p SELECT id, booking_id FROM payments WHERE booking_id $in ORDER BY booking_id, created_at, id;
 -- the front desk
-$p SELECT id, stay_start, created_at FROM bookings WHERE facility_id = 1 AND status <> 'canceled' AND stay_end >= $from AND stay_end <= $ahead + $longest AND stay_start < $ahead AND (stay_end > $from OR stay_start >= $from);
+$p SELECT id, stay_start, created_at FROM bookings WHERE facility_id = 1 AND stay_end >= $from AND status <> 'canceled' AND (stay_end > $from OR stay_start >= $from);
 $p SELECT DISTINCT room_id FROM bookings WHERE facility_id = 1 AND status IN ('pending', 'held', 'checked-in') AND stay_end > $now AND stay_end <= $to + $longest AND stay_start < $to;
 $p SELECT id, rate_id FROM rooms WHERE facility_id = 1 AND status = 'active';
 $p SELECT id FROM bookings WHERE facility_id = 1 AND UPPER(identity) = UPPER('ab3cd') ORDER BY id;
