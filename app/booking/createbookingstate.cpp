@@ -41,8 +41,9 @@ QString CreateBookingState::validatePhoneNumber(const QString& phone) {
 QString CreateBookingState::validateAmount(const QString& amount) {
     if (amount.isEmpty())
         return u"Something is not right with this field, I think it should not be empty!"_s;
-    const std::optional<double> number = stay::parseDecimal(amount);
-    if (!number || *number < 0)
+    // The same rule as the payment split's amounts: a number of whole cents, not below zero. A
+    // price with parts of a cent would give a cost that no split can add up to.
+    if (!payment::amountCents(amount))
         return u"Enter a valid amount"_s;
     return {};
 }
@@ -200,9 +201,10 @@ bool CreateBookingState::makeTheDiscount(const QString& amount) {
     assignProperty(this, m_discountError, message, &CreateBookingState::errorsChanged);
     if (!message.isEmpty())
         return false;
-    const double newPrice = stay::parseDecimal(amount).value_or(0.0);
+    const qint64 newPriceCents = payment::amountCents(amount).value_or(0);
+    const double newPrice = double(newPriceCents) / 100.0;
     // Compared in whole cents: a price typed as the cost is the cost.
-    if (std::llround(newPrice * 100) > std::llround(m_cost * 100)) {
+    if (newPriceCents > payment::toCents(m_cost)) {
         if (ready())
             app()->notices()->error(
                 u"Discounted amount can not be higher than the original costs."_s);

@@ -220,6 +220,16 @@ private Q_SLOTS:
         QCOMPARE(state->discountError(), "Enter a valid amount");
         QVERIFY(!state->makeTheDiscount("-10"));
         QCOMPARE(state->discountError(), "Enter a valid amount");
+        // Parts of a cent: refused as the payment split refuses them, the cost is kept.
+        QVERIFY(!state->makeTheDiscount("40000.333"));
+        QCOMPARE(state->discountError(), "Enter a valid amount");
+        QVERIFY(!state->discount());
+        QCOMPARE(state->cost(), 45000.0);
+        // Whole cents are a price.
+        QVERIFY(state->makeTheDiscount("40000.50"));
+        QCOMPARE(state->cost(), 40000.5);
+        state->removeDiscount();
+        state->addToPaymentOptions(cashSplit(45000));
 
         // Equal to the cost: taken, and the split is dropped.
         QVERIFY(state->makeTheDiscount("45000"));
