@@ -230,7 +230,14 @@ private Q_SLOTS:
         // The form lets a leading plus through; the server takes plain amounts only.
         QTest::newRow("plus sign") << "+47000"
                                    << "" << false;
-        QTest::newRow("decimals") << "45000.00" << dots << false;
+        // The server's own form of a whole price, as the form is filled with it.
+        QTest::newRow("zero cents") << "45000.00"
+                                    << "" << true;
+        QTest::newRow("one zero after the point") << "44000.0"
+                                                  << "" << true;
+        QTest::newRow("cents") << "45000.50" << dots << false;
+        QTest::newRow("point without cents") << "45000." << dots << false;
+        QTest::newRow("point alone") << "." << dots << false;
         QTest::newRow("blank inside") << "45 000" << dots << false;
         QTest::newRow("letters") << "abc" << invalid << false;
         QTest::newRow("only blanks") << "   " << invalid << false;
@@ -347,10 +354,9 @@ private Q_SLOTS:
         QCOMPARE(notices.count(), 1);
         QCOMPARE(notices.first().at(0).toString(), "The room information was successful updated");
         QCOMPARE(reloaded.count(), 2);
-        QCOMPARE(roomNamed(rateIn(rates.rates(), "Standard Single"), "S104")
-                     .value("status")
-                     .toString(),
-                 "active");
+        QCOMPARE(
+            roomNamed(rateIn(rates.rates(), "Standard Single"), "S104").value("status").toString(),
+            "active");
 
         // The form now works on the server's record: a second update renames the same room.
         form.updateRoomName("S105");

@@ -18,7 +18,12 @@ QString UpdateRateState::validateRequired(const QString& text) {
 QString UpdateRateState::validatePriceField(const QString& text) {
     if (text.isEmpty())
         return emptyMessage();
-    const QString price = text.trimmed();
+    QString price = text.trimmed();
+    // The server writes a whole price with its cents ("45000.00"), and the form is filled with
+    // it: a point followed only by zeros is still a whole number of shillings.
+    static const QRegularExpression zeroCents(u"^[^.]+\\.0+$"_s);
+    if (zeroCents.match(price).hasMatch())
+        price.truncate(price.indexOf(u'.'));
     static const QRegularExpression blank(u"\\s"_s);
     if (price.contains(u'.') || price.contains(blank))
         return u"This is not a correct price point check for . and spaces"_s;
