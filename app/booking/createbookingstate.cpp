@@ -10,6 +10,7 @@
 #include "providers/notices.h"
 #include "providers/ticketdata.h"
 
+#include <QPointer>
 #include <chrono>
 #include <cmath>
 
@@ -280,9 +281,43 @@ void CreateBookingState::checking(const QString& phoneNumber, const QString& nam
         return;
     }
     setBookingLoading(true);
-    app()->network()->postNetworkData(
-        u"booking/create"_s, bookingBody(employee), this, [this] { setBookingLoading(false); },
-        [this](const NetworkResult& result) { keepBookingAnswer(result); });
+    // The sale belongs to the application, not to the sheet: a sheet closed while the request is
+    // under way must not lose the booking (and its payment) that the server makes.
+    const QPointer<CreateBookingState> sheet(this);
+    const QPointer<AppContext> services(app());
+    services->network()->postNetworkData(
+        u"booking/create"_s, bookingBody(employee), services,
+        [sheet] {
+            if (sheet)
+                sheet->setBookingLoading(false);
+        },
+        [sheet, services](const NetworkResult& result) {
+            if (sheet)
+                sheet->keepBookingAnswer(result);
+            else if (services)
+                landSaleWithoutSheet(*services, result);
+        });
+}
+
+QString CreateBookingState::bookingMadeMessage(const QJsonObject& ticket) {
+    return u"Booking "_s + format::valueText(ticket.value(u"identity"_s)).toUpper() +
+           u" was created"_s;
+}
+
+void CreateBookingState::applyNewBooking(AppContext& app, const QJsonObject& ticket) {
+    app.ticketData()->updateTicketData(ticket);
+    app.updateTickets(ticket);
+    app.notices()->success(bookingMadeMessage(ticket));
+}
+
+void CreateBookingState::landSaleWithoutSheet(AppContext& app, const NetworkResult& result) {
+    if (result.isData() && result.data.isArray()) {
+        // Nothing was sold; the sheet that would show the bookings in the way is gone.
+        app.notices()->warning(conflictMessage);
+        return;
+    }
+    if (result.hasRecord())
+        applyNewBooking(app, result.object());
 }
 
 void CreateBookingState::keepBookingAnswer(const NetworkResult& result) {
@@ -300,7 +335,6 @@ void CreateBookingState::keepBookingAnswer(const NetworkResult& result) {
         return; // refused (its dialog is shown) or failed: everything entered stays
     const QJsonObject ticket = result.object();
     Q_EMIT closeRequested();
-    app()->ticketData()->updateTicketData(ticket);
-    app()->updateTickets(ticket);
+    applyNewBooking(*app(), ticket);
     app()->navigator()->openTicket(m_form);
 }

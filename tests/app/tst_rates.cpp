@@ -296,6 +296,30 @@ private Q_SLOTS:
                  expected);
     }
 
+    // The form is filled with the server's price ("45000.00") and sends it unchanged; the sheet
+    // is closed before the answer arrives, which still brings the notice and the reload.
+    void prefilledUpdateLandsAfterTheSheetClosed() {
+        RatesState rates;
+        const QJsonObject twin = rateIn(loadRates(rates), "Twin Family");
+        auto form = std::make_unique<UpdateRateState>();
+        form->setApp(m_app);
+        form->setRate(twin.toVariantMap());
+        form->setRefresh(&rates);
+        QVERIFY(form->priceText().contains('.')); // as the server writes it
+        QSignalSpy reloaded(&rates, &RatesState::loadingChanged);
+        QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
+        form->updateRate(form->nameText(), form->priceText(), "Two beds, one sofa.");
+        QVERIFY(form->priceError().isEmpty());
+        QCOMPARE(m_app->network()->pending(), 1);
+        form.reset(); // the sheet closes before the answer
+        QVERIFY(settled());
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(notices.first().at(0).toString(), "The rate was updated successfully.");
+        QCOMPARE(reloaded.count(), 2);
+        QCOMPARE(rateIn(rates.rates(), "Twin Family").value("description").toString(),
+                 "Two beds, one sofa.");
+    }
+
     void emptyNameAndDescriptionAreRefused() {
         RatesState rates;
         const QJsonObject twin = rateIn(loadRates(rates), "Twin Family");
