@@ -48,7 +48,7 @@ Item {
         id: datePicker
         objectName: "reportDatePicker"
         firstDate: new Date(2022, 11, 31)
-        lastDate: new Date(2030, 11, 31)
+        lastDate: CalendarDays.lastPickableMidnight()
         onPicked: day => report.pickDay(day)
     }
 
