@@ -14,7 +14,7 @@ Item {
         objectName: "reportState"
         app: App
         onDatePickerRequested: datePicker.open()
-        onExportRequested: saveDialog.open()
+        onExportRequested: saveDialog.show()
     }
 
     Component.onCompleted: report.start()
@@ -52,10 +52,11 @@ Item {
         onPicked: day => report.pickDay(day)
     }
 
-    FileDialog {
+    AppFileDialog {
         id: saveDialog
         objectName: "reportSaveDialog"
         title: "Save the report"
+        purpose: "save the report"
         fileMode: FileDialog.SaveFile
         defaultSuffix: "csv"
         nameFilters: ["CSV files (*.csv)"]

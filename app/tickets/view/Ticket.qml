@@ -32,8 +32,9 @@ Item {
             cancelDialog.open()
         }
         onReceiptRequested: {
+            receiptDialog.currentFolder = FileDialogs.saveFolder()
             receiptDialog.selectedFile = viewState.receiptProposal
-            receiptDialog.open()
+            receiptDialog.show()
         }
         onReassignRoomRequested: form => reassignDialog.openFor(form)
         onExtendStayRequested: extendSheet.open()
@@ -100,10 +101,11 @@ Item {
         }
     }
 
-    FileDialog {
+    AppFileDialog {
         id: receiptDialog
         objectName: "receiptDialog"
         title: "Save the receipt"
+        purpose: "save the receipt"
         fileMode: FileDialog.SaveFile
         defaultSuffix: "pdf"
         nameFilters: ["PDF documents (*.pdf)"]
