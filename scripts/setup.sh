@@ -18,6 +18,8 @@ packages=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-dialogs
   qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts qml6-module-qtmultimedia
+  # the file dialogs (Qt Quick's own, non-native) list folders with Qt.labs.folderlistmodel
+  qml6-module-qt-labs-folderlistmodel
   qml6-module-qttest
   # SQLite's own interface, which the server's store calls beside Qt's driver
   libsqlite3-dev

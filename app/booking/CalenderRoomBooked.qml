@@ -6,7 +6,8 @@ import Tesmor
 // entries unmade ("Component is not ready") and the dialog shows an empty box.
 // The conflict report: the bookings that already hold the room on the chosen dates, copied
 // when the dialog opens. Each is a ticket card in the "mobile" form (a tap opens its ticket
-// view as a page); the close button closes the report and leaves the host's sheet as it was.
+// view in the ticket's dialog above the host's sheet); the close button closes the report and
+// leaves the host's sheet as it was.
 AnimatedDialog {
     id: dialog
 
@@ -118,9 +119,9 @@ AnimatedDialog {
                 ticket: modelData
                 form: "mobile"
                 // The booking sheet under this report stays open with what was typed: a page
-                // pushed beneath it would not be seen, so where the window is wide enough for
-                // the ticket's dialog, the ticket opens in one above.
-                openForm: LayoutChooser.form(Window.width) === "mobile" ? "mobile" : "desktop"
+                // pushed beneath it would not be seen, so the ticket opens in its dialog above,
+                // on a phone as well.
+                openForm: "desktop"
                 onOpened: dialog.close() // qmllint disable unqualified
             }
         }

@@ -174,7 +174,7 @@ SheetCard {
         id: rangePicker
         objectName: "stayRangePicker"
         firstDate: new Date()
-        lastDate: new Date(2030, 11, 31)
+        lastDate: CalendarDays.lastPickableMidnight()
         onRangePicked: (first, last) => booking.calculateStayRange(first, last)
     }
 }

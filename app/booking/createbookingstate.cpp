@@ -10,6 +10,7 @@
 #include "providers/notices.h"
 #include "providers/ticketdata.h"
 
+#include <QPointer>
 #include <chrono>
 #include <cmath>
 
@@ -41,8 +42,9 @@ QString CreateBookingState::validatePhoneNumber(const QString& phone) {
 QString CreateBookingState::validateAmount(const QString& amount) {
     if (amount.isEmpty())
         return u"Something is not right with this field, I think it should not be empty!"_s;
-    const std::optional<double> number = stay::parseDecimal(amount);
-    if (!number || *number < 0)
+    // The same rule as the payment split's amounts: a number of whole cents, not below zero. A
+    // price with parts of a cent would give a cost that no split can add up to.
+    if (!payment::amountCents(amount))
         return u"Enter a valid amount"_s;
     return {};
 }
@@ -200,9 +202,10 @@ bool CreateBookingState::makeTheDiscount(const QString& amount) {
     assignProperty(this, m_discountError, message, &CreateBookingState::errorsChanged);
     if (!message.isEmpty())
         return false;
-    const double newPrice = stay::parseDecimal(amount).value_or(0.0);
+    const qint64 newPriceCents = payment::amountCents(amount).value_or(0);
+    const double newPrice = double(newPriceCents) / 100.0;
     // Compared in whole cents: a price typed as the cost is the cost.
-    if (std::llround(newPrice * 100) > std::llround(m_cost * 100)) {
+    if (newPriceCents > payment::toCents(m_cost)) {
         if (ready())
             app()->notices()->error(
                 u"Discounted amount can not be higher than the original costs."_s);
@@ -278,9 +281,43 @@ void CreateBookingState::checking(const QString& phoneNumber, const QString& nam
         return;
     }
     setBookingLoading(true);
-    app()->network()->postNetworkData(
-        u"booking/create"_s, bookingBody(employee), this, [this] { setBookingLoading(false); },
-        [this](const NetworkResult& result) { keepBookingAnswer(result); });
+    // The sale belongs to the application, not to the sheet: a sheet closed while the request is
+    // under way must not lose the booking (and its payment) that the server makes.
+    const QPointer<CreateBookingState> sheet(this);
+    const QPointer<AppContext> services(app());
+    services->network()->postNetworkData(
+        u"booking/create"_s, bookingBody(employee), services,
+        [sheet] {
+            if (sheet)
+                sheet->setBookingLoading(false);
+        },
+        [sheet, services](const NetworkResult& result) {
+            if (sheet)
+                sheet->keepBookingAnswer(result);
+            else if (services)
+                landSaleWithoutSheet(*services, result);
+        });
+}
+
+QString CreateBookingState::bookingMadeMessage(const QJsonObject& ticket) {
+    return u"Booking "_s + format::valueText(ticket.value(u"identity"_s)).toUpper() +
+           u" was created"_s;
+}
+
+void CreateBookingState::applyNewBooking(AppContext& app, const QJsonObject& ticket) {
+    app.ticketData()->updateTicketData(ticket);
+    app.updateTickets(ticket);
+    app.notices()->success(bookingMadeMessage(ticket));
+}
+
+void CreateBookingState::landSaleWithoutSheet(AppContext& app, const NetworkResult& result) {
+    if (result.isData() && result.data.isArray()) {
+        // Nothing was sold; the sheet that would show the bookings in the way is gone.
+        app.notices()->warning(conflictMessage);
+        return;
+    }
+    if (result.hasRecord())
+        applyNewBooking(app, result.object());
 }
 
 void CreateBookingState::keepBookingAnswer(const NetworkResult& result) {
@@ -298,7 +335,6 @@ void CreateBookingState::keepBookingAnswer(const NetworkResult& result) {
         return; // refused (its dialog is shown) or failed: everything entered stays
     const QJsonObject ticket = result.object();
     Q_EMIT closeRequested();
-    app()->ticketData()->updateTicketData(ticket);
-    app()->updateTickets(ticket);
+    applyNewBooking(*app(), ticket);
     app()->navigator()->openTicket(m_form);
 }

@@ -155,6 +155,8 @@ public:
     /// The answers, as the requests hand them over (public for the tests).
     void keepRooms(const NetworkResult& result);
     void keepBookingAnswer(const NetworkResult& result);
+    /// The notice of a booking made: "Booking " + the code in capitals + " was created".
+    static QString bookingMadeMessage(const QJsonObject& ticket);
 
 Q_SIGNALS:
     void rateChanged();
@@ -175,6 +177,10 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    /// A new booking becomes the ticket in focus, goes to the front of the list and is announced.
+    static void applyNewBooking(AppContext& app, const QJsonObject& ticket);
+    /// The answer of a sale whose sheet was closed before it arrived.
+    static void landSaleWithoutSheet(AppContext& app, const NetworkResult& result);
     void applyStay(const stay::Stay& chosen);
     void clearPaymentOptions();
     void setBookingLoading(bool loading);

@@ -88,8 +88,10 @@ std::optional<qint64> amountCents(const QString& text) {
         return std::nullopt;
     const double cents = *number * 100.0;
     const qint64 whole = std::llround(cents);
-    // A decimal text of whole cents lands within a hair of a whole number; "0.333" does not.
-    if (std::abs(cents - double(whole)) > 1e-6 * std::max(1.0, std::abs(cents)))
+    // A decimal text of whole cents lands within a hair of a whole number ("0.333" does not).
+    // The hair is the rounding of a double, about 1e-16 of the value: a tolerance relative to
+    // the amount any larger would let a third of a cent through on amounts of a few thousand.
+    if (std::abs(cents - double(whole)) > std::max(1e-6, 1e-12 * std::abs(cents)))
         return std::nullopt;
     return whole;
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tesmor
 
@@ -10,9 +9,13 @@ import Tesmor
 // Loader inside a popup, so the inline components below reach the outer ids unbound.
 Item {
     id: root
+    objectName: "bookingIdScanner"
 
     signal search(string code)
     signal closeRequested()
+
+    /// The picture file dialog (for tests, which cannot reach a dialog by its name).
+    readonly property AppFileDialog pictureDialog: pictureDialog
 
     readonly property real boxWidth: Math.min((Window.width > 0 ? Window.width : 900) / 1.5, Theme.unit * 36)
     implicitWidth: boxWidth
@@ -101,15 +104,17 @@ Item {
                     Layout.preferredWidth: Theme.unit * 14
                     text: "Open Picture"
                     iconName: "image"
-                    onClicked: pictureDialog.open()
+                    onClicked: pictureDialog.show()
                 }
             }
         }
     }
 
-    FileDialog {
+    AppFileDialog {
         id: pictureDialog
+        objectName: "pictureDialog"
         title: "Open a picture with a QR code"
+        purpose: "open a picture"
         nameFilters: ["Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp)", "All files (*)"]
         onAccepted: scanner.openPicture(selectedFile)
     }

@@ -35,3 +35,11 @@ bool CalendarDays::isWeekend(int year, int month0, int day) {
 bool CalendarDays::isToday(int year, int month0, int day) {
     return QDate(year, month0 + 1, day) == QDate::currentDate();
 }
+
+QDate CalendarDays::lastPickableDay(const QDate& today) {
+    return today.addYears(pickingYearsAhead);
+}
+
+QDateTime CalendarDays::lastPickableMidnight() {
+    return lastPickableDay(QDate::currentDate()).startOfDay();
+}

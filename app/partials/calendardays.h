@@ -18,6 +18,13 @@ public:
     static QDate firstDay() { return QDate(1972, 1, 1); }
     static QDate lastDay() { return QDate(2072, 1, 1); }
 
+    /// How far ahead of today the date pickers reach (stays, reschedules, reports, expenses).
+    static constexpr int pickingYearsAhead = 5;
+    /// The last day a date picker offers: `today` moved `pickingYearsAhead` years on.
+    static QDate lastPickableDay(const QDate& today);
+    /// lastPickableDay() of the device's date, at local midnight (as the pickers take days).
+    Q_INVOKABLE static QDateTime lastPickableMidnight();
+
     /// The day focused after a tap on (year, month0, day) while (shownYear, shownMonth0) is
     /// shown: the tapped day itself inside the shown month; for a greyed day of the month before
     /// or after, the first or last day of the shown month. Always inside the offered range.

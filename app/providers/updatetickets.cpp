@@ -17,8 +17,16 @@ QJsonArray ticketsWith(const QJsonArray& stored, const QJsonObject& ticket) {
     return result;
 }
 
-void updateTickets(const LocalStore& store, TicketsData& holder, const QJsonObject& ticket) {
-    const QJsonArray stored =
-        store.getLocalData(QStringLiteral("tickets")).value(QStringLiteral("tickets")).toArray();
-    holder.updateTicketsData(ticketsWith(stored, ticket));
+void updateTickets(LocalStore& store, TicketsData& holder, const QJsonObject& ticket) {
+    // The holder is the current list. It is empty only before the first fetch after a start,
+    // when the stored copy (the list of the last session) is the newest there is.
+    QJsonArray current = holder.tickets();
+    if (current.isEmpty())
+        current = store.getLocalData(QStringLiteral("tickets"))
+                      .value(QStringLiteral("tickets"))
+                      .toArray();
+    const QJsonArray changed = ticketsWith(current, ticket);
+    store.setLocalData(QStringLiteral("tickets"),
+                       QJsonObject{{QStringLiteral("tickets"), changed}});
+    holder.updateTicketsData(changed);
 }

@@ -7,10 +7,11 @@
 class LocalStore;
 class TicketsData;
 
-/// The stored list with `ticket` in the place of the first element with the same "id" (ids
-/// compared as text), or at the front when none matches.
+/// The list with `ticket` in the place of the first element with the same "id" (ids compared as
+/// text), or at the front when none matches.
 QJsonArray ticketsWith(const QJsonArray& stored, const QJsonObject& ticket);
 
-/// Reads the stored list ("tickets"."tickets"), puts `ticket` into it and hands the result to
-/// `holder`. The store itself is left as it is: it changes only when a list is fetched.
-void updateTickets(const LocalStore& store, TicketsData& holder, const QJsonObject& ticket);
+/// Puts `ticket` into the current list and hands the result to `holder` and to the store
+/// ("tickets"."tickets"), so every change made since sign-in stays listed and the stored copy
+/// follows the list the screens show.
+void updateTickets(LocalStore& store, TicketsData& holder, const QJsonObject& ticket);

@@ -14,7 +14,7 @@ Item {
         objectName: "reportState"
         app: App
         onDatePickerRequested: datePicker.open()
-        onExportRequested: saveDialog.open()
+        onExportRequested: saveDialog.show()
     }
 
     Component.onCompleted: report.start()
@@ -48,14 +48,15 @@ Item {
         id: datePicker
         objectName: "reportDatePicker"
         firstDate: new Date(2022, 11, 31)
-        lastDate: new Date(2030, 11, 31)
+        lastDate: CalendarDays.lastPickableMidnight()
         onPicked: day => report.pickDay(day)
     }
 
-    FileDialog {
+    AppFileDialog {
         id: saveDialog
         objectName: "reportSaveDialog"
         title: "Save the report"
+        purpose: "save the report"
         fileMode: FileDialog.SaveFile
         defaultSuffix: "csv"
         nameFilters: ["CSV files (*.csv)"]

@@ -1,6 +1,7 @@
 #include "reportstate.h"
 
 #include "logging.h"
+#include "partials/filedialogs.h"
 #include "partials/format.h"
 #include "reportcsv.h"
 #include "reportfigures.h"
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -133,11 +133,11 @@ QString ReportState::exportFileName() const {
 }
 
 QUrl ReportState::exportFolder() {
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return QUrl::fromLocalFile(filedialogs::saveFolder());
 }
 
 QUrl ReportState::exportFile() const {
-    return QUrl::fromLocalFile(exportFolder().toLocalFile() + u'/' + exportFileName());
+    return filedialogs::saveProposal(exportFileName());
 }
 
 void ReportState::showDatesSelector() {

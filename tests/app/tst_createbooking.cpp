@@ -11,6 +11,7 @@
 #include "providers/ticketdata.h"
 #include "providers/ticketsdata.h"
 #include "testmain.h"
+#include "tickets/view/ticketstate.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -220,6 +221,16 @@ private Q_SLOTS:
         QCOMPARE(state->discountError(), "Enter a valid amount");
         QVERIFY(!state->makeTheDiscount("-10"));
         QCOMPARE(state->discountError(), "Enter a valid amount");
+        // Parts of a cent: refused as the payment split refuses them, the cost is kept.
+        QVERIFY(!state->makeTheDiscount("40000.333"));
+        QCOMPARE(state->discountError(), "Enter a valid amount");
+        QVERIFY(!state->discount());
+        QCOMPARE(state->cost(), 45000.0);
+        // Whole cents are a price.
+        QVERIFY(state->makeTheDiscount("40000.50"));
+        QCOMPARE(state->cost(), 40000.5);
+        state->removeDiscount();
+        state->addToPaymentOptions(cashSplit(45000));
 
         // Equal to the cost: taken, and the split is dropped.
         QVERIFY(state->makeTheDiscount("45000"));
@@ -353,7 +364,55 @@ private Q_SLOTS:
         QCOMPARE(m_app->ticketsData()->tickets().first().toObject(), ticket);
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.first().first().toString(), form);
-        QCOMPARE(notices.count(), 0);
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(notices.first().at(0).toString(),
+                 "Booking " + ticket.value("identity").toString().toUpper() + " was created");
+        QCOMPARE(notices.first().at(1).toString(), "success");
+    }
+
+    // The sheet closed while "booking/create" is under way: the booking the server made still
+    // becomes the ticket in focus, goes first in the list and is announced; then an action on
+    // another ticket keeps it listed.
+    void bookingLandsAfterTheSheetClosed() {
+        HomeState home;
+        home.setApp(m_app);
+        home.getTickets();
+        QVERIFY(settled());
+        const QJsonArray listBefore = m_app->ticketsData()->tickets();
+        QJsonObject other;
+        for (const QJsonValue& value : listBefore)
+            if (value.toObject().value("status").toString() == "pending")
+                other = value.toObject();
+        QVERIFY2(!other.isEmpty(), "the demo lists a pending booking");
+
+        auto state = openForm(at(2027, 11, 3, 15));
+        QSignalSpy opened(m_app->navigator(), &Navigator::ticketRequested);
+        QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
+        state->addToPaymentOptions(cashSplit(state->cost()));
+        state->checking("255700000008", "Neema Kileo", "", "", "");
+        QCOMPARE(m_app->network()->pending(), 1);
+        state.reset(); // the sheet closes before the answer
+        QVERIFY(settled());
+
+        const QJsonObject made = m_app->ticketData()->ticket();
+        QCOMPARE(made.value("phoneNumber").toString(), "255700000008");
+        QCOMPARE(m_app->ticketsData()->tickets().size(), listBefore.size() + 1);
+        QCOMPARE(m_app->ticketsData()->tickets().first().toObject(), made);
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(notices.first().at(0).toString(),
+                 "Booking " + made.value("identity").toString().toUpper() + " was created");
+        QCOMPARE(opened.count(), 0);
+
+        // Another ticket acted on: the new booking is still listed.
+        m_app->ticketData()->updateTicketData(other);
+        TicketState ticketView;
+        ticketView.setApp(m_app);
+        ticketView.cancelBooking();
+        QVERIFY(settled());
+        QCOMPARE(m_app->ticketData()->ticket().value("status").toString(), "canceled");
+        const QJsonArray after = m_app->ticketsData()->tickets();
+        QCOMPARE(after.size(), listBefore.size() + 1);
+        QCOMPARE(after.first().toObject().value("id"), made.value("id"));
     }
 
     void refusedBookingKeepsEverything() {

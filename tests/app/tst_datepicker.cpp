@@ -1,5 +1,6 @@
 // The day rules of the date pickers: which days can be picked, how a range is put in order,
 // where the keyboard focus goes and what the selection is after each tap.
+#include "partials/calendardays.h"
 #include "partials/datepickerstate.h"
 #include "testmain.h"
 
@@ -165,6 +166,29 @@ private Q_SLOTS:
         QCOMPARE(picker.dayFlags(2024, 2, 15), int(F::Selectable | F::Endpoint | F::InShownMonth));
         QCOMPARE(picker.dayFlags(2024, 3, 1), int(F::Selectable)); // April, shown greyed
         QCOMPARE(picker.selectionText(), "Mar 12, 2024 – Mar 15, 2024");
+    }
+
+    // The screens' pickers reach a fixed span ahead of today, so no year is ever out of reach.
+    void lastPickableDayFollowsToday_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("last");
+        QTest::newRow("mid-December") << QDate(2026, 12, 16) << QDate(2031, 12, 16);
+        QTest::newRow("past the old end of 2030") << QDate(2031, 1, 5) << QDate(2036, 1, 5);
+        QTest::newRow("leap day") << QDate(2028, 2, 29) << QDate(2033, 2, 28);
+    }
+    void lastPickableDayFollowsToday() {
+        QFETCH(QDate, today);
+        QFETCH(QDate, last);
+        QCOMPARE(CalendarDays::lastPickableDay(today), last);
+        // A stay picked in 2031 from a picker opened in 2031.
+        DatePickerState picker;
+        picker.setRangeMode(true);
+        picker.setFirstDate(today.startOfDay());
+        picker.setLastDate(CalendarDays::lastPickableDay(today).startOfDay());
+        picker.setCurrentDate(today.startOfDay());
+        picker.reset(today.addDays(30).startOfDay(), today.addDays(33).startOfDay());
+        QCOMPARE(picker.start(), today.addDays(30));
+        QCOMPARE(picker.end(), today.addDays(33));
     }
 };
 

@@ -54,22 +54,33 @@ private Q_SLOTS:
         QCOMPARE(result.at(changedAt).toObject(), changed);
     }
 
-    void updateTicketsReadsTheStoreAndLeavesIt() {
+    // Every change since sign-in stays in the list: a booking made, then another ticket acted
+    // on, keeps the booking listed; the stored copy follows the list.
+    void updateTicketsKeepsEveryChange() {
         AppContext app(new Settings, new LocalStore(m_dir.filePath("store.json")));
-        const QJsonObject stored{{"tickets", QJsonArray{ticket(1, "pending"), ticket(2, "held")}}};
-        app.store()->setLocalData("tickets", stored);
+        const QJsonArray fetched{ticket(1, "pending"), ticket(2, "held")};
+        app.store()->setLocalData("tickets", QJsonObject{{"tickets", fetched}});
+        app.ticketsData()->updateTicketsData(fetched);
         QSignalSpy changes(app.ticketsData(), &TicketsData::ticketsChanged);
 
-        app.updateTickets(ticket(2, "checked-in"));
-        QCOMPARE(changes.count(), 1);
-        QCOMPARE(app.ticketsData()->tickets().at(1).toObject().value("status"), "checked-in");
-        QCOMPARE(app.ticketsData()->tickets().size(), 2);
-        // The store changes only when a list is fetched again.
-        QCOMPARE(app.store()->getLocalData("tickets"), stored);
-
-        // Each update starts again from the stored list.
-        app.updateTickets(ticket(7, "pending"));
+        app.updateTickets(ticket(7, "pending"));    // a booking made
+        app.updateTickets(ticket(2, "checked-in")); // another ticket acted on
+        QCOMPARE(changes.count(), 2);
         QCOMPARE(ids(app.ticketsData()->tickets()), QJsonArray({7, 1, 2}));
+        QCOMPARE(app.ticketsData()->tickets().at(2).toObject().value("status"), "checked-in");
+        QCOMPARE(app.store()->getLocalData("tickets").value("tickets").toArray(),
+                 app.ticketsData()->tickets());
+    }
+
+    // Before the first fetch after a start the holder is empty: the stored list is the base.
+    void updateTicketsStartsFromTheStoredListBeforeAFetch() {
+        AppContext app(new Settings, new LocalStore(m_dir.filePath("store2.json")));
+        app.store()->setLocalData(
+            "tickets",
+            QJsonObject{{"tickets", QJsonArray{ticket(1, "pending"), ticket(2, "held")}}});
+        app.updateTickets(ticket(2, "checked-in"));
+        QCOMPARE(ids(app.ticketsData()->tickets()), QJsonArray({1, 2}));
+        QCOMPARE(app.ticketsData()->tickets().at(1).toObject().value("status"), "checked-in");
     }
 
     void holdersSignalOnlyOnChange() {

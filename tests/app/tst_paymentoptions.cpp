@@ -170,6 +170,7 @@ private Q_SLOTS:
         QTest::newRow("emptied") << "";
         QTest::newRow("negative") << "-5000";
         QTest::newRow("part of a cent") << "10.005";
+        QTest::newRow("a third of a cent on a large amount") << "120000.333";
     }
     void invalidAmountsAreRefusedUnderTheirField() {
         QFETCH(QString, text);

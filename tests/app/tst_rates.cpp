@@ -230,7 +230,14 @@ private Q_SLOTS:
         // The form lets a leading plus through; the server takes plain amounts only.
         QTest::newRow("plus sign") << "+47000"
                                    << "" << false;
-        QTest::newRow("decimals") << "45000.00" << dots << false;
+        // The server's own form of a whole price, as the form is filled with it.
+        QTest::newRow("zero cents") << "45000.00"
+                                    << "" << true;
+        QTest::newRow("one zero after the point") << "44000.0"
+                                                  << "" << true;
+        QTest::newRow("cents") << "45000.50" << dots << false;
+        QTest::newRow("point without cents") << "45000." << dots << false;
+        QTest::newRow("point alone") << "." << dots << false;
         QTest::newRow("blank inside") << "45 000" << dots << false;
         QTest::newRow("letters") << "abc" << invalid << false;
         QTest::newRow("only blanks") << "   " << invalid << false;
@@ -287,6 +294,30 @@ private Q_SLOTS:
         const double expected = price.trimmed().toDouble();
         QCOMPARE(rateIn(rates.rates(), "Twin Family").value("price").toVariant().toDouble(),
                  expected);
+    }
+
+    // The form is filled with the server's price ("45000.00") and sends it unchanged; the sheet
+    // is closed before the answer arrives, which still brings the notice and the reload.
+    void prefilledUpdateLandsAfterTheSheetClosed() {
+        RatesState rates;
+        const QJsonObject twin = rateIn(loadRates(rates), "Twin Family");
+        auto form = std::make_unique<UpdateRateState>();
+        form->setApp(m_app);
+        form->setRate(twin.toVariantMap());
+        form->setRefresh(&rates);
+        QVERIFY(form->priceText().contains('.')); // as the server writes it
+        QSignalSpy reloaded(&rates, &RatesState::loadingChanged);
+        QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
+        form->updateRate(form->nameText(), form->priceText(), "Two beds, one sofa.");
+        QVERIFY(form->priceError().isEmpty());
+        QCOMPARE(m_app->network()->pending(), 1);
+        form.reset(); // the sheet closes before the answer
+        QVERIFY(settled());
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(notices.first().at(0).toString(), "The rate was updated successfully.");
+        QCOMPARE(reloaded.count(), 2);
+        QCOMPARE(rateIn(rates.rates(), "Twin Family").value("description").toString(),
+                 "Two beds, one sofa.");
     }
 
     void emptyNameAndDescriptionAreRefused() {
@@ -347,10 +378,9 @@ private Q_SLOTS:
         QCOMPARE(notices.count(), 1);
         QCOMPARE(notices.first().at(0).toString(), "The room information was successful updated");
         QCOMPARE(reloaded.count(), 2);
-        QCOMPARE(roomNamed(rateIn(rates.rates(), "Standard Single"), "S104")
-                     .value("status")
-                     .toString(),
-                 "active");
+        QCOMPARE(
+            roomNamed(rateIn(rates.rates(), "Standard Single"), "S104").value("status").toString(),
+            "active");
 
         // The form now works on the server's record: a second update renames the same room.
         form.updateRoomName("S105");

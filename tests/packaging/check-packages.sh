@@ -36,6 +36,13 @@ done
 for dep in qml6-module-qtquick-controls qml6-module-qtcharts libqt6quick6; do
   [[ "$(dpkg-deb -f "$manager" Depends)" == *"$dep"* ]] || fail "tesmor-manager does not depend on $dep"
 done
+# Every QML module package that the set-up script installs for the application at run time
+# (the test runner's own excepted) is a dependency of the package, so an installed application
+# finds every module it and the Qt modules it uses load (the file dialogs' folder list included).
+for dep in $(grep -o 'qml6-module-[a-z0-9-]*' "$source_dir/scripts/setup.sh" | grep -vx qml6-module-qttest); do
+  [[ ", $(dpkg-deb -f "$manager" Depends)," == *", $dep"[,\ ]* ]] ||
+    fail "tesmor-manager does not depend on $dep, which scripts/setup.sh installs"
+done
 for dep in libqt6sql6-sqlite libsodium23 adduser; do
   [[ "$(dpkg-deb -f "$server" Depends)" == *"$dep"* ]] || fail "tesmor-server does not depend on $dep"
 done

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "connection/screenstate.h"
+#include "partials/calendardays.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -39,9 +40,11 @@ public:
     QString daySent() const { return m_daySent; }
     QString dayShown() const { return m_dayShown; }
     QVariantMap employeeMap() const { return m_employee.toVariantMap(); }
-    QVariantMap facilityMap() const { return m_employee.value(QStringLiteral("facility")).toObject().toVariantMap(); }
+    QVariantMap facilityMap() const {
+        return m_employee.value(QStringLiteral("facility")).toObject().toVariantMap();
+    }
     QDateTime firstDay() const { return QDate(2022, 12, 31).startOfDay(); }
-    QDateTime lastDay() const { return QDate(2030, 12, 31).startOfDay(); }
+    QDateTime lastDay() const { return CalendarDays::lastPickableMidnight(); }
 
     /// The text of the delete confirmation for a card's caption.
     static QString deleteConfirmationText(const QString& caption);

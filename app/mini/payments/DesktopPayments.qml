@@ -23,6 +23,14 @@ Item {
             Layout.fillWidth: true
             title: "Payments"
             pushed: root.pushed
+            // The list as the server has it now: after a charge collected elsewhere (a refused
+            // collection says "Refresh the list to see it.").
+            MiniAppAction {
+                objectName: "refreshPayments"
+                text: "Refresh"
+                iconName: "refresh"
+                onClicked: root.payments.getBookings()
+            }
         }
         PaymentMasonry {
             Layout.fillWidth: true

@@ -15,7 +15,8 @@ void PaymentsState::getData() {
 }
 
 void PaymentsState::getBookings() {
-    if (!ready())
+    // One list request at a time: a second "Refresh" while one is out adds nothing.
+    if (!ready() || loading())
         return;
     setLoading(true);
     app()->network()->getNetworkData(u"tickets/employee/"_s + EmployeeData::idText(m_employee),

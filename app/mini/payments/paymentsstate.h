@@ -28,7 +28,8 @@ public:
 
     /// Reads the stored employee and fetches the list (the loading flag is on meanwhile).
     Q_INVOKABLE void getData();
-    /// "tickets/employee/" + the employee's id; a list answer becomes the entries.
+    /// "tickets/employee/" + the employee's id; a list answer becomes the entries. Also the
+    /// mini-app's "Refresh"; nothing while a list request is out.
     Q_INVOKABLE void getBookings();
     /// The model of one column of `columns` (a PaymentEntryColumn the state keeps): entry i is
     /// in column i % columns.

@@ -18,7 +18,12 @@ QString UpdateRateState::validateRequired(const QString& text) {
 QString UpdateRateState::validatePriceField(const QString& text) {
     if (text.isEmpty())
         return emptyMessage();
-    const QString price = text.trimmed();
+    QString price = text.trimmed();
+    // The server writes a whole price with its cents ("45000.00"), and the form is filled with
+    // it: a point followed only by zeros is still a whole number of shillings.
+    static const QRegularExpression zeroCents(u"^[^.]+\\.0+$"_s);
+    if (zeroCents.match(price).hasMatch())
+        price.truncate(price.indexOf(u'.'));
     static const QRegularExpression blank(u"\\s"_s);
     if (price.contains(u'.') || price.contains(blank))
         return u"This is not a correct price point check for . and spaces"_s;
@@ -86,8 +91,30 @@ void UpdateRateState::updateRate(const QString& name, const QString& price,
                         {u"price"_s, price},
                         {u"description"_s, description},
                         {u"rate_id"_s, format::valueText(m_rate.value(u"id"_s))}};
-    app()->network()->postNetworkData(u"rate/update"_s, body, this, loadingStatus(),
-                                      [this](const NetworkResult& result) { keepAnswer(result); });
+    // The update belongs to the application, not to the sheet: a sheet closed while the request
+    // is under way still gets its notice and the rates page still reloads.
+    const QPointer<UpdateRateState> sheet(this);
+    const QPointer<AppContext> services(app());
+    const QPointer<RatesState> ratesPage(m_refresh);
+    services->network()->postNetworkData(
+        u"rate/update"_s, body, services,
+        [sheet] {
+            if (sheet)
+                sheet->setLoading(false);
+        },
+        [sheet, services, ratesPage](const NetworkResult& result) {
+            if (sheet)
+                sheet->keepAnswer(result);
+            else if (services && result.hasRecord())
+                announceUpdate(*services, ratesPage);
+        });
+}
+
+void UpdateRateState::announceUpdate(AppContext& app, RatesState* ratesPage) {
+    app.notices()->success(u"The rate was updated successfully."_s);
+    // Last: the reload makes the rates page anew.
+    if (ratesPage)
+        ratesPage->getRates();
 }
 
 void UpdateRateState::keepAnswer(const NetworkResult& result) {
@@ -95,9 +122,9 @@ void UpdateRateState::keepAnswer(const NetworkResult& result) {
     // A refusal (its dialog is shown) or a failure leaves the sheet open with what was typed.
     if (!result.hasRecord())
         return;
-    app()->notices()->success(u"The rate was updated successfully."_s);
+    // Read before the sheet is asked to close: closing may take this form away.
+    AppContext* services = app();
+    const QPointer<RatesState> ratesPage(m_refresh);
     Q_EMIT closeRequested();
-    // Last: the reload makes the rates page anew.
-    if (m_refresh)
-        m_refresh->getRates();
+    announceUpdate(*services, ratesPage);
 }

@@ -67,6 +67,9 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    /// A rate updated: the success notice, then the rates page reloads.
+    static void announceUpdate(AppContext& app, RatesState* ratesPage);
+
     QJsonObject m_rate;
     QPointer<RatesState> m_refresh;
     QString m_nameError;

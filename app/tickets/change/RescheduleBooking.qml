@@ -93,7 +93,7 @@ SheetCard {
     DateRangePicker {
         id: rangePicker
         firstDate: new Date()
-        lastDate: new Date(2030, 11, 31)
+        lastDate: CalendarDays.lastPickableMidnight()
         initialFirst: rescheduleState.rangeFirst
         initialLast: rescheduleState.rangeLast
         onRangePicked: (first, last) => rescheduleState.pickRange(first, last)

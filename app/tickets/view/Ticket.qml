@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Dialogs
-import QtQuick.Window
 import Tesmor
 
-// The ticket view: always the ticket in focus (TicketData). In its dialog, the mobile form below
-// 500 pixels of window width and the desktop form (a panel of a third and a half of the window)
-// above, tablet included. A pushed page is always the mobile form, whatever the width: it has the
-// page's back arrow, where the desktop panel's close button would have no dialog to close. Holds the state with its actions, the two confirmation dialogs and the receipt's
-// save dialog.
+// The ticket view: always the ticket in focus (TicketData). In its dialog, the desktop form (a
+// panel of a third and a half of the window, as wide as a phone allows) with the close button
+// that closes the dialog: on a phone too, where the view opens in a dialog above a sheet that
+// stays open (the conflict report of the booking form). A pushed page is always the mobile form,
+// whatever the width: it has the page's back arrow, where the desktop panel's close button would
+// have no dialog to close. Holds the state with its actions, the two confirmation dialogs and the
+// receipt's save dialog.
 // No "pragma ComponentBehavior: Bound" here: Qt 6.4's Loader refuses to make a bound form once
 // the view itself was made by a component (the dialog), so the forms reach `root` unbound.
 Item {
@@ -15,8 +16,6 @@ Item {
 
     /// The animated dialog the view was opened in (desktop); null for a pushed page.
     property var dialog: null
-    // Chosen by the window's width: the view's own width follows the chosen form.
-    readonly property string layoutForm: Window.width > 0 ? LayoutChooser.form(Window.width) : "desktop"
 
     implicitWidth: loader.implicitWidth
     implicitHeight: loader.implicitHeight
@@ -33,8 +32,9 @@ Item {
             cancelDialog.open()
         }
         onReceiptRequested: {
+            receiptDialog.currentFolder = FileDialogs.saveFolder()
             receiptDialog.selectedFile = viewState.receiptProposal
-            receiptDialog.open()
+            receiptDialog.show()
         }
         onReassignRoomRequested: form => reassignDialog.openFor(form)
         onExtendStayRequested: extendSheet.open()
@@ -49,7 +49,7 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
-        sourceComponent: root.dialog === null || root.layoutForm === "mobile" ? mobileForm : desktopForm
+        sourceComponent: root.dialog === null ? mobileForm : desktopForm
     }
 
     Component {
@@ -101,10 +101,11 @@ Item {
         }
     }
 
-    FileDialog {
+    AppFileDialog {
         id: receiptDialog
         objectName: "receiptDialog"
         title: "Save the receipt"
+        purpose: "save the receipt"
         fileMode: FileDialog.SaveFile
         defaultSuffix: "pdf"
         nameFilters: ["PDF documents (*.pdf)"]

@@ -1,14 +1,13 @@
 #include "ticketstate.h"
 
 #include "logging.h"
+#include "partials/filedialogs.h"
 #include "partials/format.h"
 #include "providers/employeedata.h"
 #include "receipt.h"
 #include "ticketview.h"
 
-#include <QDir>
 #include <QPointer>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -49,10 +48,7 @@ QString TicketState::receiptFileName() const {
 }
 
 QUrl TicketState::receiptProposal() const {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return QUrl::fromLocalFile(QDir(folder).filePath(receiptFileName()));
+    return filedialogs::saveProposal(receiptFileName());
 }
 
 void TicketState::runMenuEntry(const QString& key, const QString& form) {

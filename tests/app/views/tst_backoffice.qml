@@ -18,6 +18,10 @@ TestCase {
     Component { id: employeesComponent; Employees {} }
     Component { id: expensesComponent; Expenses {} }
     Component {
+        id: otherDesk
+        PayDebtState { app: App }
+    }
+    Component {
         id: signInState
         AuthenticationState { app: App }
     }
@@ -94,6 +98,62 @@ TestCase {
         compare(Object.keys(child(overlay, "paymentOptionPanel").split).length, 0)
         keyClick(Qt.Key_Escape)
         tryVerify(() => !sheet.visible)
+    }
+
+    // The record box on screen of the charge `identity`, or null.
+    function recordBox(item, identity) {
+        for (let i = 0; i < 60; ++i) {
+            const card = findChild(item, "paymentCard_" + i)
+            if (!card)
+                continue
+            for (const name of ["pendingRecord", "settledRecord"]) {
+                const box = findChild(card, name)
+                if (box && box.record.identity === identity)
+                    return box
+            }
+        }
+        return null
+    }
+
+    // A charge collected at another desk: the mini-app still shows it pending until "Refresh"
+    // fetches the list again (a collection there is refused with "Refresh the list to see it.").
+    function test_refreshShowsAChargeCollectedElsewhere_data() {
+        return [
+            { tag: "desktop", width: 1200 },
+            { tag: "phone", width: 480 },
+        ]
+    }
+    function test_refreshShowsAChargeCollectedElsewhere(data) {
+        const payments = createTemporaryObject(paymentsComponent, test,
+                                               { width: data.width, height: test.height })
+        tryVerify(() => !payments.paymentsState.loading, 20000)
+        let action = null
+        tryVerify(() => (action = firstCollect(payments)) !== null, 5000)
+        let box = action
+        while (box && box.objectName !== "pendingRecord")
+            box = box.parent
+        const identity = box.record.identity
+        verify(identity !== undefined)
+
+        const desk = createTemporaryObject(otherDesk, test)
+        desk.begin(box.record.record)
+        desk.addToPaymentOptions({
+            cash: { amount: String(desk.amount), mode: "Full Amount", selection: true },
+            mobile: { amount: "0", mode: "Partial Payment", selection: false },
+            card: { amount: "0", mode: "Partial Payment", selection: false },
+            debt: { amount: "0", mode: "Partial Payment", selection: false },
+        })
+        desk.collectPayment()
+        tryCompare(Network, "pending", 0, 20000)
+        compare(recordBox(payments, identity).objectName, "pendingRecord")
+
+        mouseClick(child(payments, "refreshPayments"))
+        verify(payments.paymentsState.loading) // the list is asked for again
+        tryVerify(() => !payments.paymentsState.loading, 20000)
+        wait(200)
+        // The charge is no longer offered for collection.
+        const after = recordBox(payments, identity)
+        verify(after === null || after.objectName === "settledRecord")
     }
 
     function test_ownerCardIsRefusedBeforeAnyDialog() {

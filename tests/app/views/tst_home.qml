@@ -138,6 +138,9 @@ TestCase {
             tryCompare(choice, "visible", false)
             const picker = findChild(form, "stayRangePicker")
             tryCompare(picker, "opened", true)
+            // The picker reaches years ahead of today, past the end of 2030.
+            verify(picker.picker.lastDate > new Date(2030, 11, 31))
+            verify(picker.picker.lastDate.getFullYear() >= new Date().getFullYear() + 5)
             keyClick(Qt.Key_Escape)
             tryCompare(picker, "visible", false)
             compare(booking.nightsText, "1")
