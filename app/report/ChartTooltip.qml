@@ -8,6 +8,11 @@ Rectangle {
     id: tip
 
     property var lines: []
+    /// Set by the chart while the pointer names a point.
+    property bool shown: false
+    /// Whether the pointer is over the chart: a click or a move elsewhere hides the tooltip even
+    /// when the chart missed the pointer's leaving.
+    property bool pointerInside: true
     property real maximumWidth: 120
     /// The point the tooltip names (it stands 16 above it, centred), and the width it stays in.
     property real pointX: 0
@@ -19,8 +24,11 @@ Rectangle {
 
     width: Math.min(maximumWidth, column.implicitWidth + 32)
     height: column.implicitHeight + 16
+    visible: shown && pointerInside
+    // Gone for good once the pointer leaves: coming back over an empty part shows nothing.
+    onPointerInsideChanged: if (!pointerInside) shown = false
     radius: 4
-    color: ReportPalette.tooltip
+    color: Theme.tooltip
     clip: true
     z: 10
 
@@ -45,7 +53,7 @@ Rectangle {
                 }
                 Text {
                     text: line.modelData.text
-                    color: ReportPalette.tooltipText
+                    color: Theme.tooltipContent
                     font.pixelSize: Theme.smallSize
                     font.bold: true
                 }
