@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tesmor
 
 // The tooltip of the report charts: white text on blue-grey at 80 %, corners rounded by 4,
@@ -31,6 +32,19 @@ Rectangle {
     color: Theme.tooltip
     clip: true
     z: 10
+
+    // While shown, a press anywhere in the window hides it and then goes on to what lies under
+    // it: a click elsewhere need not move the pointer off the chart first (a touch does not).
+    MouseArea {
+        parent: tip.visible ? (tip.Overlay.overlay as Item) : tip
+        anchors.fill: parent
+        enabled: tip.visible
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => {
+            tip.shown = false
+            mouse.accepted = false
+        }
+    }
 
     Column {
         id: column
