@@ -11,8 +11,10 @@ Rectangle {
 
     // Room left for the logo and the tabs once the bell and the window buttons have theirs: a
     // narrow tablet window shrinks the logo and the tabs, never pushes the buttons off-screen.
-    readonly property real freeWidth: width - Theme.unit * 1.5 - bell.implicitWidth - windowButtons.implicitWidth
-    readonly property real logoWidth: Math.max(0, Math.min(Theme.unit * 10, height / 3, freeWidth * 0.25))
+    // (The bell is 1.9 times its 1.6-unit icon, each window button 4.5 units wide.)
+    readonly property real freeWidth: width - Theme.unit * (1.5 + 1.6 * 1.9 + 3 * 4.5)
+    readonly property real logoWidth: width > 0 ? Math.max(0, Math.min(Theme.unit * 10, height / 3, freeWidth * 0.25))
+                                                : Math.min(Theme.unit * 10, height / 3)
 
     color: Theme.background
 
@@ -42,7 +44,9 @@ Rectangle {
             iconAbove: true
             // Its tabs fill the bar, which would otherwise make the bar take the drag areas' room.
             Layout.fillWidth: false
-            Layout.preferredWidth: Math.max(0, Math.min(Theme.unit * 30, root.freeWidth - root.logoWidth - Theme.unit))
+            // The full 30 units until the form has its width (made before it is sized).
+            Layout.preferredWidth: root.width > 0 ? Math.max(0, Math.min(Theme.unit * 30, root.freeWidth - root.logoWidth - Theme.unit))
+                                                  : Theme.unit * 30
         }
         TitleBarDragArea {
             Layout.fillWidth: true
