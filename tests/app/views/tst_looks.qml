@@ -276,4 +276,32 @@ TestCase {
         wait(50)
         verify(!tip.visible)
     }
+    // --- "Rate Description": a click on any line puts the cursor there ---
+
+    function test_clickOnALowerLinePlacesTheCursor() {
+        const rates = createTemporaryObject(ratesComponent, test, { width: 1181, height: test.height })
+        tryCompare(child(rates, "ratesState"), "loading", false, 20000)
+        const sheet = child(rates, "rateUpdateSheet")
+        for (let round = 0; round < 2; ++round) {
+            mouseClick(child(rates, "rateUpdateButton"))
+            tryCompare(sheet, "opened", true)
+            const field = child(sheet.contentItem, "rateDescriptionField")
+            const area = child(field, "descriptionArea")
+            // Four lines: as many as the field shows before it scrolls.
+            area.text = "First line of the rate\nSecond line\nThird line here\nFourth line"
+            waitForRendering(field)
+            for (const line of ["Second line", "Third line here", "Fourth line"]) {
+                const start = area.text.indexOf(line)
+                area.cursorPosition = 0
+                const rect = area.positionToRectangle(start + 2)
+                verify(rect.y + rect.height <= area.height + 0.5, line + " lies in the field")
+                mouseClick(area, rect.x + 2, rect.y + rect.height / 2)
+                verify(area.activeFocus, line)
+                verify(area.cursorPosition >= start + 2 && area.cursorPosition <= start + 3,
+                       line + ": cursor at " + area.cursorPosition + ", line starts at " + start)
+            }
+            sheet.close()
+            tryCompare(sheet, "visible", false)
+        }
+    }
 }
