@@ -29,17 +29,21 @@ RowLayout {
             font.bold: true
             font.pixelSize: Theme.headingSize
             color: Theme.tertiary
-            elide: Text.ElideRight
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         }
+        // Shown whole: a long e-mail breaks where it can (after its "@" or a point) rather than
+        // lose its end in a narrow column.
         Repeater {
             model: [root.account.phoneNumber, root.account.email, root.account.level]
             Text {
                 required property string modelData
+                required property int index
+                objectName: ["employeePhone", "employeeEmail", "employeeLevel"][index]
                 Layout.fillWidth: true
                 text: modelData
                 font.pixelSize: Theme.bodySize
                 color: Theme.tertiary
-                elide: Text.ElideRight
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             }
         }
     }

@@ -34,9 +34,9 @@ AnimatedDialog {
         Rectangle {
             anchors.fill: parent
             radius: 15
-            color: "#0DFF0000"
+            color: Theme.alpha(Theme.red, 0x0D / 255)
             border.width: 2
-            border.color: "#FFFF0000"
+            border.color: Theme.red
         }
     }
 
@@ -54,12 +54,9 @@ AnimatedDialog {
                 font.pixelSize: Theme.headingSize
                 font.weight: Font.DemiBold
             }
-            IconButton {
+            CloseButton {
                 objectName: "conflictClose"
-                iconName: "cancel"
-                iconColor: Theme.red
                 iconSize: Theme.unit * 1.6
-                Accessible.name: "Close"
                 onClicked: dialog.close()
             }
         }

@@ -46,8 +46,9 @@ Rectangle {
             Layout.fillWidth: true
             IconButton {
                 objectName: "methodToggle"
-                iconName: "check_circle"
-                iconColor: box.selected ? Theme.primary : Theme.tertiary
+                // An empty ring until chosen: a tick on every method would read as all chosen.
+                iconName: box.selected ? "check_circle" : "radio_button_unchecked"
+                iconColor: box.selected ? Theme.primaryText : Theme.tertiary
                 iconSize: Theme.unit * 1.5
                 Accessible.name: box.entry ? box.entry.title : ""
                 onClicked: box.options.paymentTypeSelection(box.entry.method)

@@ -43,12 +43,9 @@ Item {
                 font.pixelSize: Theme.headingSize
                 font.bold: true
             }
-            IconButton {
+            CloseButton {
                 objectName: "scannerCancel"
-                iconName: "cancel"
-                iconColor: Theme.red
                 iconSize: Theme.unit * 1.6
-                Accessible.name: "Close"
                 onClicked: root.closeRequested()
             }
         }

@@ -56,12 +56,9 @@ Item {
             elide: Text.ElideRight
         }
 
-        IconButton {
+        CloseButton {
             objectName: "sheetCloseButton"
-            iconName: "cancel"
-            iconColor: Theme.red
             iconSize: Theme.unit * 1.6
-            Accessible.name: "Close"
             onClicked: bar.close()
         }
     }

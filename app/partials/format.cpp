@@ -125,6 +125,18 @@ QString mdTime(const QString& dateTime) {
         .arg(time.second(), 2, 10, QLatin1Char('0'));
 }
 
+QString clockTime(const QString& dateTime) {
+    const QDateTime parsed = parseDateTime(dateTime);
+    if (!parsed.isValid())
+        return dateTime;
+    const QTime time = parsed.time();
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QStringLiteral("%1:%2 %3")
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(time.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+}
+
 QString mdDayMonth(const QString& dateTime) {
     const QDateTime parsed = parseDateTime(dateTime);
     return parsed.isValid() ? usLocale().toString(parsed, QStringLiteral("MMM dd")) : dateTime;

@@ -28,6 +28,8 @@ QDateTime parseDateTime(const QString& text);
 QString md(const QString& dateTime);
 /// "hh:mm:ss" on a 12-hour clock (01–12), without an AM/PM marker.
 QString mdTime(const QString& dateTime);
+/// "hh:mm AM" / "hh:mm PM": the 12-hour clock with its marker, so that 15:45 reads 03:45 PM.
+QString clockTime(const QString& dateTime);
 /// "MMM dd" (May 01).
 QString mdDayMonth(const QString& dateTime);
 

@@ -94,20 +94,20 @@ Item {
 
             BarSet {
                 label: "Online"
-                color: ReportPalette.online
-                borderColor: ReportPalette.online
+                color: Theme.chartOnline
+                borderColor: Theme.chartOnline
                 values: rates.onlineValues
             }
             BarSet {
                 label: "Walk-in"
-                color: ReportPalette.walkIn
-                borderColor: ReportPalette.walkIn
+                color: Theme.chartWalkIn
+                borderColor: Theme.chartWalkIn
                 values: rates.offlineValues
             }
 
             onHovered: (status, index, barset) => {
                 if (!status) {
-                    tip.visible = false
+                    tip.shown = false
                     return
                 }
                 const value = barset.at(index)
@@ -115,17 +115,21 @@ Item {
                 tip.lines = [{ text: rates.tooltipText(value), dot: barset.color }]
                 tip.pointX = top.x
                 tip.pointY = top.y
-                tip.visible = true
+                tip.shown = true
             }
         }
     }
 
     // qmllint enable import type property
 
+    HoverHandler {
+        id: chartHover
+    }
+
     ChartTooltip {
         id: tip
         objectName: "rateTooltip"
-        visible: false
+        pointerInside: chartHover.hovered
         maximumWidth: 200
     }
 }

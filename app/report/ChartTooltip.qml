@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tesmor
 
 // The tooltip of the report charts: white text on blue-grey at 80 %, corners rounded by 4,
@@ -8,6 +9,11 @@ Rectangle {
     id: tip
 
     property var lines: []
+    /// Set by the chart while the pointer names a point.
+    property bool shown: false
+    /// Whether the pointer is over the chart: a click or a move elsewhere hides the tooltip even
+    /// when the chart missed the pointer's leaving.
+    property bool pointerInside: true
     property real maximumWidth: 120
     /// The point the tooltip names (it stands 16 above it, centred), and the width it stays in.
     property real pointX: 0
@@ -19,10 +25,26 @@ Rectangle {
 
     width: Math.min(maximumWidth, column.implicitWidth + 32)
     height: column.implicitHeight + 16
+    visible: shown && pointerInside
+    // Gone for good once the pointer leaves: coming back over an empty part shows nothing.
+    onPointerInsideChanged: if (!pointerInside) shown = false
     radius: 4
-    color: ReportPalette.tooltip
+    color: Theme.tooltip
     clip: true
     z: 10
+
+    // While shown, a press anywhere in the window hides it and then goes on to what lies under
+    // it: a click elsewhere need not move the pointer off the chart first (a touch does not).
+    MouseArea {
+        parent: tip.visible ? (tip.Overlay.overlay as Item) : tip
+        anchors.fill: parent
+        enabled: tip.visible
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => {
+            tip.shown = false
+            mouse.accepted = false
+        }
+    }
 
     Column {
         id: column
@@ -45,7 +67,7 @@ Rectangle {
                 }
                 Text {
                     text: line.modelData.text
-                    color: ReportPalette.tooltipText
+                    color: Theme.tooltipContent
                     font.pixelSize: Theme.smallSize
                     font.bold: true
                 }

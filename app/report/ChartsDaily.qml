@@ -73,28 +73,28 @@ Item {
             id: totalArea
             axisX: dayAxis
             axisY: countAxis
-            color: ReportPalette.total
-            borderColor: ReportPalette.total
+            color: Theme.chartTotal
+            borderColor: Theme.chartTotal
             borderWidth: 2
-            brush: daily.areaBrush(ReportPalette.total)
+            brush: daily.areaBrush(Theme.chartTotal)
             upperSeries: LineSeries { id: totalLine }
         }
         AreaSeries {
             axisX: dayAxis
             axisY: countAxis
-            color: ReportPalette.walkIn
-            borderColor: ReportPalette.walkIn
+            color: Theme.chartWalkIn
+            borderColor: Theme.chartWalkIn
             borderWidth: 2
-            brush: daily.areaBrush(ReportPalette.walkIn)
+            brush: daily.areaBrush(Theme.chartWalkIn)
             upperSeries: LineSeries { id: offlineLine }
         }
         AreaSeries {
             axisX: dayAxis
             axisY: countAxis
-            color: ReportPalette.online
-            borderColor: ReportPalette.online
+            color: Theme.chartOnline
+            borderColor: Theme.chartOnline
             borderWidth: 2
-            brush: daily.areaBrush(ReportPalette.online)
+            brush: daily.areaBrush(Theme.chartOnline)
             upperSeries: LineSeries { id: onlineLine }
         }
 
@@ -121,9 +121,9 @@ Item {
             markerSize: 8
             borderWidth: 0
         }
-        Dots { id: totalDots; color: ReportPalette.total; borderColor: ReportPalette.total }
-        Dots { id: offlineDots; color: ReportPalette.walkIn; borderColor: ReportPalette.walkIn }
-        Dots { id: onlineDots; color: ReportPalette.online; borderColor: ReportPalette.online }
+        Dots { id: totalDots; color: Theme.chartTotal; borderColor: Theme.chartTotal }
+        Dots { id: offlineDots; color: Theme.chartWalkIn; borderColor: Theme.chartWalkIn }
+        Dots { id: onlineDots; color: Theme.chartOnline; borderColor: Theme.chartOnline }
 
         // Of the border only the bottom edge: blue at 20 %, 4 px.
         Rectangle {
@@ -131,7 +131,7 @@ Item {
             y: chart.plotArea.y + chart.plotArea.height
             width: chart.plotArea.width
             height: 4
-            color: Theme.alpha(ReportPalette.online, 0.2)
+            color: Theme.alpha(Theme.chartOnline, 0.2)
         }
 
         MouseArea {
@@ -143,26 +143,26 @@ Item {
                 const value = chart.mapToValue(Qt.point(mx, my), totalArea)
                 const day = daily.dayAt(value.x)
                 if (day < 0 || mx < chart.plotArea.x || mx > chart.plotArea.x + chart.plotArea.width) {
-                    tip.visible = false
+                    tip.shown = false
                     return
                 }
-                const colours = { day: "", total: ReportPalette.total, offline: ReportPalette.walkIn,
-                                  online: ReportPalette.online }
+                const colours = { day: "", total: Theme.chartTotal, offline: Theme.chartWalkIn,
+                                  online: Theme.chartOnline }
                 tip.lines = daily.tooltipLines(day).map(l => ({ text: l.text, dot: colours[l.series] }))
                 const point = chart.mapToPosition(Qt.point(day, daily.totalPoints[day].y), totalArea)
                 tip.pointX = point.x
                 tip.pointY = point.y
-                tip.visible = true
+                tip.shown = true
             }
             onPositionChanged: mouse => showAt(mouse.x, mouse.y)
             onPressed: mouse => showAt(mouse.x, mouse.y)
-            onExited: tip.visible = false
+            onExited: tip.shown = false
         }
 
         ChartTooltip {
             id: tip
             objectName: "dailyTooltip"
-            visible: false
+            pointerInside: hover.containsMouse || hover.pressed
         }
     }
 }

@@ -44,8 +44,8 @@ PanelCard {
                 font.pixelSize: Theme.tinySize
                 font.bold: true
             }
-            LegendMark { colour: ReportPalette.online; label: "Online" }
-            LegendMark { colour: ReportPalette.walkIn; label: "Walk-in" }
+            LegendMark { colour: Theme.chartOnline; label: "Online" }
+            LegendMark { colour: Theme.chartWalkIn; label: "Walk-in" }
         }
 
         ChartRates {

@@ -26,14 +26,25 @@ GridLayout {
             font.pixelSize: Theme.smallSize
             font.bold: true
         }
+        // A figure is shown whole, never cut with an ellipsis: the type shrinks to fit the
+        // column, down to small print, and a figure still too wide then breaks onto a second line.
         Text {
             objectName: figure.valueName
             Layout.fillWidth: true
             text: figure.value
             color: Theme.tertiary
-            font.pixelSize: Theme.headingSize
+            readonly property bool fitsOneLine: smallest.advanceWidth <= width
+            font.pixelSize: fitsOneLine ? Theme.headingSize : Math.floor(Theme.smallSize)
             font.bold: true
-            elide: Text.ElideRight
+            fontSizeMode: fitsOneLine ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: Math.floor(Theme.smallSize)
+            wrapMode: fitsOneLine ? Text.NoWrap : Text.WrapAtWordBoundaryOrAnywhere
+            TextMetrics {
+                id: smallest
+                text: figure.value
+                font.pixelSize: Math.floor(Theme.smallSize)
+                font.bold: true
+            }
         }
     }
 

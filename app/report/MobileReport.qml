@@ -17,9 +17,9 @@ ListView {
     spacing: Theme.unit * 0.8
     boundsBehavior: Flickable.StopAtBounds
     leftMargin: Theme.unit
-    rightMargin: Theme.unit
+    rightMargin: Math.max(Theme.unit, scrollBar.width)
     model: report.bookingModel
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ScrollBar { id: scrollBar }
 
     header: ColumnLayout {
         width: ListView.view ? ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin : 0
@@ -50,8 +50,20 @@ ListView {
         }
     }
 
+    footer: Text {
+        objectName: "noBookingsText"
+        width: ListView.view ? ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin : 0
+        height: visible ? implicitHeight + Theme.unit : 0
+        visible: root.count === 0 // qmllint disable unqualified
+        text: "No bookings on this day."
+        color: Theme.tertiary
+        font.pixelSize: Theme.bodySize
+        wrapMode: Text.Wrap
+    }
+
     delegate: BookingTicketCard {
         required ticket
+        // The scroll bar lies in the right margin, beside the cards.
         width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
         form: "mobile"
     }

@@ -40,10 +40,11 @@ PanelCard {
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             model: panel.report.rateCards
-            ScrollBar.vertical: ScrollBar {}
+            // The cards leave the scroll bar a lane of its own: their values are right-aligned.
+            ScrollBar.vertical: ScrollBar { id: scrollBar }
             delegate: RateReportPanelCard {
                 required property var modelData
-                width: ListView.view.width
+                width: ListView.view.width - scrollBar.width // qmllint disable unqualified
                 card: modelData
             }
         }

@@ -21,9 +21,9 @@ PanelCard {
                 font.pixelSize: Theme.bodySize
                 font.bold: true
             }
-            LegendMark { colour: ReportPalette.total; label: "Total"; round: true }
-            LegendMark { colour: ReportPalette.walkIn; label: "Offline"; round: true }
-            LegendMark { colour: ReportPalette.online; label: "Online"; round: true }
+            LegendMark { colour: Theme.chartTotal; label: "Total"; round: true }
+            LegendMark { colour: Theme.chartWalkIn; label: "Offline"; round: true }
+            LegendMark { colour: Theme.chartOnline; label: "Online"; round: true }
             Item { Layout.fillWidth: true }
             Text {
                 text: "Chart by bookings"

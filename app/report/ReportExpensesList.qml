@@ -19,7 +19,8 @@ ListView {
     spacing: Theme.unit * 0.6
     boundsBehavior: Flickable.StopAtBounds
     model: expenses
-    ScrollBar.vertical: ScrollBar {}
+    // The cards leave the scroll bar a lane of its own: their amounts are right-aligned.
+    ScrollBar.vertical: ScrollBar { id: scrollBar }
 
     header: Item {
         width: ListView.view ? ListView.view.width : 0
@@ -34,9 +35,21 @@ ListView {
         }
     }
 
+    // An empty day says so instead of leaving a blank area.
+    footer: Text {
+        objectName: "noExpensesText"
+        width: ListView.view ? ListView.view.width : 0
+        height: visible ? implicitHeight + Theme.unit * 0.6 : 0
+        visible: root.count === 0 // qmllint disable unqualified
+        text: "No expenses recorded on this day."
+        color: Theme.tertiary
+        font.pixelSize: Theme.bodySize
+        wrapMode: Text.Wrap
+    }
+
     delegate: ExpensesInfoCard {
         required property var modelData
-        width: ListView.view.width
+        width: ListView.view.width - scrollBar.width // qmllint disable unqualified
         expense: modelData
         mode: "reports"
     }

@@ -25,8 +25,8 @@ void ChartRatesState::generateRateItems() {
         const QJsonObject data = rate.value("bookingData"_L1).toObject();
         const double online = chartscale::figure(data.value("online"_L1));
         const double offline = chartscale::figure(data.value("offline"_L1));
-        m_categories.append(u"Tsh "_s +
-                            format::toTitleCase(format::valueText(rate.value("price"_L1))));
+        // Written as every other amount of the app: "Tsh 50,000", not the server's "50000.00".
+        m_categories.append(u"Tsh "_s + format::fc(rate.value("price"_L1).toVariant()));
         m_online.append(online);
         m_offline.append(offline);
         largest = std::max({largest, online, offline});

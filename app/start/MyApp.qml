@@ -61,10 +61,25 @@ ApplicationWindow {
         return null
     }
 
+    // A screen pushed over the shell (a mini-app, a room or the ticket page on a phone or a
+    // tablet) covers the shell's own title bar: this bar keeps the window's buttons and its drag
+    // area above it.
+    WindowTitleBar {
+        id: pushedTitleBar
+        objectName: "pushedTitleBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        visible: stack.depth > 1
+    }
+
     StackView {
         id: stack
         objectName: "navigationStack"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.top: pushedTitleBar.visible ? pushedTitleBar.bottom : parent.top
         initialItem: splashComponent
     }
 

@@ -86,6 +86,22 @@ QtObject {
     readonly property color imageLoading: shade("imageLoading")
     readonly property color imageError: shade("imageError")
     readonly property color shadow: shade("shadow")
+    readonly property color markGreen: shade("markGreen")
+    readonly property color markRed: shade("markRed")
+    readonly property color markOrange: shade("markOrange")
+    readonly property color markBlue: shade("markBlue")
+    readonly property color markGrey: shade("markGrey")
+    readonly property color safeText: shade("safeText")
+    readonly property color cautionText: shade("cautionText")
+    readonly property color pendingWash: shade("pendingWash")
+    readonly property color settledWash: shade("settledWash")
+    readonly property color pendingEdge: shade("pendingEdge")
+    readonly property color settledEdge: shade("settledEdge")
+    readonly property color chartOnline: shade("chartOnline")
+    readonly property color chartWalkIn: shade("chartWalkIn")
+    readonly property color chartTotal: shade("chartTotal")
+    readonly property color tooltip: shade("tooltip")
+    readonly property color tooltipContent: shade("tooltipContent")
 
     /// Title-bar buttons: minimize and maximize.
     readonly property ButtonColors sizeButtonColors: ButtonColors {
@@ -98,7 +114,7 @@ QtObject {
     readonly property ButtonColors closeButtonColors: ButtonColors {
         icon: theme.shade("closeButton")
         iconHover: theme.shade("windowButtonLit")
-        backgroundHover: theme.shade("closeButton")
+        backgroundHover: theme.shade("closeButtonFill")
         background: "transparent"
     }
 

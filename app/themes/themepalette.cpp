@@ -53,9 +53,37 @@ constexpr ThemeRole table[] = {
     {"imageLoading"_L1, 0xFFC8C8C8, 0xFF5A5A5A},
     {"imageError"_L1, 0xFFFFCDD2, 0xFFFFCDD2},
     {"shadow"_L1, 0x33000000, 0x33000000},
-    // The drawn title bar: minimize and maximize in blue, close in red; white when lit.
-    {"sizeButton"_L1, 0xFF2196F3, 0xFF2196F3},
-    {"closeButton"_L1, 0xFFF44336, 0xFFF44336},
+    // Marks beside a text that names the same thing (status dots, calendar bars, markers):
+    // the same strong colours in both themes.
+    {"markGreen"_L1, 0xFF43A047, 0xFF43A047},
+    {"markRed"_L1, 0xFFE53935, 0xFFE53935},
+    {"markOrange"_L1, 0xFFFB8C00, 0xFFFB8C00},
+    {"markBlue"_L1, 0xFF1E88E5, 0xFF1E88E5},
+    {"markGrey"_L1, 0xFF7E7E7E, 0xFF7E7E7E},
+    // Menu entries that say what they do by colour: unblock (safe) and block (caution), on the
+    // menu's fill (the dialog role).
+    {"safeText"_L1, 0xFF2E7D32, 0xFF81C784},
+    {"cautionText"_L1, 0xFFC43E00, 0xFFFFAB91},
+    // A charge's box: a faint red or blue wash over the card and an edge in the marker's colour.
+    {"pendingWash"_L1, 0x1AFFEBEE, 0x1AFFEBEE},
+    {"settledWash"_L1, 0x1AE3F2FD, 0x1AE3F2FD},
+    {"pendingEdge"_L1, 0x59E53935, 0x59E53935},
+    {"settledEdge"_L1, 0x591E88E5, 0x591E88E5},
+    // The report charts: online blue, walk-in red, the total green; the tooltip is white on a
+    // blue-grey deep enough for its text on both pages (the lighter blue-grey at 80 % let the
+    // light page through and read at about 3:1).
+    {"chartOnline"_L1, 0xFF2196F3, 0xFF2196F3},
+    {"chartWalkIn"_L1, 0xFFF44336, 0xFFF44336},
+    {"chartTotal"_L1, 0xFF43A047, 0xFF43A047},
+    {"tooltip"_L1, 0xE6455A64, 0xE6455A64},
+    {"tooltipContent"_L1, 0xFFFFFFFF, 0xFFFFFFFF},
+    // The drawn title bar: minimize and maximize in blue, close in red; white when lit. The
+    // material blue reads at 2.8:1 on the light page: a deeper blue there.
+    {"sizeButton"_L1, 0xFF1976D2, 0xFF2196F3},
+    // On the dark page the given red reads at 2.3:1 only: a lighter red there, and a deeper red
+    // under the white cross when lit.
+    {"closeButton"_L1, 0xFFF44336, 0xFFFF8A80},
+    {"closeButtonFill"_L1, 0xFFF44336, 0xFFD32F2F},
     {"windowButtonLit"_L1, 0xFFFFFFFF, 0xFFFFFFFF},
 };
 

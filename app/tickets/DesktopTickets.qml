@@ -12,7 +12,8 @@ ListView {
     spacing: Theme.unit * 0.8
     reuseItems: true
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    // The cards leave the scroll bar a lane of its own, so it never covers their right edge.
+    ScrollBar.vertical: ScrollBar { id: scrollBar }
 
     SharedTicketList {
         id: shared
@@ -23,7 +24,7 @@ ListView {
 
     delegate: BookingTicketCard {
         required ticket
-        width: ListView.view.width
+        width: ListView.view.width - scrollBar.width // qmllint disable unqualified
         form: "desktop"
     }
 }

@@ -126,8 +126,9 @@ Item {
             clip: true
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
-            cellWidth: width / 3
+            // The cells leave the scroll bar a lane of its own beside the last column.
+            ScrollBar.vertical: ScrollBar { id: gridBar }
+            cellWidth: (width - gridBar.width) / 3
             // 3.8 times as wide as high, but never lower than a card.
             cellHeight: Math.max(cellWidth / 3.8, Theme.unit * 8.4)
             model: root.form === "desktop" ? tickets.model : null
@@ -146,11 +147,11 @@ Item {
             spacing: Theme.unit * 0.8
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar { id: listBar }
             model: root.form !== "desktop" ? tickets.model : null
             delegate: BookingTicketCard {
                 required ticket
-                width: ListView.view.width
+                width: ListView.view.width - listBar.width
                 form: root.form
             }
         }

@@ -1,6 +1,9 @@
 #include "bookingstatusindicatorstate.h"
 
 #include "partials/format.h"
+#include "themes/themepalette.h"
+
+using namespace Qt::StringLiterals;
 
 void BookingStatusIndicatorState::setTicket(const QJsonObject& ticket) {
     if (ticket == m_ticket)
@@ -14,13 +17,17 @@ QColor BookingStatusIndicatorState::color() const {
 }
 
 QColor BookingStatusIndicatorState::statusColor(const QString& status) {
+    // The status marks are the same in both themes.
+    const auto mark = [](QLatin1StringView role) {
+        return ThemePalette::colour(role, false);
+    };
     if (status == QLatin1String("pending"))
-        return QColor::fromRgba(0xFF43A047);
+        return mark("markGreen"_L1);
     if (status == QLatin1String("held"))
-        return QColor::fromRgba(0xFFFB8C00);
+        return mark("markOrange"_L1);
     if (status == QLatin1String("checked-in"))
-        return QColor::fromRgba(0xFF2196F3);
+        return mark("primary"_L1);
     if (status == QLatin1String("canceled"))
-        return QColor::fromRgba(0xFFE53935);
-    return QColor::fromRgba(0xFF7E7E7E); // checked-out, and any status the app does not know
+        return mark("markRed"_L1);
+    return mark("markGrey"_L1); // checked-out, and any status the app does not know
 }

@@ -14,12 +14,15 @@ ListView {
     property alias bookings: root.model
     /// The form handed to each card: "desktop" or "mobile".
     property string mode: "desktop"
+    /// While the day's bookings are on their way the panel does not yet say there are none.
+    property bool loading: false
 
     clip: true
     spacing: Theme.unit * 0.8 // the header's bottomPadding matches
     reuseItems: true
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    // The cards leave the scroll bar a lane of its own, so it never covers their right edge.
+    ScrollBar.vertical: ScrollBar { id: scrollBar }
 
     header: Text {
         objectName: "bookingHeader"
@@ -30,9 +33,21 @@ ListView {
         bottomPadding: Theme.unit * 0.8
     }
 
+    // An empty day says so instead of leaving a blank column.
+    footer: Text {
+        objectName: "noBookingsText"
+        width: ListView.view ? ListView.view.width : 0
+        height: visible ? implicitHeight : 0
+        visible: root.count === 0 && !root.loading // qmllint disable unqualified
+        text: "No bookings on this day."
+        color: Theme.tertiary
+        font.pixelSize: Theme.bodySize
+        wrapMode: Text.Wrap
+    }
+
     delegate: BookingTicketCard {
         required ticket
-        width: ListView.view.width
+        width: ListView.view.width - scrollBar.width // qmllint disable unqualified
         form: root.mode // qmllint disable unqualified
     }
 }

@@ -68,6 +68,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             bookings: calendar.bookingModel
+            loading: calendar.loading
             mode: "desktop"
         }
     }

@@ -9,6 +9,13 @@ Rectangle {
 
     required property WrapperState shell
 
+    // Room left for the logo and the tabs once the bell and the window buttons have theirs: a
+    // narrow tablet window shrinks the logo and the tabs, never pushes the buttons off-screen.
+    // (The bell is 1.9 times its 1.6-unit icon, each window button 4.5 units wide.)
+    readonly property real freeWidth: width - Theme.unit * (1.5 + 1.6 * 1.9 + 3 * 4.5)
+    readonly property real logoWidth: width > 0 ? Math.max(0, Math.min(Theme.unit * 10, height / 3, freeWidth * 0.25))
+                                                : Math.min(Theme.unit * 10, height / 3)
+
     color: Theme.background
 
     RowLayout {
@@ -22,7 +29,7 @@ Rectangle {
         anchors.leftMargin: Theme.unit
         spacing: 0
         Image {
-            Layout.preferredWidth: Math.min(Theme.unit * 10, root.height / 3)
+            Layout.preferredWidth: root.logoWidth
             Layout.fillHeight: true
             fillMode: Image.PreserveAspectFit
             source: "qrc:/assets/logo.png"
@@ -37,13 +44,16 @@ Rectangle {
             iconAbove: true
             // Its tabs fill the bar, which would otherwise make the bar take the drag areas' room.
             Layout.fillWidth: false
-            Layout.preferredWidth: Theme.unit * 30
+            // The full 30 units until the form has its width (made before it is sized).
+            Layout.preferredWidth: root.width > 0 ? Math.max(0, Math.min(Theme.unit * 30, root.freeWidth - root.logoWidth - Theme.unit))
+                                                  : Theme.unit * 30
         }
         TitleBarDragArea {
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
         NotificationBell {
+            id: bell
             objectName: "notificationBell"
             count: root.shell.notificationCount
         }
@@ -52,6 +62,7 @@ Rectangle {
             Layout.preferredHeight: 1
         }
         WindowButtons {
+            id: windowButtons
             Layout.alignment: Qt.AlignTop
         }
     }

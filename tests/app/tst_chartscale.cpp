@@ -106,11 +106,13 @@ private Q_SLOTS:
                  QJsonObject{{"price", 120000},
                              {"bookingData", QJsonObject{{"online", "lots"}, {"offline", 0}}}},
                  QJsonObject{{"price", "80000"}},
+                 QJsonObject{{"price", "1250000.50"}},
              }},
             {"highestBookingValueRate", 20000}});
-        QCOMPARE(chart.categories(), (QStringList{"Tsh 45000.00", "Tsh 120000", "Tsh 80000"}));
-        QCOMPARE(chart.onlineValues(), (QVariantList{10000.0, 0.0, 0.0}));
-        QCOMPARE(chart.offlineValues(), (QVariantList{9000.0, 0.0, 0.0}));
+        QCOMPARE(chart.categories(),
+                 (QStringList{"Tsh 45,000", "Tsh 120,000", "Tsh 80,000", "Tsh 1,250,000.5"}));
+        QCOMPARE(chart.onlineValues(), (QVariantList{10000.0, 0.0, 0.0, 0.0}));
+        QCOMPARE(chart.offlineValues(), (QVariantList{9000.0, 0.0, 0.0, 0.0}));
         QCOMPARE(chart.axisTop(), 20000.0);
         const QVariantList labels = chart.axisLabels();
         QCOMPARE(labels.size(), 3);

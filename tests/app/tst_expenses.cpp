@@ -52,8 +52,12 @@ private Q_SLOTS:
         state.getData();
         QVERIFY(settled());
         QVERIFY(!state.loading());
-        QCOMPARE(state.facilityMap().value("id"),
-                 m_app->store()->getLocalData("employee").value("facility").toObject().value("id").toVariant());
+        QCOMPARE(state.facilityMap().value("id"), m_app->store()
+                                                      ->getLocalData("employee")
+                                                      .value("facility")
+                                                      .toObject()
+                                                      .value("id")
+                                                      .toVariant());
         for (const QJsonValue& value : state.expenses()) {
             const QJsonObject expense = value.toObject();
             QVERIFY(expense.value("employee_id").isString());
@@ -72,6 +76,8 @@ private Q_SLOTS:
         QVERIFY(settled(app));
         QVERIFY(stub.lastRequest().startsWith("POST /app/facility/api/v1/expense/expenses "));
         QCOMPARE(stub.lastBody(), QByteArray("employee_id=7&date=Today"));
+        // An empty day says so instead of leaving a blank page.
+        QCOMPARE(state.emptyText(), "No expenses recorded today.");
 
         // Picking 5 March 2024 shows and sends that day.
         state.pickDay(QDate(2024, 3, 5).startOfDay());
@@ -80,6 +86,7 @@ private Q_SLOTS:
         QVERIFY(state.loading());
         QVERIFY(settled(app));
         QCOMPARE(stub.lastBody(), QByteArray("employee_id=7&date=2024-03-05+00%3A00%3A00.000"));
+        QCOMPARE(state.emptyText(), "No expenses recorded on 5/3/2024.");
         // A dismissed picker changes nothing.
         state.pickDay(QDateTime());
         QCOMPARE(state.dayShown(), "5/3/2024");
@@ -116,7 +123,9 @@ private Q_SLOTS:
         QFETCH(QVariant, author);
         QFETCH(QString, mode);
         QFETCH(bool, deletable);
-        QVariantMap expense{{"id", 12}, {"item", "Water"}, {"amount", "1500.50"},
+        QVariantMap expense{{"id", 12},
+                            {"item", "Water"},
+                            {"amount", "1500.50"},
                             {"created_at", "2024-03-05T14:07:09.000"},
                             {"employee", QVariantMap{{"name", "Neema Mushi"}}}};
         if (author.isValid())
@@ -130,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(card.deletable(), deletable);
         QCOMPARE(card.amountText(), "Tsh  1,500.5");
         QCOMPARE(card.itemText(), "Water");
-        QCOMPARE(card.whenText(), "02:07:09 - Mar 05, 2024");
+        QCOMPARE(card.whenText(), "02:07 PM - Mar 05, 2024");
         QCOMPARE(card.employeeName(), "Neema Mushi");
         QCOMPARE(card.caption(), "1500.50 - Water");
         QCOMPARE(card.expenseId(), QVariant(12));
@@ -159,14 +168,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("amountError");
         const QString empty =
             "Something is not right with this field, I think it should not be empty!";
-        QTest::newRow("whole amount") << "Water" << "1500" << "" << "";
-        QTest::newRow("amount with cents") << "Water" << "1500.50" << "" << "";
-        QTest::newRow("empty item") << "" << "1500" << empty << "";
-        QTest::newRow("empty amount") << "Water" << "" << "" << empty;
-        QTest::newRow("letters") << "Water" << "15a0" << "" << "Enter a valid amount";
-        QTest::newRow("negative") << "Water" << "-50" << "" << "Enter a valid amount";
-        QTest::newRow("two points") << "Water" << "1.5.0" << "" << "Enter a valid amount";
-        QTest::newRow("both empty") << "" << "" << empty << empty;
+        QTest::newRow("whole amount") << "Water"
+                                      << "1500"
+                                      << ""
+                                      << "";
+        QTest::newRow("amount with cents") << "Water"
+                                           << "1500.50"
+                                           << ""
+                                           << "";
+        QTest::newRow("empty item") << ""
+                                    << "1500" << empty << "";
+        QTest::newRow("empty amount") << "Water"
+                                      << ""
+                                      << "" << empty;
+        QTest::newRow("letters") << "Water"
+                                 << "15a0"
+                                 << ""
+                                 << "Enter a valid amount";
+        QTest::newRow("negative") << "Water"
+                                  << "-50"
+                                  << ""
+                                  << "Enter a valid amount";
+        QTest::newRow("two points") << "Water"
+                                    << "1.5.0"
+                                    << ""
+                                    << "Enter a valid amount";
+        QTest::newRow("both empty") << ""
+                                    << "" << empty << empty;
     }
     void addFormChecks() {
         QFETCH(QString, item);
@@ -215,6 +243,7 @@ private Q_SLOTS:
         QVERIFY(settled());
         const QJsonObject expense = expenseOf(state.expenses(), item);
         QVERIFY(!expense.isEmpty());
+        QCOMPARE(state.emptyText(), "");
         EmployeeData holder(nullptr);
         holder.updateEmployeeData(m_app->store()->getLocalData("employee"));
         ExpenseCardTexts card;

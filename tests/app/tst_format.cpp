@@ -89,6 +89,29 @@ private Q_SLOTS:
         QCOMPARE(format::mdDayMonth(input), mdDayMonth);
     }
 
+    // Times people read on their own (expense cards) carry the marker: 15:45 and 03:45 differ.
+    void clockTimes_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("afternoon") << "2024-05-01 15:45:00"
+                                   << "03:45 PM";
+        QTest::newRow("early morning") << "2024-05-01T03:45:59.999"
+                                       << "03:45 AM";
+        QTest::newRow("midnight is 12 AM") << "2024-12-31 00:05:09"
+                                           << "12:05 AM";
+        QTest::newRow("noon is 12 PM") << "2024-02-29 12:00:00"
+                                       << "12:00 PM";
+        QTest::newRow("last minute") << "2024-02-29 23:59:00Z"
+                                     << "11:59 PM";
+        QTest::newRow("not a date") << "waiting"
+                                    << "waiting";
+    }
+    void clockTimes() {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(format::clockTime(input), expected);
+    }
+
     void casing_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("capitalized");

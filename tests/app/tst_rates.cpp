@@ -13,6 +13,7 @@
 #include "mini/rates/updateroomstate.h"
 #include "providers/notices.h"
 #include "testmain.h"
+#include "themes/themepalette.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -455,20 +456,29 @@ private Q_SLOTS:
         QTest::newRow("checked-in") << "checked-in"
                                     << "primary";
         QTest::newRow("checked-out") << "checked-out"
-                                     << "#7E7E7E";
+                                     << "markGrey";
         QTest::newRow("canceled") << "canceled"
-                                  << "#E53935";
+                                  << "markRed";
         QTest::newRow("held") << "held"
-                              << "#FB8C00";
+                              << "markOrange";
         QTest::newRow("pending") << "pending"
-                                 << "#43A047";
+                                 << "markGreen";
         QTest::newRow("unknown") << "waiting"
-                                 << "#7E7E7E";
+                                 << "markGrey";
     }
     void barsByStatus() {
         QFETCH(QString, status);
         QFETCH(QString, colour);
         QCOMPARE(RoomBookingCalendarState::barColor(status), colour);
+        // The role is the palette's, with the colour the bars have always had.
+        static const QHash<QString, QColor> drawn{{"primary", QColor(0x2196F3)},
+                                                  {"markGrey", QColor(0x7E7E7E)},
+                                                  {"markRed", QColor(0xE53935)},
+                                                  {"markOrange", QColor(0xFB8C00)},
+                                                  {"markGreen", QColor(0x43A047)}};
+        for (const bool dark : {false, true})
+            QCOMPARE(ThemePalette::colour(QLatin1StringView(colour.toLatin1()), dark),
+                     drawn.value(colour));
     }
 
     void aTappedDayHandsOnItsBookings() {
@@ -500,6 +510,38 @@ private Q_SLOTS:
             QVERIFY(ticket.toMap().value("status").toString() != "canceled");
     }
 
+    // The desktop page lists the marked day's bookings beside the calendar: after a month
+    // change neither a cell of the new month is marked nor the old day's bookings listed.
+    void monthChangeEmptiesTheBookingsColumn() {
+        auto calendar = calendarOf("K402", {});
+        int booked = -1;
+        const QVariantList cells = calendar->cellList();
+        for (int i = 0; i < cells.size() && booked < 0; ++i)
+            if (!cells.at(i).toMap().value("bookings").toList().isEmpty())
+                booked = i;
+        QVERIFY2(booked >= 0, "the demo room has bookings this month");
+        DesktopRateState desktop;
+        QObject::connect(calendar.get(), &RoomBookingCalendarState::bookingsReturned, &desktop,
+                         &DesktopRateState::returnedBookings);
+        for (const bool forward : {true, false}) {
+            calendar->selectCell(booked);
+            QVERIFY(!desktop.bookings().isEmpty());
+            if (forward)
+                calendar->nextMonth();
+            else
+                calendar->previousMonth();
+            QVERIFY(desktop.bookings().isEmpty());
+            QCOMPARE(calendar->selectedIndex(), -1);
+            QVERIFY(settled());
+            QCOMPARE(calendar->selectedIndex(), -1);
+            QVERIFY(calendar->selectedBookingList().isEmpty());
+            if (forward) {
+                calendar->thisMonth();
+                QVERIFY(settled());
+            }
+        }
+    }
+
     void monthMoves() {
         auto calendar = calendarOf("K402", at(2027, 1, 31));
         QCOMPARE(calendar->monthTitle(), "January 2027");
@@ -514,8 +556,8 @@ private Q_SLOTS:
         QCOMPARE(calendar->monthTitle(), "February 2027");
         QVERIFY(calendar->showThisMonth());
         QCOMPARE(calendar->cellList().size(), 1 + 28); // starts on a Monday
-        // The marked position stays, its bookings wait for a tap.
-        QCOMPARE(calendar->selectedIndex(), 10);
+        // No cell of the new month is marked (see monthChangeEmptiesTheBookingsColumn).
+        QCOMPARE(calendar->selectedIndex(), -1);
         QVERIFY(calendar->selectedBookings().isEmpty());
 
         calendar->previousMonth();

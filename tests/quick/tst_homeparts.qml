@@ -68,7 +68,8 @@ Item {
             verify(grid.visible)
             compare(grid.count, 10)
             // Three columns, cells at most 3.8 times as wide as high (taller where a card needs it).
-            compare(Math.round(grid.cellWidth), Math.round(grid.width / 3))
+            // Three columns beside the scroll bar's lane.
+            compare(Math.round(grid.cellWidth), Math.round((grid.width - grid.ScrollBar.vertical.width) / 3))
             verify(grid.cellWidth / grid.cellHeight <= 3.8 + 1e-6)
             // The grid scrolls to its last card.
             grid.positionViewAtEnd()

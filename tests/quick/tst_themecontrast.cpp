@@ -1,13 +1,19 @@
-// Every colour pair of the two themes that carries text reads at 4.5:1 or more (WCAG AA), the
+// Every colour pair of the two themes that carries text reads at 4.5:1 or more (WCAG AA), marks
+// without a text at 3:1, no screen draws a colour outside the palette, the
 // wash behind dialogs darkens the window, and the QML Theme draws with the table's values.
 #include "themes/themepalette.h"
 
 #include <QColor>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -85,6 +91,14 @@ private Q_SLOTS:
             {"success notice", "noticeContent", "noticeSuccess", ""},
             {"warning notice", "noticeContent", "noticeWarning", ""},
             {"error notice", "noticeContent", "noticeError", ""},
+            {"unblock in the employee menu", "safeText", "dialog", ""},
+            {"block in the employee menu", "cautionText", "dialog", ""},
+            {"delete in the employee menu", "dangerText", "dialog", ""},
+            {"chart tooltip over the page", "tooltipContent", "tooltip", "background"},
+            {"chart tooltip over a card", "tooltipContent", "tooltip", "secondary"},
+            {"a pending charge's lines", "tertiary", "pendingWash", "background"},
+            {"a settled charge's lines", "tertiary", "settledWash", "background"},
+            {"cross of the red close button", "dangerContent", "dangerFill", ""},
         };
         for (const bool dark : {false, true}) {
             for (const Pair& p : pairs) {
@@ -109,6 +123,74 @@ private Q_SLOTS:
         QVERIFY2(ratio >= 4.5,
                  qPrintable(u"%1 on %2 reads at %3:1"_s.arg(foreground.name(), background.name(),
                                                             QString::number(ratio, 'f', 2))));
+    }
+
+    // Marks and icons that carry meaning without a text of their own (the window's buttons,
+    // the cross of a lit close button) need 3:1 against what they lie on.
+    void markPairs_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("fill");
+        const char* pairs[][3] = {
+            {"close button on the page", "closeButton", "background"},
+            {"minimize and maximize on the page", "sizeButton", "background"},
+            {"lit close button", "windowButtonLit", "closeButtonFill"},
+            {"lit minimize and maximize", "windowButtonLit", "sizeButton"},
+        };
+        for (const bool dark : {false, true}) {
+            for (const auto& p : pairs)
+                QTest::addRow("%s: %s", dark ? "dark" : "light", p[0])
+                    << dark << QString::fromLatin1(p[1]) << QString::fromLatin1(p[2]);
+        }
+    }
+    void markPairs() {
+        QFETCH(bool, dark);
+        QFETCH(QString, mark);
+        QFETCH(QString, fill);
+        const QColor foreground = role(qPrintable(mark), dark);
+        const QColor background = role(qPrintable(fill), dark);
+        const double ratio = contrast(foreground, background);
+        QVERIFY2(ratio >= 3.0,
+                 qPrintable(u"%1 on %2 reads at %3:1"_s.arg(foreground.name(), background.name(),
+                                                            QString::number(ratio, 'f', 2))));
+    }
+
+    // No screen draws a colour of its own: a colour written into a view or a state would escape
+    // the pairs above. The printed receipt (paper, not a theme) and the random background
+    // painting are the exceptions, and the QR code's default ink (scanners need dark modules; every
+    // view sets the theme's colour).
+    void coloursComeFromThePalette() {
+        static const QRegularExpression qmlColour(
+            u"\"#[0-9A-Fa-f]{3,8}\"|Qt\\.(rgba|hsla|hsva)\\(|"
+            u":\\s*\"(white|black|red|green|blue|grey|gray|orange|yellow)\""_s);
+        static const QRegularExpression cppColour(
+            u"\"#[0-9A-Fa-f]{6,8}\"|fromRgba?\\(0x|QColor\\(0x|Qt::(white|black|red|green|blue|gray)"_s);
+        const QStringList exempt{u"themes/"_s, u"tickets/view/receipt.cpp"_s,
+                                 u"wrapper/backgroundpainter.cpp"_s, u"tickets/qrcodeitem.h"_s};
+        const QDir root(QStringLiteral(TESMOR_APP_SOURCE_DIR));
+        QStringList offenders;
+        int read = 0;
+        QDirIterator files(root.path(), {u"*.qml"_s, u"*.cpp"_s, u"*.h"_s}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString relative = root.relativeFilePath(path);
+            if (std::any_of(exempt.begin(), exempt.end(),
+                            [&](const QString& e) { return relative.startsWith(e); }))
+                continue;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            ++read;
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+            const QRegularExpression& pattern = path.endsWith(u".qml"_s) ? qmlColour : cppColour;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (pattern.match(lines.at(i)).hasMatch())
+                    offenders.append(relative + u':' + QString::number(i + 1) + u": "_s +
+                                     lines.at(i).trimmed());
+            }
+        }
+        QVERIFY(read > 100);
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(u'\n')));
     }
 
     // The checker itself, against figures worked out by hand.

@@ -80,6 +80,59 @@ Item {
             compare(TicketData.ticket.identity, "bk7qz")
         }
 
+        // The desktop panel scrolls with the wheel (and a touchpad's pixel steps), reaches its
+        // last section inside the dialog, and its scroll bar lies beside the sections, never over
+        // their right-aligned amounts.
+        function test_desktop_view_scrolls_with_the_wheel() {
+            // Larger type, as on a tall screen, makes the sections taller than the dialog.
+            const savedHeight = Theme.viewHeight
+            Theme.viewHeight = 1700
+            const dialog = openDialog()
+            const form = findChild(dialog.contentItem, "desktopTicket")
+            const flick = findChild(form, "ticketScroller")
+            const sections = findChild(form, "ticketSections")
+            waitForRendering(form)
+            verify(dialog.y + dialog.height <= root.height + 0.5, "the dialog ends in the window")
+            const flickBottom = flick.mapToItem(root, 0, flick.height).y
+            verify(flickBottom <= dialog.y + dialog.height + 0.5, "the sections end in the dialog")
+            verify(flick.contentHeight > flick.height + 10, "taller than the dialog: "
+                   + flick.contentHeight + " in " + flick.height)
+            compare(flick.contentY, 0)
+            mouseWheel(flick, flick.width / 2, flick.height / 2, 0, -120)
+            tryVerify(() => flick.contentY > 0, 2000, "a wheel step scrolls")
+            const afterWheel = flick.contentY
+            // A touchpad sends pixel steps.
+            mouseWheel(flick, flick.width / 2, flick.height / 2, 0, 0, Qt.NoButton, Qt.NoModifier, -1, 0, -40)
+            tryVerify(() => flick.contentY > afterWheel, 2000, "a touchpad step scrolls")
+            for (let i = 0; i < 40 && !flick.atYEnd; ++i) {
+                mouseWheel(flick, flick.width / 2, flick.height / 2, 0, -120)
+                wait(20)
+            }
+            tryVerify(() => flick.atYEnd, 3000)
+            // The activities, last of all, come fully into view.
+            const activities = findChild(form, "activitiesArea")
+            const end = activities.mapToItem(flick, 0, activities.height).y
+            verify(end <= flick.height + 0.5, "activities end at " + end + " of " + flick.height)
+            // The bar lies to the right of the sections.
+            const bar = flick.ScrollBar.vertical
+            verify(bar.visible || bar.policy !== ScrollBar.AlwaysOff)
+            const sectionsRight = sections.mapToItem(flick, sections.width, 0).x
+            const barLeft = bar.mapToItem(flick, 0, 0).x
+            verify(sectionsRight <= barLeft + 0.5, "sections end at " + sectionsRight + ", bar at " + barLeft)
+            dialog.close()
+            tryVerify(() => findChild(opener, "ticketDialog") === null)
+            Theme.viewHeight = savedHeight
+        }
+
+        function cleanup() {
+            Theme.viewHeight = 900
+            const dialog = findChild(opener, "ticketDialog")
+            if (dialog)
+                dialog.close()
+            tryVerify(() => findChild(opener, "ticketDialog") === null)
+            stack.pop(null, StackView.Immediate)
+        }
+
         function test_mobile_pushes_the_page() {
             TicketData.updateTicketData(withStatus("canceled"))
             Navigator.openTicket("mobile")

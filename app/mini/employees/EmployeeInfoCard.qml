@@ -20,10 +20,10 @@ Rectangle {
     // or lighter shades where they would not.
     function toneColor(tone) {
         if (tone === "safe")
-            return Theme.dark ? "#81C784" : "#2E7D32"
+            return Theme.safeText
         if (tone === "danger")
             return Theme.dangerText
-        return Theme.dark ? "#FF8A65" : "#C43E00"
+        return Theme.cautionText
     }
 
     ColumnLayout {
@@ -98,7 +98,7 @@ Rectangle {
                 implicitWidth: Theme.unit * 0.6
                 implicitHeight: Theme.unit * 0.6
                 radius: width / 2
-                color: card.employee.activeDot ? "#43A047" : "#E53935"
+                color: card.employee.activeDot ? Theme.markGreen : Theme.markRed
             }
             Text {
                 objectName: "employeeStatus"

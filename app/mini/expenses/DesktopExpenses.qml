@@ -37,6 +37,20 @@ Item {
             cellHeight: Theme.unit * 8.4
             boundsBehavior: Flickable.StopAtBounds
             model: root.expenses.expenses
+
+            Text {
+                objectName: "noExpensesText"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                visible: root.expenses.emptyText.length > 0
+                text: root.expenses.emptyText
+                color: Theme.tertiary
+                font.pixelSize: Theme.bodySize
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                topPadding: Theme.unit * 2
+            }
             delegate: Item {
                 id: cell
                 required property var modelData

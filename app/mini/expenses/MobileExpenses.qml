@@ -36,6 +36,20 @@ Item {
             spacing: Theme.unit * 0.6
             boundsBehavior: Flickable.StopAtBounds
             model: root.expenses.expenses
+
+            Text {
+                objectName: "noExpensesText"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                visible: root.expenses.emptyText.length > 0
+                text: root.expenses.emptyText
+                color: Theme.tertiary
+                font.pixelSize: Theme.bodySize
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                topPadding: Theme.unit * 2
+            }
             delegate: ExpensesInfoCard {
                 required property var modelData
                 width: ListView.view ? ListView.view.width : 0

@@ -44,7 +44,7 @@ QString ExpenseCardTexts::whenText() const {
     // A text that is no date-time is shown as it came.
     if (!format::parseDateTime(created).isValid())
         return created;
-    return format::mdTime(created) + u" - "_s + format::md(created);
+    return format::clockTime(created) + u" - "_s + format::md(created);
 }
 
 QString ExpenseCardTexts::employeeName() const {

@@ -10,6 +10,16 @@ using namespace Qt::StringLiterals;
 ExpensesState::ExpensesState(QObject* parent)
     : ScreenState(parent) {
     setLoading(true);
+    connect(this, &ExpensesState::expensesChanged, this, &ExpensesState::emptyTextChanged);
+    connect(this, &ExpensesState::dayChanged, this, &ExpensesState::emptyTextChanged);
+}
+
+QString ExpensesState::emptyText() const {
+    if (!m_expenses.isEmpty())
+        return {};
+    if (m_dayShown == u"Today"_s)
+        return u"No expenses recorded today."_s;
+    return u"No expenses recorded on "_s + m_dayShown + u'.';
 }
 
 QString ExpensesState::deleteConfirmationText(const QString& caption) {
@@ -31,8 +41,9 @@ void ExpensesState::getExpenses() {
     setLoading(true);
     const FormBody body{{u"employee_id"_s, EmployeeData::idText(m_employee)},
                         {u"date"_s, m_daySent}};
-    app()->network()->postNetworkData(u"expense/expenses"_s, body, this, loadingStatus(),
-                                      [this](const NetworkResult& result) { keepExpenses(result); });
+    app()->network()->postNetworkData(
+        u"expense/expenses"_s, body, this, loadingStatus(),
+        [this](const NetworkResult& result) { keepExpenses(result); });
 }
 
 void ExpensesState::keepExpenses(const NetworkResult& result) {
@@ -70,11 +81,10 @@ void ExpensesState::destroyExpense(const QVariant& expenseId) {
     if (!ready())
         return;
     setLoading(true);
-    app()->network()->getNetworkData(
-        u"expense/destroy/"_s + format::valueText(expenseId), this, loadingStatus(),
-        [this](const NetworkResult& result) {
-            if (result.isData())
-                app()->notices()->warning(destroyedMessage);
-            getExpenses();
-        });
+    app()->network()->getNetworkData(u"expense/destroy/"_s + format::valueText(expenseId), this,
+                                     loadingStatus(), [this](const NetworkResult& result) {
+                                         if (result.isData())
+                                             app()->notices()->warning(destroyedMessage);
+                                         getExpenses();
+                                     });
 }

@@ -21,6 +21,8 @@ class ExpensesState : public ScreenState {
     Q_PROPERTY(QString daySent READ daySent NOTIFY dayChanged)
     /// The day shown: "Today", or the picked day as day/month/year without leading zeros.
     Q_PROPERTY(QString dayShown READ dayShown NOTIFY dayChanged)
+    /// What the page says in place of the cards when the day has no expense; empty otherwise.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
     /// The stored employee record and its facility (handed to the add form).
     Q_PROPERTY(QVariantMap employee READ employeeMap NOTIFY employeeChanged)
     Q_PROPERTY(QVariantMap facility READ facilityMap NOTIFY employeeChanged)
@@ -39,6 +41,7 @@ public:
     int count() const { return int(m_expenses.size()); }
     QString daySent() const { return m_daySent; }
     QString dayShown() const { return m_dayShown; }
+    QString emptyText() const;
     QVariantMap employeeMap() const { return m_employee.toVariantMap(); }
     QVariantMap facilityMap() const {
         return m_employee.value(QStringLiteral("facility")).toObject().toVariantMap();
@@ -72,6 +75,7 @@ public:
 Q_SIGNALS:
     void expensesChanged();
     void dayChanged();
+    void emptyTextChanged();
     void employeeChanged();
     void datesSelectorRequested(const QDateTime& initial);
     void addExpenseRequested();

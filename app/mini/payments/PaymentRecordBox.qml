@@ -17,9 +17,9 @@ Rectangle {
     implicitHeight: lines.implicitHeight + Theme.unit * 1.0
     radius: Theme.unit * 0.5
     // The lightest red or blue at an alpha of 26 of 255, as a wash over the card.
-    color: pending ? Qt.rgba(1.0, 0.922, 0.933, 26 / 255) : Qt.rgba(0.890, 0.949, 0.992, 26 / 255)
+    color: pending ? Theme.pendingWash : Theme.settledWash
     border.width: 1
-    border.color: Theme.alpha(pending ? "#E53935" : "#1E88E5", 0.35)
+    border.color: pending ? Theme.pendingEdge : Theme.settledEdge
 
     ColumnLayout {
         id: lines
@@ -36,7 +36,7 @@ Rectangle {
                 objectName: "recordMarker"
                 implicitWidth: Theme.unit * 0.55
                 implicitHeight: Theme.unit * 0.55
-                color: recordBox.pending ? "#E53935" : "#1E88E5"
+                color: recordBox.pending ? Theme.markRed : Theme.markBlue
             }
             Text {
                 text: recordBox.record.type || ""

@@ -31,10 +31,16 @@ FocusScope {
         border.color: input.errorText.length > 0 ? Theme.error
                       : area.activeFocus ? Theme.primary : Theme.alpha(Theme.tertiary, 0.45)
 
+        // A press anywhere in the box, the text's own lines included, puts the cursor at the
+        // nearest character: the text area alone would miss presses its scroller cut off.
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.IBeamCursor
-            onPressed: area.forceActiveFocus()
+            onPressed: mouse => {
+                area.forceActiveFocus()
+                const point = mapToItem(area, mouse.x, mouse.y)
+                area.cursorPosition = area.positionAt(point.x, point.y)
+            }
         }
 
         MaterialIcon {
@@ -62,16 +68,25 @@ FocusScope {
             elide: Text.ElideRight
         }
 
-        ScrollView {
+        // The text area is the flickable's own (TextArea.flickable): it fills the visible
+        // lines, so a press on any of them reaches the text, and the view follows the cursor.
+        Flickable {
             id: scroller
             anchors.left: labelText.left
             anchors.right: labelText.right
             anchors.top: labelText.bottom
-            height: Math.min(area.implicitHeight, area.font.pixelSize * 1.45 * input.maximumLines)
+            // Whole lines: the height of the text's own lines, not a guess from the type size.
+            readonly property real lineHeight: (area.contentHeight > 0 ? area.contentHeight : area.font.pixelSize * 1.45) / Math.max(1, area.lineCount)
+            height: Math.min(area.implicitHeight, lineHeight * input.maximumLines)
+            contentWidth: width
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            ScrollBar.vertical: ScrollBar {}
 
-            TextArea {
+            TextArea.flickable: TextArea {
                 id: area
+                objectName: "descriptionArea"
                 focus: true
                 padding: 0
                 topPadding: 0

@@ -27,8 +27,8 @@ ColumnLayout {
 
     Component.onCompleted: calendarState.calendarDates()
 
-    function barColor(key) {
-        return key === "primary" ? Theme.primary : key
+    function barColor(role) {
+        return Theme.shade(role)
     }
 
     Item {

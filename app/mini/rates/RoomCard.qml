@@ -51,7 +51,7 @@ Rectangle {
                 Layout.preferredWidth: Theme.unit * 0.6
                 Layout.preferredHeight: Theme.unit * 0.6
                 radius: width / 2
-                color: card.entry.active ? "#43A047" : Theme.red
+                color: card.entry.active ? Theme.markGreen : Theme.red
             }
             Text {
                 text: card.entry.statusText || ""

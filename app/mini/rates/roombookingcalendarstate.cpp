@@ -33,12 +33,12 @@ QString RoomBookingCalendarState::barColor(const QString& status) {
     if (status == u"checked-in"_s)
         return u"primary"_s;
     if (status == u"canceled"_s)
-        return u"#E53935"_s;
+        return u"markRed"_s;
     if (status == u"held"_s)
-        return u"#FB8C00"_s;
+        return u"markOrange"_s;
     if (status == u"pending"_s)
-        return u"#43A047"_s;
-    return u"#7E7E7E"_s; // "checked-out" and anything unknown
+        return u"markGreen"_s;
+    return u"markGrey"_s; // "checked-out" and anything unknown
 }
 
 int RoomBookingCalendarState::leadingPlaceholders(const QString& dayOfWeek) {
@@ -104,7 +104,7 @@ void RoomBookingCalendarState::calendarDates() {
         m_monthTitle = title;
         Q_EMIT monthChanged();
     }
-    // The marked position stays; its bookings wait for the next tap.
+    // A reload of the same month keeps the marked position; its bookings wait for the next tap.
     if (!m_selectedBookings.isEmpty()) {
         m_selectedBookings = {};
         Q_EMIT selectionChanged();
@@ -135,6 +135,14 @@ void RoomBookingCalendarState::keepCells(const NetworkResult& result) {
 void RoomBookingCalendarState::moveTo(const QDateTime& reference) {
     m_reference = reference;
     Q_EMIT monthChanged();
+    // The marked day belongs to the month left behind: no cell of the new month stays marked,
+    // and the desktop's bookings column is told to empty, so the two never disagree.
+    if (m_selectedIndex >= 0 || !m_selectedBookings.isEmpty()) {
+        m_selectedIndex = -1;
+        m_selectedBookings = {};
+        Q_EMIT selectionChanged();
+        Q_EMIT bookingsReturned({});
+    }
     calendarDates();
 }
 

@@ -21,7 +21,7 @@ class RoomBookingCalendarState : public ScreenState {
     /// "Sun" … "Sat".
     Q_PROPERTY(QStringList weekdays READ weekdays CONSTANT)
     /// One map per cell, placeholders first: "dayText", "framed" (false for past days and
-    /// placeholders), "today", "bars" (one colour per booking: "primary" or "#RRGGBB") and
+    /// placeholders), "today", "bars" (one colour role per booking, see barColor) and
     /// "bookings".
     Q_PROPERTY(QVariantList cells READ cellList NOTIFY cellsChanged)
     /// Position of the marked cell; -1 for none.
@@ -38,8 +38,8 @@ public:
 
     explicit RoomBookingCalendarState(QObject* parent = nullptr);
 
-    /// The colour of a booking's bar by its "status": "primary" for "checked-in", else a
-    /// fixed "#RRGGBB".
+    /// The colour role (ThemePalette) of a booking's bar by its "status": "primary" for
+    /// "checked-in", "markRed", "markOrange", "markGreen" or "markGrey".
     static QString barColor(const QString& status);
     /// Placeholder cells before a month whose first day is `dayOfWeek`; 0 for an unknown name.
     static int leadingPlaceholders(const QString& dayOfWeek);

@@ -34,6 +34,7 @@ Item {
 
     Flickable {
         id: flick
+        objectName: "ticketScroller"
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -41,11 +42,14 @@ Item {
         contentHeight: sections.implicitHeight + Theme.unit
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { id: scrollBar }
 
+        // The scroll bar has a lane of its own beside the sections: over them it would cover
+        // their right-aligned amounts.
         TicketSections {
             id: sections
-            width: flick.width
+            objectName: "ticketSections"
+            width: flick.width - scrollBar.width
             ticketState: root.ticketState
             texts: root.texts
             form: "desktop"

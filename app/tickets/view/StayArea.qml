@@ -30,7 +30,7 @@ ColumnLayout {
         MaterialIcon {
             Layout.alignment: Qt.AlignTop
             name: "check_circle"
-            color: "#43A047"
+            color: Theme.markGreen
             size: Theme.unit * 1.4
         }
         ColumnLayout {

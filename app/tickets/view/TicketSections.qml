@@ -54,6 +54,7 @@ ColumnLayout {
     }
 
     ActivitiesArea {
+        objectName: "activitiesArea"
         Layout.fillWidth: true
         bookingId: root.ticketState.bookingId
     }
