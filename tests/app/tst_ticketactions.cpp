@@ -134,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(notices.first().at(0).toString(), notice);
         QCOMPARE(notices.first().at(1).toString(), kind);
         QCOMPARE(state.menuEntries().first().toMap().value("label").toString(), firstEntry);
-        // The stored list is left as fetched: only a new fetch writes it.
+        // The stored list follows the current one, so a restart shows the change too.
         QCOMPARE(m_app->store()
                      ->getLocalData("tickets")
                      .value("tickets")
@@ -143,7 +143,7 @@ private Q_SLOTS:
                      .toObject()
                      .value("status")
                      .toString(),
-                 status);
+                 answered);
     }
 
     void answerReachesTheListsAfterTheViewClosed() {

@@ -154,17 +154,19 @@ TestCase {
                 { tag: "tablet 900", width: 900 }, { tag: "phone 480", width: 480 }]
     }
     function test_largestFigureShownWhole(data) {
-        // The largest amount one expense can have, on a day without bookings: the day's profit
-        // is its negative, the longest figure a day shows.
-        if (data.tag === "desktop 1575")
-            recordExpense(largestDay, "New wing", "999999999999999.99")
+        // Ten expenses of the largest amount the server takes, on a day without bookings: the
+        // day's profit is their negative, a longer figure than any real day shows.
+        if (data.tag === "desktop 1575") {
+            for (let i = 0; i < 10; ++i)
+                recordExpense(largestDay, "New wing " + (i + 1), "1000000000")
+        }
         const page = createTemporaryObject(reportComponent, test, { width: data.width, height: test.height })
         const report = child(page, "reportState")
         tryVerify(() => !report.loading, 20000)
         report.pickDay(largestDay)
         tryVerify(() => !report.loading && report.hasReport, 20000)
-        compare(report.profitText, "TZS -1,000,000,000,000,000")
-        compare(report.expensesText, "TZS 1,000,000,000,000,000")
+        compare(report.profitText, "TZS -10,000,000,000")
+        compare(report.expensesText, "TZS 10,000,000,000")
         let profit = null
         tryVerify(() => (profit = findChild(page, "profitValue")) !== null && profit.width > 0)
         waitForRendering(page)
