@@ -20,7 +20,14 @@ Item {
     readonly property real bannerTop: form === "desktop" ? Theme.unit * 3.5
                               : form === "tablet" ? Theme.unit * 4.5 : 8
 
-    anchors.fill: parent
+    // Across the top of its parent and only as tall as its banners. In the window's overlay it
+    // stands above the open dialogs, and the overlay takes every wheel event that would reach one
+    // of its own children over a modal dialog: a layer over the whole window kept every dialog
+    // and sheet from scrolling with the wheel.
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: list.count > 0 ? list.y + list.height : 0
     z: 1000
 
     ListView {

@@ -128,7 +128,6 @@ ApplicationWindow {
     NoticeLayer {
         objectName: "noticeLayer"
         parent: Overlay.overlay
-        anchors.fill: parent
         z: 1
         model: Notices
     }

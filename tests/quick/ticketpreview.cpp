@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
             onHeightChanged: Theme.viewHeight = height
             StackView { id: stack; anchors.fill: parent; initialItem: Item {} }
             TicketOpener { stack: stack }
-            NoticeLayer { anchors.fill: parent; z: 10; model: Notices }
+            NoticeLayer { z: 10; model: Notices }
         }
     )");
     QTimer::singleShot(300, context, [context, form] { context->navigator()->openTicket(form); });

@@ -344,6 +344,53 @@ Item {
         }
     }
 
+    // A dialog of tall content, as the ticket view opens, with the notices in the overlay above
+    // it as the root window puts them.
+    Component {
+        id: tallDialog
+        AnimatedDialog {
+            property alias flick: scroller
+            Flickable {
+                id: scroller
+                implicitWidth: 300
+                implicitHeight: 2000
+                anchors.fill: parent
+                contentHeight: 2000
+                clip: true
+                Rectangle { width: 300; height: 2000; color: "transparent" }
+            }
+        }
+    }
+    Component {
+        id: overlayNotices
+        NoticeLayer { z: 1 }
+    }
+
+    TestCase {
+        name: "NoticesOverDialogs"
+        when: windowShown
+
+        function test_a_dialog_under_the_notices_scrolls_with_the_wheel_data() {
+            return [ { tag: "no notice", notices: 0 }, { tag: "a notice shown", notices: 1 } ]
+        }
+        function test_a_dialog_under_the_notices_scrolls_with_the_wheel(data) {
+            const model = createTemporaryObject(noticeModel, root)
+            createTemporaryObject(overlayNotices, root, { parent: root.Overlay.overlay, model: model })
+            for (let i = 0; i < data.notices; ++i)
+                model.append({ noticeId: i + 1, text: "Saved", kind: "success" })
+            const dialog = createTemporaryObject(tallDialog, root)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const flick = dialog.flick
+            verify(flick.height < flick.contentHeight)
+            // Low in the dialog, clear of any banner at the top.
+            mouseWheel(flick, flick.width / 2, flick.height - 20, 0, -120)
+            tryVerify(() => flick.contentY > 0, 2000, "the wheel scrolls the dialog")
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+    }
+
     TestCase {
         name: "NoticeText"
         when: windowShown
