@@ -128,6 +128,9 @@ Outcome<JsonText> FrontDesk::upcoming(const Actor& actor, const QString& dateTex
 Outcome<QJsonObject> FrontDesk::search(const Actor& actor, const QString& code) {
     if (const auto refusal = limits::tooLong("search", code, limits::kSearch))
         return *refusal;
+    // The desk's "Check" sends whatever was typed, nothing included: say what is wanted.
+    if (code.trimmed().isEmpty())
+        return Refusal{400, QStringLiteral("Type or scan a booking code.")};
     Sql q(m_db, QStringLiteral("SELECT id FROM bookings WHERE facility_id = :f AND "
                                "UPPER(identity) = UPPER(:code) ORDER BY id"));
     q.bind(QStringLiteral(":f"), actor.facilityId)

@@ -409,7 +409,7 @@ void registerFrontDesk(HttpServer& server, ServerContext& c) {
         "POST", api + "booking/search",
         authedReading(c, Work::ViewFacility,
                       [&c](const Request& r, const Actor& a, Respond respond) {
-                          if (const auto refusal = requireFields(r, {"search", "facility_id"}))
+                          if (const auto refusal = requireFields(r, {"facility_id"}))
                               return respond(Reply::refused(*refusal));
                           respond(toReply(c.frontDesk.search(a, r.field(QStringLiteral("search"))),
                                           QStringLiteral("Booking found.")));

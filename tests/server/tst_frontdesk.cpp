@@ -553,6 +553,18 @@ private Q_SLOTS:
         }
     }
 
+    void anEmptySearchAsksForACode_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nothing typed") << "";
+        QTest::newRow("blanks") << "   ";
+    }
+    void anEmptySearchAsksForACode() {
+        QFETCH(QString, typed);
+        const HttpResult r = search(typed);
+        QVERIFY(r.isFailed());
+        QCOMPARE(r.message(), QStringLiteral("Type or scan a booking code."));
+    }
+
     void activitiesComeOldestFirst() {
         const qint64 booking = addBooking("AC001", "pending", freshRoom(), at(5, 14), at(6, 10));
         QVERIFY(booking);
