@@ -1,8 +1,6 @@
 #include "seed/demoseed.h"
 
 #include "config/serverconfig.h"
-#include "domain/bookingcodes.h"
-#include "domain/bookingrows.h"
 #include "domain/clock.h"
 #include "domain/facilities.h"
 #include "domain/passwords.h"
@@ -22,7 +20,6 @@ namespace {
 
 using namespace demotables;
 using seedrows::randomCode;
-using seedrows::shillings;
 
 bool drawPictures(const QString& folder, QString* error) {
     if (!QDir().mkpath(folder)) {

@@ -85,11 +85,14 @@ private:
 
     /// An active room of the rate free of live bookings for [start, end), or 0.
     qint64 freeRoom(qint64 rateId, qint64 start, qint64 end) {
-        Sql q(m_db, QStringLiteral("SELECT r.id FROM rooms r WHERE r.facility_id = :f AND "
-                                   "r.rate_id = :rate AND r.status = 'active' AND NOT EXISTS "
-                                   "(SELECT 1 FROM bookings b WHERE b.room_id = r.id AND b.status "
-                                   "IN ('pending', 'held', 'checked-in') AND b.stay_end >= :start "
-                                   "AND b.stay_start < :end) ORDER BY r.id"));
+        // Unqualified, the columns inside the subquery are b's: the innermost table that has them.
+        Sql q(m_db,
+              QStringLiteral("SELECT r.id FROM rooms r WHERE r.facility_id = :f AND "
+                             "r.rate_id = :rate AND r.status = 'active' AND NOT EXISTS "
+                             "(SELECT 1 FROM bookings b WHERE b.room_id = r.id AND %1 AND "
+                             "%2) ORDER BY r.id")
+                  .arg(bookingrows::isLive(),
+                       bookingrows::meetsWithin(QStringLiteral(":start"), QStringLiteral(":end"))));
         q.bind(QStringLiteral(":f"), m_facility)
             .bind(QStringLiteral(":rate"), rateId)
             .bind(QStringLiteral(":start"), start)
