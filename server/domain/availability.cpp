@@ -3,6 +3,7 @@
 
 #include "domain/availability.h"
 
+#include "domain/bookingrows.h"
 #include "domain/clock.h"
 #include "domain/frontdesk.h"
 #include "store/database.h"
@@ -14,16 +15,13 @@
 
 namespace {
 
-/// The facility's longest stay, so that every search over stays is bounded on both sides.
-const QString kLongestStay = QStringLiteral(
-    "(SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM bookings WHERE facility_id = :f)");
-
-/// Live stays of the window [:s, :e) as the database's rule sees them: they end after :s (or
-/// are without length at :s or later) and begin before :e.
-const QString kMeetsWindow =
-    QStringLiteral("status IN ('pending', 'held', 'checked-in') AND stay_end >= :s AND stay_end "
-                   "<= :e + %1 AND stay_start < :e AND (stay_end > :s OR stay_start = stay_end)")
-        .arg(kLongestStay);
+/// Live stays of the window [:s, :e) as the database's rule sees them.
+const QString& meetsWindow() {
+    static const QString condition =
+        bookingrows::isLive() + QStringLiteral(" AND ") +
+        bookingrows::meetsWithin(QStringLiteral(":s"), QStringLiteral(":e"));
+    return condition;
+}
 
 } // namespace
 
@@ -53,7 +51,7 @@ QList<qint64> bookingsInTheWay(Database& db, qint64 facilityId, qint64 roomId, q
                                qint64 end, qint64 except) {
     Sql q(db, QStringLiteral("SELECT id FROM bookings WHERE room_id = :r AND %1 AND id <> :x "
                              "ORDER BY stay_start, id")
-                  .arg(kMeetsWindow));
+                  .arg(meetsWindow()));
     q.bind(QStringLiteral(":r"), roomId)
         .bind(QStringLiteral(":f"), facilityId)
         .bind(QStringLiteral(":s"), start)
@@ -74,7 +72,7 @@ std::pair<qint64, qint64> window(Database& db, const FacilityClock& clock, qint6
 QSet<qint64> roomsTaken(Database& db, qint64 facilityId, qint64 start, qint64 end, qint64 except) {
     Sql q(db, QStringLiteral("SELECT DISTINCT room_id FROM bookings WHERE facility_id = :f AND %1 "
                              "AND id <> :x")
-                  .arg(kMeetsWindow));
+                  .arg(meetsWindow()));
     q.bind(QStringLiteral(":f"), facilityId)
         .bind(QStringLiteral(":s"), start)
         .bind(QStringLiteral(":e"), end)
@@ -98,11 +96,11 @@ QHash<qint64, QString> FrontDesk::availabilityTonight(qint64 facilityId) {
     {
         const qint64 now = m_clock.nowMs();
         const qint64 to = m_clock.startOfDayMs(m_clock.toLocal(now).date().addDays(1));
-        Sql q(m_db, QStringLiteral("SELECT room_id, status, stay_end FROM bookings WHERE "
-                                   "facility_id = :f AND status IN ('pending', 'held', "
-                                   "'checked-in') AND stay_end > :from AND stay_end <= :to + %1 "
-                                   "AND stay_start < :to")
-                        .arg(kLongestStay));
+        Sql q(m_db,
+              QStringLiteral("SELECT room_id, status, stay_end FROM bookings WHERE "
+                             "facility_id = :f AND %1 AND %2")
+                  .arg(bookingrows::isLive(),
+                       bookingrows::holdsWithin(QStringLiteral(":from"), QStringLiteral(":to"))));
         q.bind(QStringLiteral(":f"), facilityId)
             .bind(QStringLiteral(":from"), now)
             .bind(QStringLiteral(":to"), to)

@@ -5,6 +5,7 @@
 
 #include "domain/backoffice.h"
 #include "domain/bookingcodes.h"
+#include "domain/bookingrows.h"
 #include "domain/clock.h"
 #include "domain/ids.h"
 #include "domain/records.h"
@@ -134,21 +135,17 @@ Outcome<QJsonObject> BackOffice::collect(const Actor& actor, qint64 paymentId,
                     .exec();
                 continue;
             }
-            Sql(m_db, QStringLiteral("INSERT INTO payments (facility_id, booking_id, employee_id, "
-                                     "identity, type, channel, charge_cents, status, response, "
-                                     "created_at, paid_at) VALUES (:f, :b, :e, :i, :t, :c, :a, "
-                                     "'Paid', :r, :charged, :now)"))
-                .bind(QStringLiteral(":f"), actor.facilityId)
-                .bind(QStringLiteral(":b"), bookingId)
-                .bind(QStringLiteral(":e"), actor.employeeId)
-                .bind(QStringLiteral(":i"), bookingcodes::newPaymentCode(m_db))
-                .bind(QStringLiteral(":t"), type)
-                .bind(QStringLiteral(":c"), part.channel)
-                .bind(QStringLiteral(":a"), part.cents)
-                .bind(QStringLiteral(":r"), collectedResponse(part))
-                .bind(QStringLiteral(":charged"), chargedAt)
-                .bind(QStringLiteral(":now"), now)
-                .exec();
+            bookingrows::insertPayment(m_db, {.facilityId = actor.facilityId,
+                                              .bookingId = bookingId,
+                                              .employeeId = actor.employeeId,
+                                              .identity = bookingcodes::newPaymentCode(m_db),
+                                              .type = type,
+                                              .channel = part.channel,
+                                              .cents = part.cents,
+                                              .status = QStringLiteral("Paid"),
+                                              .response = collectedResponse(part),
+                                              .createdAt = chargedAt,
+                                              .paidAt = now});
         }
         if (parts.isEmpty()) {
             // A charge of nothing is settled as it is.
@@ -168,18 +165,13 @@ Outcome<QJsonObject> BackOffice::collect(const Actor& actor, qint64 paymentId,
         QStringList methods;
         for (const stays::Part& part : parts)
             methods << QStringLiteral("%1 TZS %2").arg(part.channel, money::format(part.cents));
-        Sql(m_db, QStringLiteral("INSERT INTO booking_activities (booking_id, employee_id, "
-                                 "activity, created_at) VALUES (:b, :e, :a, :at)"))
-            .bind(QStringLiteral(":b"), bookingId)
-            .bind(QStringLiteral(":e"), actor.employeeId)
-            .bind(QStringLiteral(":a"),
-                  QStringLiteral("Debt %1 of TZS %2 collected by %3%4.")
-                      .arg(code, money::format(charge), name,
-                           methods.isEmpty()
-                               ? QString()
-                               : QStringLiteral(": ") + methods.join(QStringLiteral(", "))))
-            .bind(QStringLiteral(":at"), now)
-            .exec();
+        bookingrows::insertActivity(
+            m_db, bookingId, actor.employeeId,
+            QStringLiteral("Debt %1 of TZS %2 collected by %3%4.")
+                .arg(code, money::format(charge), name,
+                     methods.isEmpty() ? QString()
+                                       : QStringLiteral(": ") + methods.join(QStringLiteral(", "))),
+            now);
         const QJsonArray entry =
             QJsonDocument::fromJson(entriesJson(m_db, m_clock, actor.facilityId, {bookingId}))
                 .array();

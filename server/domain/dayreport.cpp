@@ -2,6 +2,7 @@
 // nowhere else; docs/server-api.md ("Reports") states the rules.
 
 #include "domain/backoffice.h"
+#include "domain/bookingrows.h"
 #include "domain/clock.h"
 #include "domain/records.h"
 #include "domain/reports.h"
@@ -62,9 +63,7 @@ double Reports::chartCeiling(double largestFigure) {
 Outcome<JsonText> Reports::dayReport(const Actor& actor, const QString& dateText) {
     const auto day = m_clock.parseClientDay(dateText);
     if (!day)
-        return Refusal{400, QStringLiteral("The date \"%1\" is not a date this server understands. "
-                                           "Send Today or a date like 2025-03-07 00:00:00.000.")
-                                .arg(dateText.left(40))};
+        return bookingrows::dateNotUnderstood(dateText);
     const QDate first = day->addDays(-(kDailyDays - 1));
     std::array<qint64, kDailyDays + 1> starts{};
     for (int i = 0; i <= kDailyDays; ++i)

@@ -1,6 +1,7 @@
 #include "domain/debts.h"
 
 #include "domain/bookingcodes.h"
+#include "domain/bookingrows.h"
 #include "store/database.h"
 #include "store/money.h"
 
@@ -56,22 +57,17 @@ QString newestIdentity(Database& db, qint64 bookingId) {
 void insertRecord(Database& db, qint64 facilityId, qint64 bookingId, qint64 employeeId,
                   const QString& type, const QString& channel, qint64 cents, const QString& status,
                   const QString& response, qint64 now) {
-    const bool paid = status == kPaid;
-    Sql(db, QStringLiteral("INSERT INTO payments (facility_id, booking_id, employee_id, identity, "
-                           "type, channel, charge_cents, status, response, created_at, paid_at) "
-                           "VALUES (:f, :b, :e, :i, :t, :c, :a, :s, :r, :at, :paid)"))
-        .bind(QStringLiteral(":f"), facilityId)
-        .bind(QStringLiteral(":b"), bookingId)
-        .bind(QStringLiteral(":e"), employeeId)
-        .bind(QStringLiteral(":i"), bookingcodes::newPaymentCode(db))
-        .bind(QStringLiteral(":t"), type)
-        .bind(QStringLiteral(":c"), channel)
-        .bind(QStringLiteral(":a"), cents)
-        .bind(QStringLiteral(":s"), status)
-        .bind(QStringLiteral(":r"), response)
-        .bind(QStringLiteral(":at"), now)
-        .bind(QStringLiteral(":paid"), paid ? QVariant(now) : QVariant())
-        .exec();
+    bookingrows::insertPayment(db, {.facilityId = facilityId,
+                                    .bookingId = bookingId,
+                                    .employeeId = employeeId,
+                                    .identity = bookingcodes::newPaymentCode(db),
+                                    .type = type,
+                                    .channel = channel,
+                                    .cents = cents,
+                                    .status = status,
+                                    .response = response,
+                                    .createdAt = now,
+                                    .paidAt = status == kPaid ? QVariant(now) : QVariant()});
 }
 
 Settlement settle(Database& db, qint64 facilityId, qint64 bookingId, qint64 employeeId,

@@ -3,6 +3,7 @@
 // its deletion and no longer listed.
 
 #include "domain/backoffice.h"
+#include "domain/bookingrows.h"
 #include "domain/clock.h"
 #include "domain/ids.h"
 #include "domain/limits.h"
@@ -14,9 +15,7 @@
 Outcome<QJsonArray> BackOffice::expenses(const Actor& actor, const QString& dateText) {
     const auto day = m_clock.parseClientDay(dateText);
     if (!day)
-        return Refusal{400, QStringLiteral("The date \"%1\" is not a date this server understands. "
-                                           "Send Today or a date like 2025-03-07 00:00:00.000.")
-                                .arg(dateText.left(40))};
+        return bookingrows::dateNotUnderstood(dateText);
     Sql q(m_db, QStringLiteral("SELECT x.id, x.employee_id, x.item, x.amount_cents, "
                                "x.description, x.payment_reference, x.spent_at, x.created_at, "
                                "e.name FROM expenses x JOIN employees e ON e.id = x.employee_id "
@@ -72,9 +71,7 @@ Outcome<QJsonObject> BackOffice::addExpense(const Actor& actor, const NewExpense
     else
         spentAt = m_clock.parseClientDateTime(e.date.trimmed());
     if (!spentAt)
-        return Refusal{400, QStringLiteral("The date \"%1\" is not a date this server understands. "
-                                           "Send Today or a date like 2025-03-07 00:00:00.000.")
-                                .arg(e.date.left(40))};
+        return bookingrows::dateNotUnderstood(e.date);
     if (m_clock.toLocal(*spentAt).date() > m_clock.today())
         return Refusal{400, QStringLiteral("An expense cannot be dated after today.")};
     return m_db.write([&]() -> Outcome<QJsonObject> {

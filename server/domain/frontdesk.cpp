@@ -1,5 +1,6 @@
 #include "domain/frontdesk.h"
 
+#include "domain/bookingrows.h"
 #include "domain/clock.h"
 #include "domain/limits.h"
 #include "domain/records.h"
@@ -8,11 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-/// The facility's longest stay: a stay that ends after `from` and meets [from, to) ends by `to`
-/// plus this length, so searches over stays are bounded on both sides (see docs/performance.md).
-const QString kLongestStay = QStringLiteral(
-    "(SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM bookings WHERE facility_id = :f)");
 
 struct ActiveRoom {
     qint64 id;
@@ -39,9 +35,9 @@ QSet<qint64> FrontDesk::roomsHeldTonight(qint64 facilityId) {
     const qint64 from = m_clock.nowMs();
     const qint64 to = m_clock.startOfDayMs(m_clock.toLocal(from).date().addDays(1));
     Sql q(m_db, QStringLiteral("SELECT DISTINCT room_id FROM bookings WHERE facility_id = :f AND "
-                               "status IN ('pending', 'held', 'checked-in') AND stay_end > :from "
-                               "AND stay_end <= :to + %1 AND stay_start < :to")
-                    .arg(kLongestStay));
+                               "%1 AND %2")
+                    .arg(bookingrows::isLive(),
+                         bookingrows::holdsWithin(QStringLiteral(":from"), QStringLiteral(":to"))));
     q.bind(QStringLiteral(":f"), facilityId)
         .bind(QStringLiteral(":from"), from)
         .bind(QStringLiteral(":to"), to)
@@ -92,9 +88,7 @@ QJsonArray FrontDesk::rates(const Actor& actor) {
 Outcome<JsonText> FrontDesk::upcoming(const Actor& actor, const QString& dateText) {
     const auto day = m_clock.parseClientDay(dateText);
     if (!day)
-        return Refusal{400, QStringLiteral("The date \"%1\" is not a date this server understands. "
-                                           "Send Today or a date like 2025-03-07 00:00:00.000.")
-                                .arg(dateText.left(40))};
+        return bookingrows::dateNotUnderstood(dateText);
     // Every stay that ends on or after the day's start (a stay without length on the day itself
     // counts), however far ahead it lies: the facility's bookings still to come, found from
     // the day on by the index by end of stay, so the search reads only the rows it answers.

@@ -105,7 +105,6 @@ private:
     /// The rooms of the facility that a live booking holds for the current night: from now to
     /// the end of the facility's day (after midnight, the night to come).
     QSet<qint64> roomsHeldTonight(qint64 facilityId);
-    void recordActivity(qint64 bookingId, qint64 employeeId, const QString& text, qint64 at);
 
     Database& m_db;
     const FacilityClock& m_clock;

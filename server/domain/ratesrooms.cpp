@@ -3,6 +3,7 @@
 // month calendar of a room. Bookings keep the price they were sold at: a ticket's charge and its
 // recorded rate ("rateRaw") never follow a later change of the rate.
 
+#include "domain/bookingrows.h"
 #include "domain/clock.h"
 #include "domain/frontdesk.h"
 #include "domain/limits.h"
@@ -16,10 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-/// The facility's longest stay, so that the calendar's search is bounded on both sides.
-const QString kLongestStay = QStringLiteral(
-    "(SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM bookings WHERE facility_id = :f)");
 
 struct RoomRow {
     qint64 id = 0;
@@ -195,9 +192,7 @@ Outcome<JsonText> FrontDesk::roomCalendar(const Actor& actor, qint64 roomId,
                                           const QString& dateText) {
     const auto day = m_clock.parseClientDay(dateText);
     if (!day)
-        return Refusal{400, QStringLiteral("The date \"%1\" is not a date this server understands. "
-                                           "Send Today or a date like 2025-03-07 00:00:00.000.")
-                                .arg(dateText.left(40))};
+        return bookingrows::dateNotUnderstood(dateText);
     const QDate first(day->year(), day->month(), 1);
     const QDate last = first.addMonths(1).addDays(-1);
     // A night of the month ends by the morning after the month's last day; an early-morning
@@ -205,10 +200,10 @@ Outcome<JsonText> FrontDesk::roomCalendar(const Actor& actor, qint64 roomId,
     // bounded on both sides by the end of stay (docs/performance.md).
     const qint64 from = m_clock.startOfDayMs(first);
     const qint64 to = m_clock.startOfDayMs(last.addDays(2));
-    Sql q(m_db, QStringLiteral("SELECT id, stay_start, stay_end, stay_duration FROM bookings WHERE "
-                               "room_id = :r AND status <> 'canceled' AND stay_end > :from AND "
-                               "stay_end <= :to + %1 AND stay_start < :to ORDER BY stay_start, id")
-                    .arg(kLongestStay));
+    Sql q(m_db,
+          QStringLiteral("SELECT id, stay_start, stay_end, stay_duration FROM bookings WHERE "
+                         "room_id = :r AND status <> 'canceled' AND %1 ORDER BY stay_start, id")
+              .arg(bookingrows::holdsWithin(QStringLiteral(":from"), QStringLiteral(":to"))));
     q.bind(QStringLiteral(":r"), roomId)
         .bind(QStringLiteral(":f"), actor.facilityId)
         .bind(QStringLiteral(":from"), from)

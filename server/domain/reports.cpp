@@ -1,5 +1,6 @@
 #include "domain/reports.h"
 
+#include "domain/bookingrows.h"
 #include "domain/clock.h"
 #include "domain/records.h"
 #include "store/database.h"
@@ -11,19 +12,15 @@ Reports::Reports(Database& db, const FacilityClock& clock)
 Outcome<JsonText> Reports::bookingsOfDay(const Actor& actor, const QString& dateText) {
     const auto day = m_clock.parseClientDay(dateText);
     if (!day)
-        return Refusal{400, QStringLiteral("The date \"%1\" is not a date this server understands. "
-                                           "Send Today or a date like 2025-03-07 00:00:00.000.")
-                                .arg(dateText.left(40))};
+        return bookingrows::dateNotUnderstood(dateText);
     const qint64 from = m_clock.startOfDayMs(*day);
     const qint64 to = m_clock.startOfDayMs(day->addDays(1));
     // A stay covers the day when it overlaps it; a stay without length covers the day it is on.
     // The search runs over the index by end of stay, bounded on both sides: the stay ends on
     // or after the day's start, and at the latest the facility's longest stay after its end.
-    Sql q(m_db,
-          QStringLiteral("SELECT id FROM bookings WHERE facility_id = :f AND stay_end >= :from AND "
-                         "stay_end <= :to + (SELECT COALESCE(MAX(stay_end - stay_start), 0) FROM "
-                         "bookings WHERE facility_id = :f) AND stay_start < :to AND (stay_end > "
-                         ":from OR stay_start >= :from) ORDER BY stay_start, id"));
+    Sql q(m_db, QStringLiteral("SELECT id FROM bookings WHERE facility_id = :f AND %1 ORDER BY "
+                               "stay_start, id")
+                    .arg(bookingrows::meetsWithin(QStringLiteral(":from"), QStringLiteral(":to"))));
     q.bind(QStringLiteral(":f"), actor.facilityId)
         .bind(QStringLiteral(":from"), from)
         .bind(QStringLiteral(":to"), to)

@@ -3,6 +3,7 @@
 // the action, else changes the status, records the activity under the acting employee and
 // answers with the whole changed ticket.
 
+#include "domain/bookingrows.h"
 #include "domain/clock.h"
 #include "domain/debts.h"
 #include "domain/frontdesk.h"
@@ -13,29 +14,8 @@
 
 namespace {
 
-struct Booking {
-    QString identity;
-    QString status;
-    qint64 roomId = 0;
-    QString roomName;
-    qint64 stayStart = 0;
-    qint64 stayEnd = 0;
-};
-
-std::optional<Booking> readBooking(Database& db, qint64 facilityId, qint64 bookingId) {
-    Sql q(db, QStringLiteral("SELECT b.identity, b.status, b.room_id, r.name, b.stay_start, "
-                             "b.facility_id, b.stay_end FROM bookings b JOIN rooms r ON r.id = "
-                             "b.room_id WHERE b.id = :id"));
-    q.bind(QStringLiteral(":id"), bookingId).exec();
-    if (!q.next() || q.value(5).toLongLong() != facilityId)
-        return std::nullopt;
-    return Booking{q.value(0).toString(), q.value(1).toString(),   q.value(2).toLongLong(),
-                   q.value(3).toString(), q.value(4).toLongLong(), q.value(6).toLongLong()};
-}
-
-Refusal notFound() {
-    return {404, QStringLiteral("No such record was found in your facility (booking_id).")};
-}
+using Booking = bookingrows::Booking;
+using bookingrows::notFound;
 
 Refusal conflict(const QString& message) {
     return {409, message};
@@ -101,21 +81,10 @@ Refusal roomOccupied(const QString& roomName, const QString& otherIdentity) {
 
 } // namespace
 
-void FrontDesk::recordActivity(qint64 bookingId, qint64 employeeId, const QString& text,
-                               qint64 at) {
-    Sql(m_db, QStringLiteral("INSERT INTO booking_activities (booking_id, employee_id, activity, "
-                             "created_at) VALUES (:b, :e, :a, :at)"))
-        .bind(QStringLiteral(":b"), bookingId)
-        .bind(QStringLiteral(":e"), employeeId)
-        .bind(QStringLiteral(":a"), text)
-        .bind(QStringLiteral(":at"), at)
-        .exec();
-}
-
 Outcome<QJsonObject> FrontDesk::checkIn(const Actor& actor, qint64 bookingId) {
     try {
         return m_db.write([&]() -> Outcome<QJsonObject> {
-            const auto booking = readBooking(m_db, actor.facilityId, bookingId);
+            const auto booking = bookingrows::read(m_db, actor.facilityId, bookingId);
             if (!booking)
                 return notFound();
             if (!awaitsArrival(booking->status))
@@ -153,9 +122,9 @@ Outcome<QJsonObject> FrontDesk::checkIn(const Actor& actor, qint64 bookingId) {
                 .bind(QStringLiteral(":now"), now)
                 .bind(QStringLiteral(":id"), bookingId)
                 .exec();
-            recordActivity(bookingId, actor.employeeId,
-                           QStringLiteral("Guest checked in to room %1.").arg(booking->roomName),
-                           now);
+            bookingrows::insertActivity(
+                m_db, bookingId, actor.employeeId,
+                QStringLiteral("Guest checked in to room %1.").arg(booking->roomName), now);
             return records::ticket(m_db, m_clock, actor.facilityId, bookingId);
         });
     } catch (const StoreError& e) {
@@ -163,7 +132,7 @@ Outcome<QJsonObject> FrontDesk::checkIn(const Actor& actor, qint64 bookingId) {
         // database's one-guest-per-room index refused ours. That guest is in now.
         if (!e.isDuplicate())
             throw;
-        const auto booking = readBooking(m_db, actor.facilityId, bookingId);
+        const auto booking = bookingrows::read(m_db, actor.facilityId, bookingId);
         if (!booking)
             throw;
         Sql other(m_db, QStringLiteral("SELECT identity FROM bookings WHERE room_id = :r AND "
@@ -176,7 +145,7 @@ Outcome<QJsonObject> FrontDesk::checkIn(const Actor& actor, qint64 bookingId) {
 
 Outcome<QJsonObject> FrontDesk::checkOut(const Actor& actor, qint64 bookingId) {
     return m_db.write([&]() -> Outcome<QJsonObject> {
-        const auto booking = readBooking(m_db, actor.facilityId, bookingId);
+        const auto booking = bookingrows::read(m_db, actor.facilityId, bookingId);
         if (!booking)
             return notFound();
         if (booking->status != u"checked-in")
@@ -187,15 +156,16 @@ Outcome<QJsonObject> FrontDesk::checkOut(const Actor& actor, qint64 bookingId) {
             .bind(QStringLiteral(":now"), now)
             .bind(QStringLiteral(":id"), bookingId)
             .exec();
-        recordActivity(bookingId, actor.employeeId,
-                       QStringLiteral("Guest checked out of room %1.").arg(booking->roomName), now);
+        bookingrows::insertActivity(
+            m_db, bookingId, actor.employeeId,
+            QStringLiteral("Guest checked out of room %1.").arg(booking->roomName), now);
         return records::ticket(m_db, m_clock, actor.facilityId, bookingId);
     });
 }
 
 Outcome<QJsonObject> FrontDesk::cancel(const Actor& actor, qint64 bookingId) {
     return m_db.write([&]() -> Outcome<QJsonObject> {
-        const auto booking = readBooking(m_db, actor.facilityId, bookingId);
+        const auto booking = bookingrows::read(m_db, actor.facilityId, bookingId);
         if (!booking)
             return notFound();
         if (!awaitsArrival(booking->status))
@@ -206,13 +176,14 @@ Outcome<QJsonObject> FrontDesk::cancel(const Actor& actor, qint64 bookingId) {
             .bind(QStringLiteral(":now"), now)
             .bind(QStringLiteral(":id"), bookingId)
             .exec();
-        recordActivity(bookingId, actor.employeeId, QStringLiteral("Booking canceled."), now);
+        bookingrows::insertActivity(m_db, bookingId, actor.employeeId,
+                                    QStringLiteral("Booking canceled."), now);
         // Nothing is owed for a canceled stay: its debts end, and what was paid is due back.
         const debts::Settlement settled =
             debts::settle(m_db, actor.facilityId, bookingId, actor.employeeId, 0, QString(),
                           QStringLiteral("since the booking was canceled"), now);
         for (const QString& activity : settled.activities)
-            recordActivity(bookingId, actor.employeeId, activity, now);
+            bookingrows::insertActivity(m_db, bookingId, actor.employeeId, activity, now);
         return records::ticket(m_db, m_clock, actor.facilityId, bookingId);
     });
 }

@@ -1,12 +1,12 @@
 #include "seed/reportdays.h"
 
 #include "domain/bookingcodes.h"
+#include "domain/bookingrows.h"
 #include "domain/clock.h"
-#include "domain/records.h"
+#include "seed/seedrows.h"
 #include "store/database.h"
 #include "store/money.h"
 
-#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <algorithm>
 
@@ -85,11 +85,14 @@ private:
 
     /// An active room of the rate free of live bookings for [start, end), or 0.
     qint64 freeRoom(qint64 rateId, qint64 start, qint64 end) {
-        Sql q(m_db, QStringLiteral("SELECT r.id FROM rooms r WHERE r.facility_id = :f AND "
-                                   "r.rate_id = :rate AND r.status = 'active' AND NOT EXISTS "
-                                   "(SELECT 1 FROM bookings b WHERE b.room_id = r.id AND b.status "
-                                   "IN ('pending', 'held', 'checked-in') AND b.stay_end >= :start "
-                                   "AND b.stay_start < :end) ORDER BY r.id"));
+        // Unqualified, the columns inside the subquery are b's: the innermost table that has them.
+        Sql q(m_db,
+              QStringLiteral("SELECT r.id FROM rooms r WHERE r.facility_id = :f AND "
+                             "r.rate_id = :rate AND r.status = 'active' AND NOT EXISTS "
+                             "(SELECT 1 FROM bookings b WHERE b.room_id = r.id AND %1 AND "
+                             "%2) ORDER BY r.id")
+                  .arg(bookingrows::isLive(),
+                       bookingrows::meetsWithin(QStringLiteral(":start"), QStringLiteral(":end"))));
         q.bind(QStringLiteral(":f"), m_facility)
             .bind(QStringLiteral(":rate"), rateId)
             .bind(QStringLiteral(":start"), start)
@@ -123,32 +126,22 @@ private:
                                    ? QStringLiteral("canceled")
                                    : (online ? QStringLiteral("held") : QStringLiteral("pending"));
         const QString identity = bookingcodes::newCode(m_db, m_facility);
-        Sql insert(m_db,
-                   QStringLiteral(
-                       "INSERT INTO bookings (facility_id, identity, status, rate_id, "
-                       "rate_snapshot, room_id, customer_id, employee_id, stay_start, stay_end, "
-                       "stay_duration, checkout_time, total_cost_cents, charge_cents, "
-                       "created_at, updated_at) VALUES (:f, :i, :s, :rate, :snap, :room, :c, :e, "
-                       ":start, :end, :n, '10:00', :total, :charge, :at, :updated) RETURNING id"));
-        insert.bind(QStringLiteral(":f"), m_facility)
-            .bind(QStringLiteral(":i"), identity)
-            .bind(QStringLiteral(":s"), status)
-            .bind(QStringLiteral(":rate"), rate.id)
-            .bind(QStringLiteral(":snap"),
-                  QString::fromUtf8(QJsonDocument(records::rate(m_db, m_clock, m_facility, rate.id))
-                                        .toJson(QJsonDocument::Compact)))
-            .bind(QStringLiteral(":room"), room)
-            .bind(QStringLiteral(":c"), guest())
-            .bind(QStringLiteral(":e"), employee)
-            .bind(QStringLiteral(":start"), start)
-            .bind(QStringLiteral(":end"), end)
-            .bind(QStringLiteral(":n"), nights)
-            .bind(QStringLiteral(":total"), total)
-            .bind(QStringLiteral(":charge"), charge)
-            .bind(QStringLiteral(":at"), at)
-            .bind(QStringLiteral(":updated"), canceled ? std::min(m_now, at + 7200000) : at)
-            .exec();
-        const qint64 booking = insert.insertedId();
+        const qint64 booking = seedrows::insertBooking(
+            m_db, {.facilityId = m_facility,
+                   .identity = identity,
+                   .status = status,
+                   .rateId = rate.id,
+                   .rateSnapshot = bookingrows::rateSnapshot(m_db, m_clock, m_facility, rate.id),
+                   .roomId = room,
+                   .customerId = guest(),
+                   .employeeId = employee,
+                   .stayStart = start,
+                   .stayEnd = end,
+                   .nights = nights,
+                   .totalCents = total,
+                   .chargeCents = charge,
+                   .createdAt = at,
+                   .updatedAt = canceled ? std::min(m_now, at + 7200000) : at});
         static const char* const channels[] = {"Cash", "Mobile Money", "Card"};
         const QString channel = online ? QStringLiteral("Mobile Money")
                                        : QString::fromLatin1(channels[m_rng.bounded(3)]);
@@ -174,31 +167,21 @@ private:
 
     void payment(qint64 booking, const QVariant& employee, const QString& channel, qint64 cents,
                  const QString& status, const QString& response, qint64 at) {
-        Sql(m_db,
-            QStringLiteral("INSERT INTO payments (facility_id, booking_id, employee_id, identity, "
-                           "type, channel, charge_cents, status, response, created_at, paid_at) "
-                           "VALUES (:f, :b, :e, :i, 'Room Charge', :c, :a, :s, :r, :at, :paid)"))
-            .bind(QStringLiteral(":f"), m_facility)
-            .bind(QStringLiteral(":b"), booking)
-            .bind(QStringLiteral(":e"), employee)
-            .bind(QStringLiteral(":i"), bookingcodes::newPaymentCode(m_db))
-            .bind(QStringLiteral(":c"), channel)
-            .bind(QStringLiteral(":a"), cents)
-            .bind(QStringLiteral(":s"), status)
-            .bind(QStringLiteral(":r"), response)
-            .bind(QStringLiteral(":at"), at)
-            .bind(QStringLiteral(":paid"), status == u"Paid" ? QVariant(at) : QVariant())
-            .exec();
+        bookingrows::insertPayment(m_db, {.facilityId = m_facility,
+                                          .bookingId = booking,
+                                          .employeeId = employee,
+                                          .identity = bookingcodes::newPaymentCode(m_db),
+                                          .type = QStringLiteral("Room Charge"),
+                                          .channel = channel,
+                                          .cents = cents,
+                                          .status = status,
+                                          .response = response,
+                                          .createdAt = at,
+                                          .paidAt = status == u"Paid" ? QVariant(at) : QVariant()});
     }
 
     void activity(qint64 booking, const QVariant& employee, const QString& text, qint64 at) {
-        Sql(m_db, QStringLiteral("INSERT INTO booking_activities (booking_id, employee_id, "
-                                 "activity, created_at) VALUES (:b, :e, :a, :at)"))
-            .bind(QStringLiteral(":b"), booking)
-            .bind(QStringLiteral(":e"), employee)
-            .bind(QStringLiteral(":a"), text)
-            .bind(QStringLiteral(":at"), at)
-            .exec();
+        bookingrows::insertActivity(m_db, booking, employee, text, at);
     }
 
     /// A repair on `day` that costs more than the day's sales and expenses so far.
@@ -226,18 +209,14 @@ private:
         const qint64 amount =
             (std::max<qint64>(revenue - expenses, 0) + 15000000 + step - 1) / step * step;
         const qint64 at = m_clock.msAt(day, QTime(11, 40));
-        Sql(m_db, QStringLiteral("INSERT INTO expenses (facility_id, employee_id, item, "
-                                 "amount_cents, description, payment_reference, spent_at, "
-                                 "created_at) VALUES (:f, :e, :i, :a, :d, :r, :at, :at)"))
-            .bind(QStringLiteral(":f"), m_facility)
-            .bind(QStringLiteral(":e"), m_staff.first())
-            .bind(QStringLiteral(":i"), QStringLiteral("Water pump replaced"))
-            .bind(QStringLiteral(":a"), amount)
-            .bind(QStringLiteral(":d"),
-                  QStringLiteral("The borehole pump burnt out; new pump and fitting."))
-            .bind(QStringLiteral(":r"), QStringLiteral("Bank transfer"))
-            .bind(QStringLiteral(":at"), at)
-            .exec();
+        seedrows::insertExpense(m_db, {.facilityId = m_facility,
+                                       .employeeId = m_staff.first(),
+                                       .item = QStringLiteral("Water pump replaced"),
+                                       .amountCents = amount,
+                                       .description = QStringLiteral(
+                                           "The borehole pump burnt out; new pump and fitting."),
+                                       .paymentReference = QStringLiteral("Bank transfer"),
+                                       .spentAt = at});
     }
 
     Database& m_db;

@@ -38,11 +38,51 @@ TestServer::~TestServer() {
     stop();
 }
 
-QString TestServer::binary() {
+QString serverBinary() {
     const QByteArray fromEnvironment = qgetenv("TESMOR_SERVER");
     if (!fromEnvironment.isEmpty())
         return QString::fromLocal8Bit(fromEnvironment);
     return QStringLiteral(TESMOR_SERVER_BINARY);
+}
+
+QString startServing(QProcess& process, const QString& configFile, const QStringList& arguments,
+                     QString* error, const std::function<void()>& childSetup) {
+    // A test that crashes must not leave its server running.
+    process.setChildProcessModifier([childSetup] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (childSetup)
+            childSetup();
+    });
+    process.start(serverBinary(),
+                  QStringList{QStringLiteral("--config"), configFile, QStringLiteral("serve")} +
+                      arguments);
+    if (!process.waitForStarted(10000)) {
+        *error = process.errorString();
+        return {};
+    }
+    static const QRegularExpression listening(
+        QStringLiteral(R"(^listening on (https?://127\.0\.0\.1:\d+)\s*$)"));
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray seen;
+    while (clock.elapsed() < 20000) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (process.canReadLine() || process.waitForReadyRead(200)) {
+            while (process.canReadLine()) {
+                const QByteArray line = process.readLine();
+                seen += line;
+                const QRegularExpressionMatch match = listening.match(QString::fromLocal8Bit(line));
+                if (match.hasMatch())
+                    return match.captured(1);
+            }
+        }
+    }
+    *error = (process.state() == QProcess::NotRunning
+                  ? QStringLiteral("the server stopped: ")
+                  : QStringLiteral("the server did not say where it listens: ")) +
+             QString::fromLocal8Bit(seen + process.readAllStandardError());
+    return {};
 }
 
 QString TestServer::spoolDir() const {
@@ -105,36 +145,8 @@ bool TestServer::start() {
         return false;
 
     m_process = std::make_unique<QProcess>();
-    // A test that crashes must not leave its server running.
-    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_process->start(binary(), configArgs + QStringList{QStringLiteral("serve")});
-    if (!m_process->waitForStarted(10000)) {
-        m_error = m_process->errorString();
-        return false;
-    }
-    static const QRegularExpression listening(
-        QStringLiteral(R"(^listening on (http://127\.0\.0\.1:\d+)\s*$)"));
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray pending;
-    while (clock.elapsed() < 20000) {
-        if (m_process->state() == QProcess::NotRunning) {
-            m_error = QStringLiteral("the server stopped: ") + log();
-            return false;
-        }
-        if (m_process->canReadLine() || m_process->waitForReadyRead(200)) {
-            while (m_process->canReadLine()) {
-                const QString line = QString::fromLocal8Bit(m_process->readLine());
-                const QRegularExpressionMatch match = listening.match(line);
-                if (match.hasMatch()) {
-                    m_address = match.captured(1);
-                    return true;
-                }
-            }
-        }
-    }
-    m_error = QStringLiteral("the server did not say where it listens: ") + log();
-    return false;
+    m_address = startServing(*m_process, configPath(), {}, &m_error);
+    return !m_address.isEmpty();
 }
 
 void TestServer::stop() {

@@ -1,5 +1,6 @@
 // Test support shared by the application's tests (C++ and Qt Quick):
 //   - isolateUserFolders(): a private HOME and XDG folders, so no test touches the user's files;
+//   - startServing(): the one way every test starts a real tesmor-server and learns its address;
 //   - TestServer: a real tesmor-server on a free loopback port with a fresh SQLite database,
 //     seeded with the demo facility (owner phone 255754100200, password ownerPassword());
 //   - StubServer: a raw TCP server for answers no honest server gives (not JSON, no charset,
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace testsupport {
@@ -20,6 +22,17 @@ namespace testsupport {
 /// Points HOME and the XDG folders at fresh folders under `root` (call before anything reads
 /// QStandardPaths). Returns false when a folder could not be made.
 bool isolateUserFolders(const QString& root);
+
+/// The tesmor-server binary the tests run: $TESMOR_SERVER, else the one this build made.
+QString serverBinary();
+
+/// Starts the server in `process` with `tesmor-server --config CONFIG serve ARGUMENTS` and waits
+/// until it says where it listens. Every test starts its real server this way. The server ends
+/// with the test process, also when that crashes; `childSetup` (may be empty) runs in the server
+/// process before the program starts (limits for a case). Gives the address
+/// ("http://127.0.0.1:PORT", "https://…" when it serves TLS), or nothing with `error` saying why.
+QString startServing(QProcess& process, const QString& configFile, const QStringList& arguments,
+                     QString* error, const std::function<void()>& childSetup = {});
 
 /// The demo owner's phone number that TestServer seeds.
 inline constexpr const char* ownerPhone = "255754100200";
@@ -47,7 +60,7 @@ public:
     QString log() const;
 
     /// The server binary: $TESMOR_SERVER, else the one this build made.
-    static QString binary();
+    static QString binary() { return serverBinary(); }
 
 private:
     bool runToEnd(const QStringList& arguments, int timeoutMs);

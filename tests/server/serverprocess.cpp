@@ -1,5 +1,7 @@
 #include "serverprocess.h"
 
+#include "testsupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -279,7 +281,7 @@ bool ServerProcess::prepare(const QString& extraIni, const ServerProcess* sharin
 int ServerProcess::run(const QStringList& arguments, QByteArray* out, QByteArray* err) {
     QProcess p;
     p.setProcessEnvironment(serverEnvironment());
-    p.start(QStringLiteral(TESMOR_SERVER_BINARY),
+    p.start(testsupport::serverBinary(),
             QStringList{QStringLiteral("--config"), configFile()} + arguments);
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -299,29 +301,19 @@ int ServerProcess::run(const QStringList& arguments, QByteArray* out, QByteArray
 bool ServerProcess::start() {
     m_process = std::make_unique<QProcess>();
     m_process->setProcessEnvironment(serverEnvironment());
+    std::function<void()> limitFiles;
     if (m_filesHard > 0) {
         const rlimit limit{rlim_t(m_filesSoft), rlim_t(m_filesHard)};
-        m_process->setChildProcessModifier([limit] { ::setrlimit(RLIMIT_NOFILE, &limit); });
+        limitFiles = [limit] {
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        };
     }
-    m_process->start(
-        QStringLiteral(TESMOR_SERVER_BINARY),
-        QStringList{QStringLiteral("--config"), configFile(), QStringLiteral("serve")} +
-            m_serveArguments);
-    if (!m_process->waitForStarted(10000))
-        return false;
-    static const QRegularExpression line(
-        QStringLiteral("^listening on (http://127\\.0\\.0\\.1:\\d+)\\s*$"));
-    QByteArray seen;
-    while (m_process->waitForReadyRead(20000)) {
-        seen += m_process->readAllStandardOutput();
-        const auto m = line.match(QString::fromUtf8(seen));
-        if (m.hasMatch()) {
-            m_base = m.captured(1);
-            return true;
-        }
-    }
-    m_log += seen + m_process->readAllStandardError();
-    return false;
+    QString error;
+    m_base =
+        testsupport::startServing(*m_process, configFile(), m_serveArguments, &error, limitFiles);
+    if (m_base.isEmpty())
+        m_log += error.toUtf8();
+    return !m_base.isEmpty();
 }
 
 qint64 ServerProcess::pid() const {

@@ -5,7 +5,7 @@
 // demo facility is checked for the working day it shows.
 
 #include "facilitytime.h"
-#include "serverprocess.h"
+#include "serverfixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,38 +25,19 @@ constexpr qint64 kHour = 60 * kMinute;
 using namespace facilitytime;
 } // namespace
 
-class FrontDeskTest : public QObject {
+class FrontDeskTest : public FacilityTest {
     Q_OBJECT
-    ServerProcess server;
-    QString demoToken;
-    QJsonObject demoOwner;
-    QString token; // owner of the second facility, "Bahari"
-    QJsonObject owner;
     QString receptionistToken; // a receptionist of the demo facility
     QJsonObject receptionist;
-    qint64 customer = 0;
     int roomSerial = 0;
 
-    QString facilityId() const { return QString::number(owner.value("facility_id").toInteger()); }
     QString demoFacilityId() const {
         return QString::number(demoOwner.value("facility_id").toInteger());
     }
-    qint64 facility() const { return owner.value("facility_id").toInteger(); }
 
+    /// The front desk's cases sell rooms at TZS 40000.00 a night.
     qint64 addRate(const QString& name) {
-        if (!server.execSql(QStringLiteral("INSERT INTO rates (facility_id, name, price_cents, "
-                                           "description, created_at) VALUES (:f, :n, 4000000, "
-                                           "'A room.', 0)"),
-                            {{":f", facility()}, {":n", name}}))
-            return 0;
-        return server.scalar(QStringLiteral("SELECT MAX(id) FROM rates")).toLongLong();
-    }
-    qint64 addRoom(qint64 rate, const QString& name, const QString& status = "active") {
-        if (!server.execSql(QStringLiteral("INSERT INTO rooms (facility_id, rate_id, name, status, "
-                                           "created_at) VALUES (:f, :r, :n, :s, 0)"),
-                            {{":f", facility()}, {":r", rate}, {":n", name}, {":s", status}}))
-            return 0;
-        return server.scalar(QStringLiteral("SELECT MAX(id) FROM rooms")).toLongLong();
+        return FacilityTest::addRate(name, 4000000, QStringLiteral("A room."));
     }
     /// A room of its own for one case, so that cases stay apart.
     qint64 freshRoom() {
@@ -65,31 +46,18 @@ class FrontDeskTest : public QObject {
             rate = addRate(QStringLiteral("Cases"));
         return addRoom(rate, QStringLiteral("X%1").arg(++roomSerial));
     }
+    /// One night at TZS 40000.00, made at `createdAt`.
     qint64 addBooking(const QString& identity, const QString& status, qint64 room, qint64 start,
                       qint64 end, qint64 createdAt = 0) {
-        const bool ok = server.execSql(
-            QStringLiteral(
-                "INSERT INTO bookings (facility_id, identity, status, rate_id, rate_snapshot, "
-                "room_id, customer_id, stay_start, stay_end, stay_duration, checkout_time, "
-                "total_cost_cents, charge_cents, checked_in_at, created_at, updated_at) VALUES "
-                "(:f, :i, :s, (SELECT rate_id FROM rooms WHERE id = :room), '{}', :room, :c, "
-                ":start, :end, 1, '10:00', 4000000, 4000000, :in, :created, :created)"),
-            {{":f", facility()},
-             {":i", identity},
-             {":s", status},
-             {":room", room},
-             {":c", customer},
-             {":start", start},
-             {":end", end},
-             {":in",
-              status == "checked-in" || status == "checked-out" ? QVariant(start) : QVariant()},
-             {":created", createdAt}});
-        if (!ok)
-            return 0;
-        return server
-            .scalar(QStringLiteral("SELECT id FROM bookings WHERE identity = :i"),
-                    {{":i", identity}})
-            .toLongLong();
+        return rows.addBooking({.facility = facility(),
+                                .identity = identity,
+                                .status = status,
+                                .room = room,
+                                .customer = customer,
+                                .start = start,
+                                .end = end,
+                                .chargeCents = 4000000,
+                                .createdAt = createdAt});
     }
     QString statusOf(qint64 booking) {
         return server
@@ -119,22 +87,12 @@ class FrontDeskTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         TESMOR_REQUIRE_TEST_ENGINE();
-        QVERIFY2(server.prepare(), server.log().constData());
-        const QString password = server.createSecondFacility();
-        QVERIFY(!password.isEmpty());
-        QVERIFY2(server.start(), server.log().constData());
-        demoToken = server.signIn(QString::fromLatin1(ServerProcess::kOwnerPhone),
-                                  QString::fromLatin1(ServerProcess::kPassword), &demoOwner);
-        token = server.signIn(QStringLiteral("255713000111"), password, &owner);
+        const QString failed = startFacilities();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         receptionistToken =
             server.signIn(QString::fromLatin1(ServerProcess::kReceptionistPhone),
                           QString::fromLatin1(ServerProcess::kPassword), &receptionist);
-        QVERIFY(!demoToken.isEmpty() && !token.isEmpty() && !receptionistToken.isEmpty());
-        QVERIFY(server.execSql(QStringLiteral("INSERT INTO customers (facility_id, phone, name, "
-                                              "created_at) VALUES (:f, '255700111222', 'Asha', "
-                                              "0)"),
-                               {{":f", facility()}}));
-        customer = server.scalar(QStringLiteral("SELECT MAX(id) FROM customers")).toLongLong();
+        QVERIFY(!receptionistToken.isEmpty());
     }
 
     // Runs first (slots run in order): the rooms and stays below are all the second facility

@@ -3,7 +3,7 @@
 // and, for every other desk, the list of what is in the way. No desk is ever answered 500.
 
 #include "facilitytime.h"
-#include "serverprocess.h"
+#include "serverfixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,44 +11,24 @@
 #include <thread>
 #include <vector>
 
-using Form = QList<QPair<QString, QString>>;
 using namespace facilitytime;
 
 class Racing : public QObject {
     Q_OBJECT
     ServerProcess server;
+    TestRows rows{server};
     QString token;
     qint64 facility = 0;
     qint64 rate = 0;
     int roomSerial = 0;
 
     qint64 newRoom() {
-        if (!server.execSql(
-                QStringLiteral("INSERT INTO rooms (facility_id, rate_id, name, status, "
-                               "created_at) VALUES (:f, :r, :n, 'active', 0)"),
-                {{":f", facility}, {":r", rate}, {":n", QStringLiteral("R%1").arg(++roomSerial)}}))
-            return 0;
-        return server.scalar(QStringLiteral("SELECT MAX(id) FROM rooms")).toLongLong();
+        return rows.addRoom(facility, rate, QStringLiteral("R%1").arg(++roomSerial));
     }
     /// "booking/create" as the booking form sends it.
     QByteArray createRequest(qint64 room, int firstDay, int nights, int guest) const {
-        const QString cost = QString::number(45000 * nights) + QStringLiteral(".0");
-        const Form form{{"phoneNumber", QStringLiteral("2557120%1").arg(guest, 5, 10, QChar('0'))},
-                        {"customerName", "Neema Mushi"},
-                        {"from", "Arusha"},
-                        {"to", ""},
-                        {"otherInformation", ""},
-                        {"paymentType", split(cost)},
-                        {"stayStartDate", when(firstDay)},
-                        {"stayEndDate", when(firstDay + nights)},
-                        {"room_id", QString::number(room)},
-                        {"assignment", "Auto-Assigned Room"},
-                        {"stayDuration", QString::number(nights)},
-                        {"rate_id", QString::number(rate)},
-                        {"discount", "false"},
-                        {"cost", cost},
-                        {"discountPrice", cost},
-                        {"originalPrice", "0.0"}};
+        const Form form = bookingForm(room, rate, firstDay, nights,
+                                      QStringLiteral("2557120%1").arg(guest, 5, 10, QChar('0')));
         return rawPost("/app/facility/api/v1/booking/create", encodeForm(form),
                        "Authorization: Bearer " + token.toUtf8() + "\r\n");
     }
@@ -67,11 +47,7 @@ private Q_SLOTS:
                               QString::fromLatin1(ServerProcess::kPassword), &owner);
         QVERIFY(!token.isEmpty());
         facility = owner.value("facility_id").toInteger();
-        QVERIFY(server.execSql(QStringLiteral("INSERT INTO rates (facility_id, name, price_cents, "
-                                              "description, created_at) VALUES (:f, 'Racing', "
-                                              "4500000, '', 0)"),
-                               {{":f", facility}}));
-        rate = server.scalar(QStringLiteral("SELECT MAX(id) FROM rates")).toLongLong();
+        rate = rows.addRate(facility, QStringLiteral("Racing"), 4500000);
         QVERIFY(rate > 0);
     }
 

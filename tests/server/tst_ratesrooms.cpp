@@ -4,7 +4,7 @@
 // second facility whose rates, rooms and stays are made here.
 
 #include "facilitytime.h"
-#include "serverprocess.h"
+#include "serverfixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,54 +26,14 @@ QString cashInFull(const QString& cash) {
 
 } // namespace
 
-class RatesRoomsTest : public QObject {
+class RatesRoomsTest : public FacilityTest {
     Q_OBJECT
-    ServerProcess server;
-    QString token; // owner of the second facility, "Bahari"
-    QJsonObject owner;
-    QString demoToken;
-    QJsonObject demoOwner;
-    qint64 customer = 0;
     qint64 garden = 0, lake = 0, empty = 0;
     qint64 room1 = 0, room2 = 0, room3 = 0, room10 = 0;
 
-    qint64 facility() const { return owner.value("facility_id").toInteger(); }
-    QString facilityId() const { return QString::number(facility()); }
-
+    /// The rates of these cases describe their rooms alike.
     qint64 addRate(const QString& name, qint64 priceCents) {
-        if (!server.execSql("INSERT INTO rates (facility_id, name, price_cents, description, "
-                            "created_at) VALUES (:f, :n, :p, 'A room.', 0)",
-                            {{":f", facility()}, {":n", name}, {":p", priceCents}}))
-            return 0;
-        return server.scalar("SELECT MAX(id) FROM rates").toLongLong();
-    }
-    qint64 addRoom(qint64 rate, const QString& name, const QString& status = "active") {
-        if (!server.execSql("INSERT INTO rooms (facility_id, rate_id, name, status, created_at) "
-                            "VALUES (:f, :r, :n, :s, 0)",
-                            {{":f", facility()}, {":r", rate}, {":n", name}, {":s", status}}))
-            return 0;
-        return server.scalar("SELECT MAX(id) FROM rooms").toLongLong();
-    }
-    qint64 addBooking(const QString& identity, const QString& status, qint64 room, qint64 start,
-                      qint64 end, int nights) {
-        if (!server.execSql(
-                QStringLiteral(
-                    "INSERT INTO bookings (facility_id, identity, status, rate_id, rate_snapshot, "
-                    "room_id, customer_id, stay_start, stay_end, stay_duration, checkout_time, "
-                    "total_cost_cents, charge_cents, created_at, updated_at) VALUES (:f, :i, :s, "
-                    "(SELECT rate_id FROM rooms WHERE id = :room), '{}', :room, :c, :start, :end, "
-                    ":n, '10:00', 4500000, 4500000, 0, 0)"),
-                {{":f", facility()},
-                 {":i", identity},
-                 {":s", status},
-                 {":room", room},
-                 {":c", customer},
-                 {":start", start},
-                 {":end", end},
-                 {":n", nights}}))
-            return 0;
-        return server.scalar("SELECT id FROM bookings WHERE identity = :i", {{":i", identity}})
-            .toLongLong();
+        return FacilityTest::addRate(name, priceCents, QStringLiteral("A room."));
     }
     HttpResult updateRate(qint64 rate, const QString& name, const QString& price,
                           const QString& description, const QString& as = {}) {
@@ -93,18 +53,8 @@ class RatesRoomsTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         TESMOR_REQUIRE_TEST_ENGINE();
-        QVERIFY2(server.prepare(), server.log().constData());
-        const QString password = server.createSecondFacility();
-        QVERIFY(!password.isEmpty());
-        QVERIFY2(server.start(), server.log().constData());
-        token = server.signIn(QStringLiteral("255713000111"), password, &owner);
-        demoToken = server.signIn(QString::fromLatin1(ServerProcess::kOwnerPhone),
-                                  QString::fromLatin1(ServerProcess::kPassword), &demoOwner);
-        QVERIFY(!token.isEmpty() && !demoToken.isEmpty());
-        QVERIFY(server.execSql("INSERT INTO customers (facility_id, phone, name, created_at) "
-                               "VALUES (:f, '255700111222', 'Asha', 0)",
-                               {{":f", facility()}}));
-        customer = server.scalar("SELECT MAX(id) FROM customers").toLongLong();
+        const QString failed = startFacilities();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         garden = addRate("Garden", 4500000);
         lake = addRate("Lake", 6000000);
         empty = addRate("Annex", 3000000);

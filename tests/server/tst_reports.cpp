@@ -6,7 +6,7 @@
 
 #include "domain/reports.h"
 #include "facilitytime.h"
-#include "serverprocess.h"
+#include "serverfixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,65 +40,34 @@ const QDate kReportDay = QDate(2026, 11, 2);
 
 } // namespace
 
-class ReportsTest : public QObject {
+// The cases act as the owner of "Mlimani Lodge", the second facility here.
+class ReportsTest : public FacilityTest {
     Q_OBJECT
-    ServerProcess server;
-    QString token; // owner of "Mlimani Lodge"
-    QJsonObject owner;
-    QString demoToken;
-    QJsonObject demoOwner;
     qint64 garden = 0, ocean = 0, attic = 0;
-    qint64 customer = 0;
     int serial = 0;
     QHash<QString, qint64> booking; // by code
 
-    qint64 facility() const { return owner.value("facility_id").toInteger(); }
-    QString facilityId() const { return QString::number(facility()); }
-    qint64 ownerId() const { return owner.value("id").toInteger(); }
-
-    qint64 addRate(const QString& name, qint64 priceCents) {
-        if (!server.execSql("INSERT INTO rates (facility_id, name, price_cents, description, "
-                            "created_at) VALUES (:f, :n, :p, '', 0)",
-                            {{":f", facility()}, {":n", name}, {":p", priceCents}}))
-            return 0;
-        return server.scalar("SELECT MAX(id) FROM rates").toLongLong();
-    }
-    qint64 addRoom(qint64 rate, const QString& name) {
-        if (!server.execSql("INSERT INTO rooms (facility_id, rate_id, name, status, created_at) "
-                            "VALUES (:f, :r, :n, 'active', 0)",
-                            {{":f", facility()}, {":r", rate}, {":n", name}}))
-            return 0;
-        return server.scalar("SELECT MAX(id) FROM rooms").toLongLong();
-    }
     /// A booking made at `created` (walk-in when `byDesk`, else online) in a room of its own, for
     /// a stay far from every other; `chargeCents` is what it is charged now.
     bool addBooking(const QString& code, qint64 rate, const QString& status, bool byDesk,
                     qint64 chargeCents, qint64 created) {
         const qint64 room = addRoom(rate, code);
         const qint64 start = 2000000000000LL + ++serial * 10 * kDay;
-        if (!room ||
-            !server.execSql(
-                "INSERT INTO bookings (facility_id, identity, status, rate_id, rate_snapshot, "
-                "room_id, customer_id, employee_id, stay_start, stay_end, stay_duration, "
-                "checkout_time, total_cost_cents, charge_cents, created_at, updated_at) VALUES "
-                "(:f, :i, :s, :rate, '{}', :room, :c, :e, :start, :end, 1, '10:00', :charge, "
-                ":charge, :at, :at)",
-                {{":f", facility()},
-                 {":i", code},
-                 {":s", status},
-                 {":rate", rate},
-                 {":room", room},
-                 {":c", customer},
-                 {":e", byDesk ? QVariant(ownerId()) : QVariant()},
-                 {":start", start},
-                 {":end", start + kDay},
-                 {":charge", chargeCents},
-                 {":at", created}}))
+        if (!room)
             return false;
-        booking.insert(code,
-                       server.scalar("SELECT id FROM bookings WHERE identity = :i", {{":i", code}})
-                           .toLongLong());
-        return true;
+        const qint64 id = rows.addBooking({.facility = facility(),
+                                           .identity = code,
+                                           .status = status,
+                                           .room = room,
+                                           .customer = customer,
+                                           .start = start,
+                                           .end = start + kDay,
+                                           .chargeCents = chargeCents,
+                                           .employee = byDesk ? QVariant(ownerId()) : QVariant(),
+                                           .createdAt = created,
+                                           .rate = rate});
+        booking.insert(code, id);
+        return id != 0;
     }
     /// A payment record of `type` against a booking, made at `created`.
     bool addPayment(const QString& code, const QString& type, const QString& status, qint64 cents,
@@ -146,27 +115,22 @@ class ReportsTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         TESMOR_REQUIRE_TEST_ENGINE();
-        QVERIFY2(server.prepare(), server.log().constData());
-        QCOMPARE(server.run({"create-facility", "--name", "Mlimani Lodge", "--type", "Lodge",
-                             "--owner-name", "Furaha Minja", "--owner-phone", "255713000311",
-                             "--owner-email", "furaha@mlimani.co.tz"}),
-                 0);
-        const QString sms = server.lastSmsTo(QStringLiteral("255713000311"));
-        const QString password = sms.section(QStringLiteral("password is "), 1).section(u' ', 0, 0);
-        QVERIFY2(server.start(), server.log().constData());
-        token = server.signIn(QStringLiteral("255713000311"), password, &owner);
-        demoToken = server.signIn(QString::fromLatin1(ServerProcess::kOwnerPhone),
-                                  QString::fromLatin1(ServerProcess::kPassword), &demoOwner);
-        QVERIFY(!token.isEmpty() && !demoToken.isEmpty());
+        const QString failed = startFacilities([this] {
+            const QString phone = QStringLiteral("255713000311");
+            if (server.run({"create-facility", "--name", "Mlimani Lodge", "--type", "Lodge",
+                            "--owner-name", "Furaha Minja", "--owner-phone", phone, "--owner-email",
+                            "furaha@mlimani.co.tz"}) != 0)
+                return std::pair<QString, QString>(phone, QString());
+            const QString sms = server.lastSmsTo(phone);
+            return std::pair<QString, QString>(
+                phone, sms.section(QStringLiteral("password is "), 1).section(u' ', 0, 0));
+        });
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
         garden = addRate(QStringLiteral("Garden"), 4500000);
         ocean = addRate(QStringLiteral("Ocean View"), 12000000);
         attic = addRate(QStringLiteral("Attic"), 3000000);
         QVERIFY(garden && ocean && attic);
-        QVERIFY(server.execSql("INSERT INTO customers (facility_id, phone, name, created_at) "
-                               "VALUES (:f, '255700333444', 'Rehema', 0)",
-                               {{":f", facility()}}));
-        customer = server.scalar("SELECT MAX(id) FROM customers").toLongLong();
 
         const QDate day = kReportDay;
         // The day's sales: two walk-ins and two online bookings.

@@ -6,7 +6,7 @@
 // facility's today.
 
 #include "facilitytime.h"
-#include "serverprocess.h"
+#include "serverfixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,66 +40,17 @@ Form with(Form form, const QString& key, const QString& value) {
 
 } // namespace
 
-class SellingTest : public QObject {
+class SellingTest : public FacilityTest {
     Q_OBJECT
-    ServerProcess server;
-    QString token; // owner of the second facility, "Bahari"
-    QJsonObject owner;
-    QJsonObject demoOwner;
-    QString demoToken;
     qint64 garden = 0; // the rate most cases sell: TZS 45000.00 a night
-    qint64 customer = 0;
     int roomSerial = 0;
 
-    qint64 facility() const { return owner.value("facility_id").toInteger(); }
-    QString employeeId() const { return QString::number(owner.value("id").toInteger()); }
+    QString employeeId() const { return QString::number(ownerId()); }
 
-    qint64 addRate(const QString& name, qint64 priceCents) {
-        if (!server.execSql(QStringLiteral("INSERT INTO rates (facility_id, name, price_cents, "
-                                           "description, created_at) VALUES (:f, :n, :p, '', 0)"),
-                            {{":f", facility()}, {":n", name}, {":p", priceCents}}))
-            return 0;
-        return server.scalar(QStringLiteral("SELECT MAX(id) FROM rates")).toLongLong();
-    }
-    qint64 addRoom(qint64 rate, const QString& name, const QString& status = "active") {
-        if (!server.execSql(QStringLiteral("INSERT INTO rooms (facility_id, rate_id, name, status, "
-                                           "created_at) VALUES (:f, :r, :n, :s, 0)"),
-                            {{":f", facility()}, {":r", rate}, {":n", name}, {":s", status}}))
-            return 0;
-        return server.scalar(QStringLiteral("SELECT MAX(id) FROM rooms")).toLongLong();
-    }
     /// A room of the Garden rate of its own for one case.
     qint64 freshRoom() { return addRoom(garden, QStringLiteral("G%1").arg(++roomSerial)); }
     QString roomName(qint64 room) {
         return server.scalar("SELECT name FROM rooms WHERE id = :r", {{":r", room}}).toString();
-    }
-    /// A booking arranged by hand (what the desk would have sold earlier).
-    qint64 addBooking(const QString& identity, const QString& status, qint64 room, qint64 start,
-                      qint64 end, int nights = 1, qint64 chargeCents = 4500000) {
-        const bool ok = server.execSql(
-            QStringLiteral(
-                "INSERT INTO bookings (facility_id, identity, status, rate_id, rate_snapshot, "
-                "room_id, customer_id, stay_start, stay_end, stay_duration, checkout_time, "
-                "total_cost_cents, charge_cents, checked_in_at, created_at, updated_at) VALUES "
-                "(:f, :i, :s, (SELECT rate_id FROM rooms WHERE id = :room), '{}', :room, :c, "
-                ":start, :end, :n, '10:00', :charge, :charge, :in, 0, 0)"),
-            {{":f", facility()},
-             {":i", identity},
-             {":s", status},
-             {":room", room},
-             {":c", customer},
-             {":start", start},
-             {":end", end},
-             {":n", nights},
-             {":charge", chargeCents},
-             {":in",
-              status == "checked-in" || status == "checked-out" ? QVariant(start) : QVariant()}});
-        if (!ok)
-            return 0;
-        return server
-            .scalar(QStringLiteral("SELECT id FROM bookings WHERE identity = :i"),
-                    {{":i", identity}})
-            .toLongLong();
     }
     int bookingsOfRoom(qint64 room) {
         return server.scalar("SELECT COUNT(*) FROM bookings WHERE room_id = :r", {{":r", room}})
@@ -113,25 +64,9 @@ class SellingTest : public QObject {
 
     /// "booking/create" as the booking form sends it, for `nights` nights from `firstDay`.
     Form createForm(qint64 room, int firstDay, int nights, const QString& phone = "255711000001") {
-        const QString cost = QString::number(45000 * nights) + QStringLiteral(".0");
-        return Form{{"phoneNumber", phone},
-                    {"customerName", "Neema Mushi"},
-                    {"from", "Arusha"},
-                    {"to", ""},
-                    {"otherInformation", ""},
-                    {"paymentType", split(cost)},
-                    {"stayStartDate", when(firstDay)},
-                    {"stayEndDate", when(firstDay + nights)},
-                    {"room_id", QString::number(room)},
-                    {"assignment", "Auto-Assigned Room"},
-                    {"stayDuration", QString::number(nights)},
-                    {"rate_id", QString::number(garden)},
-                    {"facility_id", QString::number(facility())},
-                    {"employee_id", employeeId()},
-                    {"discount", "false"},
-                    {"cost", cost},
-                    {"discountPrice", cost},
-                    {"originalPrice", "0.0"}};
+        return with(with(bookingForm(room, garden, firstDay, nights, phone), "facility_id",
+                         QString::number(facility())),
+                    "employee_id", employeeId());
     }
     HttpResult post(const QString& path, const Form& form) {
         return server.post(path, form, token);
@@ -145,21 +80,10 @@ class SellingTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         TESMOR_REQUIRE_TEST_ENGINE();
-        QVERIFY2(server.prepare(), server.log().constData());
-        const QString password = server.createSecondFacility();
-        QVERIFY(!password.isEmpty());
-        QVERIFY2(server.start(), server.log().constData());
-        token = server.signIn(QStringLiteral("255713000111"), password, &owner);
-        demoToken = server.signIn(QString::fromLatin1(ServerProcess::kOwnerPhone),
-                                  QString::fromLatin1(ServerProcess::kPassword), &demoOwner);
-        QVERIFY(!token.isEmpty() && !demoToken.isEmpty());
+        const QString failed = startFacilities();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         garden = addRate(QStringLiteral("Garden"), 4500000);
         QVERIFY(garden);
-        QVERIFY(server.execSql(QStringLiteral("INSERT INTO customers (facility_id, phone, name, "
-                                              "created_at) VALUES (:f, '255700111222', 'Asha', "
-                                              "0)"),
-                               {{":f", facility()}}));
-        customer = server.scalar(QStringLiteral("SELECT MAX(id) FROM customers")).toLongLong();
     }
 
     void freeRoomsComeInNaturalOrderWithTheirAvailability() {

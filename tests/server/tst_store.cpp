@@ -10,7 +10,7 @@
 #include "domain/frontdesk.h"
 #include "domain/records.h"
 #include "domain/reports.h"
-#include "serverprocess.h"
+#include "serverfixture.h"
 #include "store/database.h"
 
 #include <QJsonArray>
@@ -34,6 +34,9 @@ class Store : public QObject {
     std::unique_ptr<Database> db;
     FacilityClock clock{kZone};
     int serial = 0;
+    TestRows rows{[this](const QString& statement, const QVariantMap& values) {
+        return insert(statement, values);
+    }};
 
     std::unique_ptr<Database> open() {
         QString error;
@@ -48,7 +51,7 @@ class Store : public QObject {
 
     qint64 insert(const QString& statement, const QVariantMap& values) {
         return db->write([&] {
-            Sql q(*db, statement + QStringLiteral(" RETURNING id"));
+            Sql q(*db, statement);
             for (auto it = values.begin(); it != values.end(); ++it)
                 q.bind(it.key(), it.value());
             q.exec();
@@ -58,17 +61,16 @@ class Store : public QObject {
     qint64 addFacility() {
         return insert(
             QStringLiteral("INSERT INTO facilities (name, type, owners_phone, created_at) "
-                           "VALUES (:n, 'Lodge', '255700000000', 0)"),
+                           "VALUES (:n, 'Lodge', '255700000000', 0) RETURNING id"),
             {{":n", QStringLiteral("Facility %1").arg(++serial)}});
     }
     qint64 addRate(qint64 facility, const QString& name, qint64 cents) {
-        return insert(QStringLiteral("INSERT INTO rates (facility_id, name, price_cents, "
-                                     "created_at) VALUES (:f, :n, :p, 0)"),
-                      {{":f", facility}, {":n", name}, {":p", cents}});
+        return rows.addRate(facility, name, cents);
     }
     qint64 addPicture(qint64 facility, qint64 rate, const QString& file, int position) {
         return insert(QStringLiteral("INSERT INTO pictures (facility_id, rate_id, file_name, "
-                                     "optimized_file_name, position) VALUES (:f, :r, :n, :o, :p)"),
+                                     "optimized_file_name, position) VALUES (:f, :r, :n, :o, :p) "
+                                     "RETURNING id"),
                       {{":f", facility},
                        {":r", rate},
                        {":n", file},
@@ -77,37 +79,31 @@ class Store : public QObject {
     }
     qint64 addRoom(qint64 facility, qint64 rate, const QString& name,
                    const QString& status = QStringLiteral("active")) {
-        return insert(QStringLiteral("INSERT INTO rooms (facility_id, rate_id, name, status, "
-                                     "created_at) VALUES (:f, :r, :n, :s, 0)"),
-                      {{":f", facility}, {":r", rate}, {":n", name}, {":s", status}});
+        return rows.addRoom(facility, rate, name, status);
     }
     qint64 addCustomer(qint64 facility) {
-        return insert(QStringLiteral("INSERT INTO customers (facility_id, phone, name, created_at) "
-                                     "VALUES (:f, :p, 'Guest', 0)"),
-                      {{":f", facility},
-                       {":p", QStringLiteral("2557%1").arg(++serial, 8, 10, QLatin1Char('0'))}});
+        return rows.addCustomer(facility,
+                                QStringLiteral("2557%1").arg(++serial, 8, 10, QLatin1Char('0')),
+                                QStringLiteral("Guest"));
     }
+    /// One night at TZS 1.00 in the room, of the given rate.
     qint64 addBooking(qint64 facility, qint64 rate, qint64 room, qint64 customer, qint64 start,
                       qint64 end, const QString& status) {
-        return insert(
-            QStringLiteral(
-                "INSERT INTO bookings (facility_id, identity, status, rate_id, rate_snapshot, "
-                "room_id, customer_id, stay_start, stay_end, stay_duration, checkout_time, "
-                "total_cost_cents, charge_cents, created_at, updated_at) VALUES (:f, :i, :s, :r, "
-                "'{}', :room, :c, :start, :end, 1, '10:00', 100, 100, 0, 0)"),
-            {{":f", facility},
-             {":i", QStringLiteral("B%1").arg(++serial)},
-             {":s", status},
-             {":r", rate},
-             {":room", room},
-             {":c", customer},
-             {":start", start},
-             {":end", end}});
+        return rows.addBooking({.facility = facility,
+                                .identity = QStringLiteral("B%1").arg(++serial),
+                                .status = status,
+                                .room = room,
+                                .customer = customer,
+                                .start = start,
+                                .end = end,
+                                .chargeCents = 100,
+                                .rate = rate});
     }
     qint64 addPayment(qint64 facility, qint64 booking, qint64 cents, qint64 at) {
         return insert(QStringLiteral("INSERT INTO payments (facility_id, booking_id, identity, "
                                      "type, channel, charge_cents, status, created_at) VALUES "
-                                     "(:f, :b, :i, 'Room Charge', 'Cash', :c, 'Paid', :at)"),
+                                     "(:f, :b, :i, 'Room Charge', 'Cash', :c, 'Paid', :at) "
+                                     "RETURNING id"),
                       {{":f", facility},
                        {":b", booking},
                        {":i", QStringLiteral("PAY-%1").arg(++serial)},
@@ -578,7 +574,8 @@ private Q_SLOTS:
         const qint64 f = addFacility();
         for (const auto& [file, position] : {std::pair{"front.jpg", 2}, {"garden \"old\".jpg", 1}})
             insert(QStringLiteral("INSERT INTO pictures (facility_id, rate_id, file_name, "
-                                  "optimized_file_name, position) VALUES (:f, NULL, :n, :o, :p)"),
+                                  "optimized_file_name, position) VALUES (:f, NULL, :n, :o, :p) "
+                                  "RETURNING id"),
                    {{":f", f},
                     {":n", QString::fromUtf8(file)},
                     {":o", QStringLiteral("small-%1").arg(QString::fromUtf8(file))},
@@ -586,7 +583,7 @@ private Q_SLOTS:
         const qint64 e = insert(
             QStringLiteral("INSERT INTO employees (facility_id, name, phone, email, level, status, "
                            "password_hash, created_at) VALUES (:f, :n, :p, :m, 'Manager', "
-                           "'active', 'x', 0)"),
+                           "'active', 'x', 0) RETURNING id"),
             {{":f", f},
              {":n", QStringLiteral("Neema Ñandú")},
              {":p", QStringLiteral("255700001234")},
