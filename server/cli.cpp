@@ -7,6 +7,7 @@
 #include "http/endpoints.h"
 #include "http/httpserver.h"
 #include "http/requestlog.h"
+#include "http/servercontext.h"
 #include "seed/demoseed.h"
 #include "sms/smsgateway.h"
 #include "store/database.h"

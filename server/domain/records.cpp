@@ -1,7 +1,7 @@
 #include "domain/records.h"
 
 #include "domain/clock.h"
-#include "http/jsonwriter.h"
+#include "json/jsonwriter.h"
 #include "store/database.h"
 #include "store/money.h"
 

@@ -1,4 +1,4 @@
-#include "http/jsonwriter.h"
+#include "json/jsonwriter.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
