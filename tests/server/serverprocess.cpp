@@ -310,7 +310,7 @@ bool ServerProcess::start() {
     if (!m_process->waitForStarted(10000))
         return false;
     static const QRegularExpression line(
-        QStringLiteral("^listening on (http://127\\.0\\.0\\.1:\\d+)\\s*$"));
+        QStringLiteral("^listening on (https?://127\\.0\\.0\\.1:\\d+)\\s*$"));
     QByteArray seen;
     while (m_process->waitForReadyRead(20000)) {
         seen += m_process->readAllStandardOutput();
