@@ -1,7 +1,7 @@
 #include "domain/records.h"
 
+#include "common/jsonwriter.h"
 #include "domain/clock.h"
-#include "json/jsonwriter.h"
 #include "store/database.h"
 #include "store/money.h"
 

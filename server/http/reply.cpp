@@ -1,8 +1,8 @@
 #include "http/reply.h"
 
+#include "common/jsonwriter.h"
 #include "store/database.h"
 
-#include "json/jsonwriter.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "json/jsonwriter.h"
+#include "common/jsonwriter.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
