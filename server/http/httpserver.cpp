@@ -102,27 +102,27 @@ void HttpServer::finishOne() {
     if (!m_onStopped || m_underWay > 0)
         return;
     // Every answer has been handed to its socket; give the sockets a moment to send it.
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [this, poll](int rounds) {
-        bool pending = false;
-        for (const auto& listener : std::as_const(m_listeners)) {
-            if (!listener)
-                continue;
-            for (ClientConnection* connection : listener->findChildren<ClientConnection*>()) {
-                if (connection->unsentBytes() > 0)
-                    pending = true;
-            }
+    QTimer::singleShot(0, this, [this] { finishWhenSent(0); });
+}
+
+void HttpServer::finishWhenSent(int rounds) {
+    bool pending = false;
+    for (const auto& listener : std::as_const(m_listeners)) {
+        if (!listener)
+            continue;
+        for (ClientConnection* connection : listener->findChildren<ClientConnection*>()) {
+            if (connection->unsentBytes() > 0)
+                pending = true;
         }
-        if (pending && rounds < 250) {
-            QTimer::singleShot(20, this, [poll, rounds] { (*poll)(rounds + 1); });
-            return;
-        }
-        auto done = std::move(m_onStopped);
-        m_onStopped = nullptr;
-        if (done)
-            done();
-    };
-    QTimer::singleShot(0, this, [poll] { (*poll)(0); });
+    }
+    if (pending && rounds < 250) {
+        QTimer::singleShot(20, this, [this, rounds] { finishWhenSent(rounds + 1); });
+        return;
+    }
+    auto done = std::move(m_onStopped);
+    m_onStopped = nullptr;
+    if (done)
+        done();
 }
 
 Respond HttpServer::responderFor(const QHttpServerRequest& request, ClientConnection* connection,

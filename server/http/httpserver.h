@@ -80,6 +80,8 @@ private:
     Respond responderFor(const QHttpServerRequest& request, ClientConnection* connection,
                          quint64 seq, bool close);
     void finishOne();
+    /// Calls the stop's `done` once the sockets have sent what they hold (or after 5 s).
+    void finishWhenSent(int rounds);
 
     ServerLimits m_limits;
     QList<Subnet> m_trustedProxies;
