@@ -109,12 +109,13 @@ int serveWithWorkers(const ServerConfig& config, int workers) {
     clock.start();
     std::function<void(size_t)> watch = [&](size_t slot) {
         QProcess* p = children[slot].get();
-        QObject::connect(p, &QProcess::finished, p, [&, slot, p] {
+        // Taken now: once the process has ended, QProcess no longer knows its id.
+        const qint64 pid = p->processId();
+        QObject::connect(p, &QProcess::finished, p, [&, slot, p, pid] {
             const bool failed = p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0;
             const QString how = p->exitStatus() == QProcess::NormalExit
                                     ? QStringLiteral("exit code %1").arg(p->exitCode())
                                     : QStringLiteral("killed");
-            const qint64 pid = p->processId();
             children[slot].release()->deleteLater();
             if (stopping) {
                 if (failed)
