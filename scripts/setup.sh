@@ -31,6 +31,8 @@ packages=(
   sqlite3
   # the receipt test reads the text of the PDF it wrote
   poppler-utils
+  # the TLS test makes its certificate with the openssl program
+  openssl
   # PostgreSQL: the server's second engine; the tests run it in a throw-away cluster
   postgresql
   # the Debian packages: made by CPack, checked by the packaging test

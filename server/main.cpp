@@ -1,4 +1,4 @@
-#include "cli.h"
+#include "cli/commandline.h"
 
 #include <malloc.h>
 

@@ -1,8 +1,8 @@
 #include "domain/records.h"
 
+#include "common/jsonwriter.h"
 #include "domain/bookingrows.h"
 #include "domain/clock.h"
-#include "http/jsonwriter.h"
 #include "store/database.h"
 #include "store/money.h"
 

@@ -1,10 +1,10 @@
 // The ticket records: a booking with its room, guest, rate and payments, written as JSON text
 // straight from a fixed number of set-based queries whatever the length of the list.
 
+#include "common/jsonwriter.h"
 #include "domain/bookingrows.h"
 #include "domain/clock.h"
 #include "domain/records.h"
-#include "http/jsonwriter.h"
 #include "store/database.h"
 #include "store/money.h"
 

@@ -1,6 +1,6 @@
 #include "http/reply.h"
 
-#include "http/jsonwriter.h"
+#include "common/jsonwriter.h"
 #include "store/database.h"
 
 #include <QJsonDocument>

@@ -136,7 +136,8 @@ private Q_SLOTS:
         QCOMPARE(workers.size(), 2);
 
         // One killed: another takes its place, and the port is served all along.
-        ::kill(pid_t(workers.first()), SIGKILL);
+        const qint64 killed = workers.first();
+        ::kill(pid_t(killed), SIGKILL);
         QTRY_VERIFY_WITH_TIMEOUT(childrenOf(server.pid()).size() == 2 &&
                                      !childrenOf(server.pid()).contains(workers.first()),
                                  20000);
@@ -157,6 +158,10 @@ private Q_SLOTS:
         workers = childrenOf(server.pid());
         ::kill(pid_t(server.pid()), SIGKILL);
         server.stop();
+        // The replacement was reported under the killed worker's own id.
+        QVERIFY2(server.log().contains(
+                     QStringLiteral("worker %1 ended (killed); worker ").arg(killed).toUtf8()),
+                 server.log().constData());
         QTRY_VERIFY_WITH_TIMEOUT(!alive(workers[0]) && !alive(workers[1]), 20000);
     }
 

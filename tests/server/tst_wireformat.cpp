@@ -1,7 +1,7 @@
 // The server writes its answers' JSON and its date-time texts with its own code, for speed; both
 // must give exactly the text that Qt's own (slower) functions give.
+#include "common/jsonwriter.h"
 #include "domain/clock.h"
-#include "http/jsonwriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 #pragma once
-// The command line of tesmor-server: serve, seed-demo and create-facility.
+// The command line of tesmor-server: serve, seed-demo, create-facility, backup and migrate.
 
 /// Runs the program; returns its exit code.
 int runServerCli(int argc, char** argv);

@@ -1,4 +1,4 @@
-#include "http/jsonwriter.h"
+#include "common/jsonwriter.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,0 +1,23 @@
+#pragma once
+// The commands of tesmor-server. Each runs to its end and returns the program's exit code.
+
+#include <QtGlobal>
+
+class QCommandLineParser;
+class QString;
+struct ServerConfig;
+
+/// `serve`: answers requests until SIGINT or SIGTERM, then finishes the answers under way. A
+/// `workerPort` other than 0 makes it a worker of `serve --workers` on that port.
+int serve(const ServerConfig& config, quint16 workerPort = 0);
+/// `serve --workers N`: N processes running `serve` on one port (SO_REUSEPORT).
+int serveWithWorkers(const ServerConfig& config, int workers);
+/// `seed-demo`: creates the demo facility (once).
+int seedDemoCommand(const ServerConfig& config);
+/// `backup FILE`: a consistent copy of a SQLite database, taken while the server may run.
+int backup(const ServerConfig& config, const QString& target);
+/// `migrate [--dry-run]`: names the migrations the database lacks and, unless it is a dry run,
+/// applies them.
+int migrate(const ServerConfig& config, bool dryRun);
+/// `create-facility`: a facility and its owner; the owner's first password goes by SMS.
+int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& parser);

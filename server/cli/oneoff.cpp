@@ -1,0 +1,204 @@
+// The one-off commands: seed-demo, backup, migrate and create-facility.
+
+#include "cli/commands.h"
+#include "cli/console.h"
+#include "config/serverconfig.h"
+#include "domain/accounts.h"
+#include "domain/clock.h"
+#include "domain/facilities.h"
+#include "domain/passwords.h"
+#include "seed/demoseed.h"
+#include "sms/smsgateway.h"
+#include "store/database.h"
+#include "store/migrations.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <unistd.h>
+
+namespace {
+
+/// The value of a create-facility option; when it is missing and someone is at the terminal,
+/// asked for. Empty when neither gives one.
+QString optionOrAnswer(const QCommandLineParser& parser, const char* option,
+                       const QString& question, bool optional = false) {
+    const QString name = QString::fromLatin1(option);
+    if (parser.isSet(name) || !::isatty(STDIN_FILENO))
+        return parser.value(name).trimmed();
+    QTextStream out(stdout);
+    static QTextStream in(stdin); // one reader: a second would miss what the first buffered
+    for (;;) {
+        out << question
+            << (optional ? QStringLiteral(" (may be left empty): ") : QStringLiteral(": "))
+            << Qt::flush;
+        const QString answer = in.readLine();
+        if (answer.isNull())
+            return {};
+        if (!answer.trimmed().isEmpty() || optional)
+            return answer.trimmed();
+    }
+}
+
+} // namespace
+
+int seedDemoCommand(const ServerConfig& config) {
+    makeDataFoldersPrivate(config);
+    QString error;
+    auto db = Database::open(config, &error);
+    if (!db)
+        return fail(error);
+    const FacilityClock clock(config.timezone);
+    QString report;
+    if (!seedDemo(config, *db, clock, &report, &error))
+        return fail(error);
+    QTextStream(stdout) << report << Qt::endl;
+    return 0;
+}
+
+/// `backup FILE`: a consistent copy of a SQLite database taken while the server may be running
+/// (VACUUM INTO reads one snapshot). The target's path is bound, never pasted into the SQL.
+int backup(const ServerConfig& config, const QString& target) {
+    if (config.usesPostgres)
+        return fail(QStringLiteral("backup copies SQLite databases; back up PostgreSQL with "
+                                   "pg_dump (see docs/operations.md)."));
+    const QFileInfo file(target);
+    if (file.exists() || file.isSymLink())
+        return fail(
+            QStringLiteral("%1 already exists; backup never overwrites a file.").arg(target));
+    QString error;
+    auto db = Database::open(config, &error);
+    if (!db)
+        return fail(error);
+    try {
+        Sql(*db, QStringLiteral("VACUUM INTO :file"))
+            .bind(QStringLiteral(":file"), file.absoluteFilePath())
+            .exec();
+    } catch (const StoreError& e) {
+        return fail(QStringLiteral("the backup could not be written: %1")
+                        .arg(QString::fromStdString(e.what())));
+    }
+    // The copy holds password hashes and session hashes: the owner's alone.
+    QFile::setPermissions(file.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+    QTextStream(stdout) << "backup written to " << file.absoluteFilePath() << Qt::endl;
+    return 0;
+}
+
+/// `migrate [--dry-run]`: names the migrations the database lacks and, unless it is a dry run,
+/// applies them (every other command also applies them when it opens the database).
+int migrate(const ServerConfig& config, bool dryRun) {
+    QTextStream out(stdout);
+    if (dryRun && !config.usesPostgres && !QFileInfo::exists(config.databasePath)) {
+        // A dry run creates nothing, not even the file.
+        out << "There is no database at " << config.databasePath
+            << " yet; it would be created with:" << Qt::endl;
+        for (const auto& file : migrationFiles(QStringLiteral(":/sqlite")))
+            out << "  " << QFileInfo(file.second).fileName() << Qt::endl;
+        return 0;
+    }
+    if (!dryRun)
+        makeDataFoldersPrivate(config);
+    QString error;
+    auto db = Database::open(config, &error, Database::Migrations::Leave);
+    if (!db)
+        return fail(error);
+    QList<std::pair<int, QString>> pending;
+    try {
+        pending = pendingMigrations(*db);
+    } catch (const StoreError& e) {
+        return fail(QStringLiteral("the schema's version cannot be read: %1")
+                        .arg(QString::fromStdString(e.what())));
+    }
+    if (pending.isEmpty()) {
+        out << "The database is up to date." << Qt::endl;
+        return 0;
+    }
+    out << (dryRun ? "Would apply:" : "Applying:") << Qt::endl;
+    for (const auto& file : pending)
+        out << "  " << QFileInfo(file.second).fileName() << Qt::endl;
+    if (dryRun)
+        return 0;
+    if (!applyMigrations(*db, &error))
+        return fail(error);
+    out << "The database is up to date." << Qt::endl;
+    return 0;
+}
+
+int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& parser) {
+    NewFacility f;
+    f.name = optionOrAnswer(parser, "name", QStringLiteral("The facility's name"));
+    f.type = optionOrAnswer(parser, "type", QStringLiteral("Its kind (Hotel, Lodge, Guest House)"));
+    f.location = optionOrAnswer(parser, "location", QStringLiteral("Its location (town, region)"));
+    f.ownerName = optionOrAnswer(parser, "owner-name", QStringLiteral("The owner's name"));
+    f.ownerPhone = optionOrAnswer(
+        parser, "owner-phone", QStringLiteral("The owner's phone (12 digits starting with 255)"));
+    f.ownerEmail =
+        optionOrAnswer(parser, "owner-email", QStringLiteral("The owner's e-mail"), true);
+    if (parser.isSet(QStringLiteral("checkout-time")))
+        f.defaultCheckoutTime = parser.value(QStringLiteral("checkout-time"));
+    const std::pair<const char*, const QString*> required[] = {{"name", &f.name},
+                                                               {"type", &f.type},
+                                                               {"owner-name", &f.ownerName},
+                                                               {"owner-phone", &f.ownerPhone}};
+    for (const auto& [option, value] : required) {
+        if (value->isEmpty())
+            return fail(
+                QStringLiteral("create-facility needs --%1.").arg(QString::fromLatin1(option)));
+    }
+    makeDataFoldersPrivate(config);
+    QString error;
+    auto db = Database::open(config, &error);
+    if (!db)
+        return fail(error);
+    const FacilityClock clock(config.timezone);
+    const QString password = passwords::generate();
+    Outcome<CreatedFacility> created = Refusal{};
+    try {
+        created = createFacility(*db, clock, f, passwords::hash(password, config.passwordCost));
+    } catch (const StoreError& e) {
+        return fail(QStringLiteral("The facility could not be created: %1")
+                        .arg(QString::fromStdString(e.what())));
+    }
+    if (const Refusal* refusal = std::get_if<Refusal>(&created))
+        return fail(refusal->message);
+    const CreatedFacility facility = std::get<CreatedFacility>(created);
+    auto sms = SmsGateway::create(config);
+    Accounts accounts(*db, clock, config, *sms);
+    int code = -1;
+    // The SMS result is recorded by deliverPassword; wait for the gateway to finish.
+    accounts.deliverPassword(facility.facilityId, f.ownerPhone, password,
+                             QStringLiteral("new-owner"));
+    Sql status(*db, QStringLiteral("SELECT status FROM outgoing_messages WHERE facility_id = :f "
+                                   "ORDER BY id DESC LIMIT 1"));
+    for (int i = 0; i < 200 && code < 0; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        status.bind(QStringLiteral(":f"), facility.facilityId).exec();
+        if (status.next() && status.value(0).toString() != u"queued")
+            code = status.value(0).toString() == u"sent" ? 0 : 1;
+    }
+    if (code != 0)
+        return fail(
+            QStringLiteral("Facility %1 was created (id %2), but the owner's password could "
+                           "not be delivered by SMS; the owner can ask for a new one with "
+                           "Reset Password.")
+                .arg(f.name)
+                .arg(facility.facilityId));
+    QTextStream out(stdout);
+    out << QStringLiteral("Facility %1 was created (id %2); the owner's password was sent by SMS "
+                          "to %3.")
+               .arg(f.name)
+               .arg(facility.facilityId)
+               .arg(f.ownerPhone)
+        << Qt::endl;
+    // The spool is a folder on this machine, not a phone: until a relay sends its messages on,
+    // the person setting the facility up hands the first password to the owner. It is shown
+    // here once and never written to a log.
+    if (config.smsGateway == u"spool")
+        out << QStringLiteral("The SMS gateway is the local spool (%1), so here is that password, "
+                              "shown once: %2")
+                   .arg(config.smsSpoolDir, password)
+            << Qt::endl;
+    return 0;
+}
