@@ -1,6 +1,6 @@
 // Entry of the staff application: sets up the application, its style and the root window.
-#include "connection/appcontext.h"
-#include "logging.h"
+#include "context/appcontext.h"
+#include "logging/logging.h"
 #include "partials/imagecache.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "accountstate.h"
 
 #include "connection/notifyingproperty.h"
-#include "logging.h"
-#include "partials/format.h"
+#include "format/format.h"
+#include "logging/logging.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 // user card and the property card show is decided here.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonObject>
 #include <QVariantMap>

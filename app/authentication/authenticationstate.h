@@ -2,7 +2,7 @@
 // request that makes the answer the signed-in employee.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonObject>
 

@@ -2,7 +2,7 @@
 // that replaces the signed-in employee's password.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonObject>
 #include <QVariantMap>

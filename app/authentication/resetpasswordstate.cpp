@@ -1,8 +1,8 @@
 #include "resetpasswordstate.h"
 
 #include "connection/notifyingproperty.h"
-#include "logging.h"
-#include "partials/format.h"
+#include "format/format.h"
+#include "logging/logging.h"
 #include "validation.h"
 
 void ResetPasswordState::setPhoneNumber(const QString& phoneNumber) {

@@ -1,7 +1,7 @@
 // The password-reset sheet's state: one phone field and the reset request.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonObject>
 

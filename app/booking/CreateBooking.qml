@@ -108,7 +108,7 @@ SheetCard {
             booking: booking
             onChangeRoomRequested: changeRoom.open()
             onDiscountRequested: {
-                booking.makingDiscount()
+                booking.clearDiscountMessage()
                 discountSheet.open()
             }
         }
@@ -138,7 +138,7 @@ SheetCard {
                 visible: !booking.bookingLoading && booking.rooms.length > 0
                 text: "Continue"
                 iconName: "arrow_forward"
-                onClicked: booking.checking(phone.text, name.text, from.text, to.text, other.text)
+                onClicked: booking.sendBooking(phone.text, name.text, from.text, to.text, other.text)
             }
         }
     }

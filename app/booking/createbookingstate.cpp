@@ -2,9 +2,9 @@
 
 #include "connection/localstore.h"
 #include "connection/notifyingproperty.h"
-#include "logging.h"
-#include "partials/format.h"
-#include "paymentsplit.h"
+#include "format/format.h"
+#include "logging/logging.h"
+#include "payment/paymentsplit.h"
 #include "providers/employeedata.h"
 #include "providers/navigator.h"
 #include "providers/notices.h"
@@ -179,7 +179,8 @@ void CreateBookingState::keepRooms(const NetworkResult& result) {
     Q_EMIT roomsChanged();
 }
 
-void CreateBookingState::setCost(double cost, double undiscounted, bool discount) {
+void CreateBookingState::setCost(double cost, double undiscounted, Pricing pricing) {
+    const bool discount = pricing == Pricing::Discounted;
     if (m_cost == cost && m_undiscountedCost == undiscounted && m_discount == discount)
         return;
     m_cost = cost;
@@ -190,10 +191,11 @@ void CreateBookingState::setCost(double cost, double undiscounted, bool discount
 
 void CreateBookingState::calculateCost() {
     const double nights = stay::parseDecimal(m_stay.nightsText).value_or(0.0);
-    setCost(ratePrice() * nights, m_undiscountedCost, m_discount);
+    setCost(ratePrice() * nights, m_undiscountedCost,
+            m_discount ? Pricing::Discounted : Pricing::Listed);
 }
 
-void CreateBookingState::makingDiscount() {
+void CreateBookingState::clearDiscountMessage() {
     assignProperty(this, m_discountError, QString(), &CreateBookingState::errorsChanged);
 }
 
@@ -211,13 +213,13 @@ bool CreateBookingState::makeTheDiscount(const QString& amount) {
                 u"Discounted amount can not be higher than the original costs."_s);
         return false;
     }
-    setCost(newPrice, m_cost, true);
+    setCost(newPrice, m_cost, Pricing::Discounted);
     clearPaymentOptions();
     return true;
 }
 
 void CreateBookingState::removeDiscount() {
-    setCost(m_undiscountedCost, 0, false);
+    setCost(m_undiscountedCost, 0, Pricing::Listed);
 }
 
 void CreateBookingState::addToPaymentOptions(const QVariantMap& split) {
@@ -261,8 +263,8 @@ FormBody CreateBookingState::bookingBody(const QJsonObject& employee) const {
     };
 }
 
-void CreateBookingState::checking(const QString& phoneNumber, const QString& name,
-                                  const QString& from, const QString& to, const QString& other) {
+void CreateBookingState::sendBooking(const QString& phoneNumber, const QString& name,
+                                     const QString& from, const QString& to, const QString& other) {
     if (!ready() || m_bookingLoading)
         return;
     const QString phoneMessage = validatePhoneNumber(phoneNumber);

@@ -3,8 +3,8 @@
 // and the request that makes the booking. The view only draws what it holds.
 #pragma once
 
-#include "connection/screenstate.h"
-#include "staychoice.h"
+#include "context/screenstate.h"
+#include "stay/staychoice.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -143,14 +143,14 @@ public:
     Q_INVOKABLE bool makeTheDiscount(const QString& amount);
     Q_INVOKABLE void removeDiscount();
     /// Clears the discount field's message (the discount sheet opens).
-    Q_INVOKABLE void makingDiscount();
+    Q_INVOKABLE void clearDiscountMessage();
     /// The split confirmed in the payment sheet.
     Q_INVOKABLE void addToPaymentOptions(const QVariantMap& split);
     /// A room chosen in the room chooser.
     Q_INVOKABLE void toChangeRoom(const QVariantMap& room);
     /// Validates the form and sends "booking/create".
-    Q_INVOKABLE void checking(const QString& phoneNumber, const QString& name, const QString& from,
-                              const QString& to, const QString& other);
+    Q_INVOKABLE void sendBooking(const QString& phoneNumber, const QString& name,
+                                 const QString& from, const QString& to, const QString& other);
 
     /// The answers, as the requests hand them over (public for the tests).
     void keepRooms(const NetworkResult& result);
@@ -184,7 +184,9 @@ private:
     void applyStay(const stay::Stay& chosen);
     void clearPaymentOptions();
     void setBookingLoading(bool loading);
-    void setCost(double cost, double undiscounted, bool discount);
+    /// Whether a cost is the rate's own or a discounted one.
+    enum class Pricing { Listed, Discounted };
+    void setCost(double cost, double undiscounted, Pricing pricing);
     QString checkoutTime() const;
     double ratePrice() const;
 

@@ -1,6 +1,6 @@
 #include "localstore.h"
 
-#include "logging.h"
+#include "logging/logging.h"
 
 #include <QCoreApplication>
 #include <QDir>

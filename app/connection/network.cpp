@@ -1,9 +1,8 @@
 #include "network.h"
 
-#include "appcontext.h"
 #include "connection/notifyingproperty.h"
 #include "localstore.h"
-#include "logging.h"
+#include "logging/logging.h"
 #include "settings.h"
 
 #include <QHostAddress>
@@ -108,10 +107,6 @@ QByteArray Network::formEncode(const FormBody& body) {
         out += QUrl::toPercentEncoding(value, " ").replace(' ', '+');
     }
     return out;
-}
-
-Network* Network::create(QQmlEngine* engine, QJSEngine*) {
-    return AppContext::sharedFor(AppContext::forEngine(engine)->network());
 }
 
 Network::Network(Settings* settings, LocalStore* store, QObject* parent)

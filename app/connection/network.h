@@ -10,12 +10,9 @@
 #include <QPair>
 #include <QPointer>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 
-class QJSEngine;
 class QNetworkAccessManager;
-class QQmlEngine;
 class QNetworkReply;
 class LocalStore;
 class Settings;
@@ -25,8 +22,6 @@ using FormBody = QList<QPair<QString, QString>>;
 
 class Network : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     /// Requests sent and not yet answered.
     Q_PROPERTY(int pending READ pending NOTIFY pendingChanged)
     /// A request without a complete answer after this many milliseconds fails (30 s).
@@ -45,7 +40,6 @@ public:
     /// "key=value&..." with blanks as "+" and everything else that is reserved percent-encoded.
     static QByteArray formEncode(const FormBody& body);
 
-    static Network* create(QQmlEngine* engine, QJSEngine*);
     Network(Settings* settings, LocalStore* store, QObject* parent = nullptr);
 
     /// GET baseUrl + path. `loading` runs exactly once, before `handler`. `context` (required)

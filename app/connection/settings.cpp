@@ -1,6 +1,6 @@
 #include "settings.h"
 
-#include "logging.h"
+#include "logging/logging.h"
 
 #include <QFileInfo>
 #include <QSettings>

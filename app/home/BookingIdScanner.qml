@@ -6,7 +6,7 @@ import Tesmor
 // is handed to `search` and the scanner closes. Without a camera it says so and offers to open a
 // picture file holding the QR code (a guest's screenshot of the confirmation).
 // Not "pragma ComponentBehavior: Bound": Qt 6.4 will not make a bound inline component from a
-// Loader inside a popup, so the inline components below reach the outer ids unbound.
+// Loader inside a popup, so the loaded component reaches no outer id: its loader connects it.
 Item {
     id: root
     objectName: "bookingIdScanner"
@@ -61,9 +61,8 @@ Item {
                 objectName: "cameraView"
                 anchors.fill: parent
                 active: scanner.cameraAvailable
-                sourceComponent: CameraView {
-                    Component.onCompleted: scanner.videoSink = videoSink // qmllint disable unqualified
-                }
+                sourceComponent: CameraView {}
+                onLoaded: scanner.videoSink = (item as CameraView).videoSink
             }
 
             ColumnLayout {

@@ -5,7 +5,7 @@ import Tesmor
 // The express check panel: the QR icon that opens the scanner, and the five boxes of the typed
 // search. A scanned code is handed to `search`.
 // Not "pragma ComponentBehavior: Bound": Qt 6.4 will not make a bound inline component from a
-// Loader inside a popup, so the inline components below reach the outer ids unbound.
+// Loader inside a popup, so the loaded component reaches no outer id: its loader connects it.
 Rectangle {
     id: root
 
@@ -55,7 +55,12 @@ Rectangle {
             active: false
             sourceComponent: BookingIdScanner {
                 onSearch: code => root.search(code)
-                onCloseRequested: scannerDialog.close() // qmllint disable unqualified
+            }
+        }
+        Connections {
+            target: scanner.item as BookingIdScanner
+            function onCloseRequested() {
+                scannerDialog.close()
             }
         }
     }

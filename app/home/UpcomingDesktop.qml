@@ -5,7 +5,8 @@ import Tesmor
 // The first four tickets of the list in a two-column grid; "All Bookings" opens the bookings
 // page in a dialog near the top of the window.
 // Not "pragma ComponentBehavior: Bound": Qt 6.4 will not make a bound inline component from a
-// Loader inside a popup, so the inline components below reach the outer ids unbound.
+// Loader inside a popup, so the components below reach no outer id: the cells size themselves
+// through the attached GridView.view.
 ColumnLayout {
     id: root
 
@@ -33,8 +34,9 @@ ColumnLayout {
         cellHeight: cellWidth / 2.7
         model: upcoming.model
         delegate: TicketCell {
-            width: grid.cellWidth // qmllint disable unqualified
-            height: grid.cellHeight // qmllint disable unqualified
+            readonly property GridView view: GridView.view as GridView
+            width: view ? view.cellWidth : 0
+            height: view ? view.cellHeight : 0
         }
     }
 

@@ -1,7 +1,7 @@
 #include "bookingdatastate.h"
 
 #include "connection/notifyingproperty.h"
-#include "partials/format.h"
+#include "format/format.h"
 
 using namespace Qt::StringLiterals;
 

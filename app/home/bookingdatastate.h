@@ -2,7 +2,7 @@
 // opens the first ticket of the shared list.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonObject>
 #include <QVariantMap>

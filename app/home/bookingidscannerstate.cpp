@@ -1,10 +1,10 @@
 #include "bookingidscannerstate.h"
 
-#include "logging.h"
+#include "logging/logging.h"
 #include "qrdecoder.h"
 
-#include <QCoreApplication>
 #include <QCameraDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QThreadPool>
 #include <QVideoFrame>

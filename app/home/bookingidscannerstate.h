@@ -2,7 +2,7 @@
 // file the employee picks) and hands the first code found to the search.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

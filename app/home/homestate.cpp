@@ -1,7 +1,7 @@
 #include "homestate.h"
 
 #include "connection/notifyingproperty.h"
-#include "logging.h"
+#include "logging/logging.h"
 #include "tickets/ticketsrequest.h"
 
 using namespace Qt::StringLiterals;

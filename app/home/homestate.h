@@ -3,7 +3,7 @@
 // booking by a scanned code.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 // A hit empties the boxes and opens the ticket; a miss keeps the code for correction.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonObject>
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 #include "ratecardstate.h"
 
 #include "connection/notifyingproperty.h"
-#include "partials/format.h"
+#include "format/format.h"
 
 using namespace Qt::StringLiterals;
 

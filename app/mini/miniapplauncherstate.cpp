@@ -1,6 +1,6 @@
 #include "miniapplauncherstate.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 
 namespace {
 

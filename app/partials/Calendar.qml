@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tesmor
 
@@ -30,14 +30,6 @@ Item {
         card.dateSelected(CalendarDays.focusedMidnight(year, month0, day, shownYear, shownMonth))
     }
 
-    // Week rows and names follow en_US (weeks start on Sunday) whatever the system locale.
-    // Set here rather than bound: qmllint of Qt 6.4 cannot type a locale binding.
-    Component.onCompleted: {
-        const usLocale = Qt.locale("en_US")
-        grid.locale = usLocale
-        weekDays.locale = usLocale
-    }
-
     SoftShadow {
         anchors.fill: background
         boxRadius: background.radius
@@ -63,7 +55,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 Layout.leftMargin: card.unit * 0.4
-                text: grid.title
+                text: CalendarDays.monthTitle(card.shownYear, card.shownMonth)
                 color: Theme.tertiary
                 font.pixelSize: card.unit * 1.1
                 font.weight: Font.DemiBold
@@ -84,68 +76,79 @@ Item {
             }
         }
 
-        // No "pragma ComponentBehavior: Bound" in this file: Qt 6.4's MonthGrid sets a context
-        // property on each cell, which bound components refuse (one warning per cell). The
-        // cells therefore reach the card's ids the unbound way, which qmllint calls unqualified.
-        // qmllint disable unqualified
-        DayOfWeekRow {
+        // Weeks start on Sunday whatever the system locale (CalendarDays lays the month out).
+        // Drawn with repeaters rather than Qt Quick's DayOfWeekRow and MonthGrid: Qt 6.4's
+        // grids set a context property on each cell, which bound components refuse.
+        Row {
             id: weekDays
             Layout.fillWidth: true
-            delegate: Text {
-                required property string shortName
-                text: shortName
-                color: Theme.tertiary
-                font.pixelSize: card.unit / 1.2
-                font.weight: Font.DemiBold
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+            topPadding: 6
+            bottomPadding: 6
+            spacing: 6
+            Repeater {
+                model: CalendarDays.weekdayNames()
+                delegate: Text {
+                    required property string modelData
+                    width: (weekDays.width - 6 * weekDays.spacing) / 7
+                    text: modelData
+                    color: Theme.tertiary
+                    font.pixelSize: card.unit / 1.2
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
 
-        MonthGrid {
+        Grid {
             id: grid
             objectName: "monthGrid"
             Layout.fillWidth: true
             Layout.preferredHeight: card.unit * 2.2 * 6
-            month: card.shownMonth
-            year: card.shownYear
+            columns: 7
             spacing: 0
 
-            delegate: Item {
-                id: cell
-                required property int day
-                required property int month
-                required property int year
-                readonly property bool inMonth: month === grid.month
-                readonly property bool today: CalendarDays.isToday(year, month, day)
-                readonly property bool weekend: CalendarDays.isWeekend(year, month, day)
+            Repeater {
+                model: CalendarDays.monthCells(card.shownYear, card.shownMonth)
+                delegate: Item {
+                    id: cell
+                    required property var modelData
+                    readonly property int day: modelData.day
+                    readonly property int month: modelData.month
+                    readonly property int year: modelData.year
+                    readonly property bool inMonth: month === card.shownMonth
+                    readonly property bool today: CalendarDays.isToday(year, month, day)
+                    readonly property bool weekend: CalendarDays.isWeekend(year, month, day)
 
-                implicitHeight: card.unit * 2.2
+                    objectName: "day-" + year + "-" + (month + 1) + "-" + day
+                    width: grid.width / 7
+                    height: grid.height / 6
 
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width, parent.height) - 4
-                    height: width
-                    radius: card.unit / 2
-                    color: cell.today ? Theme.todayMark
-                                      : Theme.alpha(Theme.primary, hover.containsMouse ? 0.15 : 0)
-                }
-                Text {
-                    anchors.centerIn: parent
-                    text: cell.day
-                    color: cell.today ? Theme.todayText : cell.weekend ? Theme.primaryText : Theme.tertiary
-                    opacity: cell.inMonth ? 1 : 0.35
-                    font.pixelSize: card.unit * 0.95
-                    font.weight: cell.today ? Font.Bold : Font.Normal
-                }
-                MouseArea {
-                    id: hover
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    // The cell's own numbers decide the day, not a Date object that a
-                    // time-zone offset could move across midnight.
-                    onClicked: card.pick(cell.year, cell.month, cell.day)
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, parent.height) - 4
+                        height: width
+                        radius: card.unit / 2
+                        color: cell.today ? Theme.todayMark
+                                          : Theme.alpha(Theme.primary, hover.containsMouse ? 0.15 : 0)
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        text: cell.day
+                        color: cell.today ? Theme.todayText : cell.weekend ? Theme.primaryText : Theme.tertiary
+                        opacity: cell.inMonth ? 1 : 0.35
+                        font.pixelSize: card.unit * 0.95
+                        font.weight: cell.today ? Font.Bold : Font.Normal
+                    }
+                    MouseArea {
+                        id: hover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        // The cell's own numbers decide the day, not a Date object that a
+                        // time-zone offset could move across midnight.
+                        onClicked: card.pick(cell.year, cell.month, cell.day)
+                    }
                 }
             }
         }

@@ -42,9 +42,9 @@ Canvas {
             ctx.fillRule = Qt.OddEvenFill
             almond(ctx, 1, 23, 7.5)
             ctx.moveTo(17, 12)
-            ctx.arc(12, 12, 5, 0, 2 * Math.PI, false)
+            ctx.arc(12, 12, 5, 0, 2 * Math.PI)
             ctx.moveTo(15, 12)
-            ctx.arc(12, 12, 3, 0, 2 * Math.PI, false)
+            ctx.arc(12, 12, 3, 0, 2 * Math.PI)
             ctx.fill()
         } else {
             // The same eye in lines of two units.
@@ -53,7 +53,7 @@ Canvas {
             almond(ctx, 2.2, 21.8, 6.5)
             ctx.stroke()
             ctx.beginPath()
-            ctx.arc(12, 12, 3.5, 0, 2 * Math.PI, false)
+            ctx.arc(12, 12, 3.5, 0, 2 * Math.PI)
             ctx.stroke()
         }
     }

@@ -1,5 +1,7 @@
 #include "calendardays.h"
 
+#include <QLocale>
+#include <QVariantMap>
 #include <algorithm>
 
 QDate CalendarDays::focusedDay(int year, int month0, int day, int shownYear, int shownMonth0) {
@@ -42,4 +44,36 @@ QDate CalendarDays::lastPickableDay(const QDate& today) {
 
 QDateTime CalendarDays::lastPickableMidnight() {
     return lastPickableDay(QDate::currentDate()).startOfDay();
+}
+
+QVariantList CalendarDays::monthCells(int year, int month0) {
+    const QDate first(year, month0 + 1, 1);
+    if (!first.isValid())
+        return {};
+    // Days from the Sunday before the 1st (a whole week when the 1st is a Sunday).
+    int before = first.dayOfWeek() % 7;
+    if (before == 0)
+        before = 7;
+    QVariantList cells;
+    cells.reserve(42);
+    QDate day = first.addDays(-before);
+    for (int i = 0; i < 42; ++i, day = day.addDays(1)) {
+        cells.append(QVariantMap{{QStringLiteral("year"), day.year()},
+                                 {QStringLiteral("month"), day.month() - 1},
+                                 {QStringLiteral("day"), day.day()}});
+    }
+    return cells;
+}
+
+QString CalendarDays::monthTitle(int year, int month0) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).standaloneMonthName(month0 + 1) +
+           QLatin1Char(' ') + QString::number(year);
+}
+
+QStringList CalendarDays::weekdayNames() {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QStringList names;
+    for (int weekday : {7, 1, 2, 3, 4, 5, 6})
+        names << us.dayName(weekday, QLocale::ShortFormat);
+    return names;
 }

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class CalendarDays : public QObject {
@@ -38,4 +40,13 @@ public:
     Q_INVOKABLE static bool isWeekend(int year, int month0, int day);
     /// Today's date on the device clock, as (year, month0, day) for the grid's comparison.
     Q_INVOKABLE static bool isToday(int year, int month0, int day);
+
+    /// The 42 days of a month's grid, six weeks from Sunday, as {year, month (from 0), day}:
+    /// the month's days between greyed days of the months around it. A month that starts on a
+    /// Sunday opens with the whole week before it, so every month shows days of the one before.
+    Q_INVOKABLE static QVariantList monthCells(int year, int month0);
+    /// The month's heading: "March 2025".
+    Q_INVOKABLE static QString monthTitle(int year, int month0);
+    /// The weekday names over the grid, from Sunday: "Sun" to "Sat".
+    Q_INVOKABLE static QStringList weekdayNames();
 };

@@ -1,11 +1,6 @@
 #include "employeedata.h"
 
-#include "connection/appcontext.h"
-#include "partials/format.h"
-
-EmployeeData* EmployeeData::create(QQmlEngine* engine, QJSEngine*) {
-    return AppContext::sharedFor(AppContext::forEngine(engine)->employeeData());
-}
+#include "format/format.h"
 
 EmployeeData::EmployeeData(QObject* parent)
     : QObject(parent) {}

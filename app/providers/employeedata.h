@@ -3,21 +3,13 @@
 
 #include <QJsonObject>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 class EmployeeData : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     /// The record exactly as the server sent it.
     Q_PROPERTY(QJsonObject employee READ employee NOTIFY employeeChanged)
 
 public:
-    static EmployeeData* create(QQmlEngine* engine, QJSEngine*);
-    // No default constructor: Qt 6.4 would prefer it to create() and make a second instance.
     explicit EmployeeData(QObject* parent);
 
     QJsonObject employee() const { return m_employee; }

@@ -1,11 +1,5 @@
 #include "navigator.h"
 
-#include "connection/appcontext.h"
-
-Navigator* Navigator::create(QQmlEngine* engine, QJSEngine*) {
-    return AppContext::sharedFor(AppContext::forEngine(engine)->navigator());
-}
-
 Navigator::Navigator(QObject* parent)
     : QObject(parent) {}
 

@@ -4,22 +4,14 @@
 
 #include <QObject>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 class Navigator : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     /// The screen that last replaced the whole stack ("SplashScreen", "Authentication",
     /// "Wrapper"); empty before the first.
     Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
 
 public:
-    static Navigator* create(QQmlEngine* engine, QJSEngine*);
-    // No default constructor: Qt 6.4 would prefer it to create() and make a second instance.
     explicit Navigator(QObject* parent);
 
     QString screen() const { return m_screen; }

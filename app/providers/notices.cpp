@@ -1,13 +1,8 @@
 #include "notices.h"
 
-#include "connection/appcontext.h"
 #include "connection/notifyingproperty.h"
 
 #include <QTimer>
-
-Notices* Notices::create(QQmlEngine* engine, QJSEngine*) {
-    return AppContext::sharedFor(AppContext::forEngine(engine)->notices());
-}
 
 Notices::Notices(QObject* parent)
     : QAbstractListModel(parent) {}

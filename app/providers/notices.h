@@ -4,15 +4,9 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 class Notices : public QAbstractListModel {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     /// Number of notices on screen.
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     /// How long a notice stays before it is removed, in milliseconds (8 s in the product).
@@ -22,8 +16,6 @@ public:
     enum Roles { NoticeIdRole = Qt::UserRole + 1, TextRole, KindRole };
     Q_ENUM(Roles)
 
-    static Notices* create(QQmlEngine* engine, QJSEngine*);
-    // No default constructor: Qt 6.4 would prefer it to create() and make a second instance.
     explicit Notices(QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -1,11 +1,5 @@
 #include "ticketdata.h"
 
-#include "connection/appcontext.h"
-
-TicketData* TicketData::create(QQmlEngine* engine, QJSEngine*) {
-    return AppContext::sharedFor(AppContext::forEngine(engine)->ticketData());
-}
-
 TicketData::TicketData(QObject* parent)
     : QObject(parent) {}
 

@@ -1,11 +1,5 @@
 #include "ticketsdata.h"
 
-#include "connection/appcontext.h"
-
-TicketsData* TicketsData::create(QQmlEngine* engine, QJSEngine*) {
-    return AppContext::sharedFor(AppContext::forEngine(engine)->ticketsData());
-}
-
 TicketsData::TicketsData(QObject* parent)
     : QObject(parent) {}
 

@@ -3,21 +3,13 @@
 
 #include <QJsonArray>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 class TicketsData : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     /// Ticket records in the order the server chose.
     Q_PROPERTY(QJsonArray tickets READ tickets NOTIFY ticketsChanged)
 
 public:
-    static TicketsData* create(QQmlEngine* engine, QJSEngine*);
-    // No default constructor: Qt 6.4 would prefer it to create() and make a second instance.
     explicit TicketsData(QObject* parent);
 
     QJsonArray tickets() const { return m_tickets; }

@@ -1,7 +1,7 @@
 #include "updatetickets.h"
 
 #include "connection/localstore.h"
-#include "partials/format.h"
+#include "format/format.h"
 #include "ticketsdata.h"
 
 QJsonArray ticketsWith(const QJsonArray& stored, const QJsonObject& ticket) {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtCharts
 import Tesmor
@@ -43,9 +44,9 @@ Item {
             delegate: Text {
                 required property int index
                 required property string modelData
-                readonly property real groupWidth: chart.plotArea.width / Math.max(1, rates.categories.length) // qmllint disable unqualified
-                x: chart.plotArea.x + index * groupWidth + 2 // qmllint disable unqualified
-                y: chart.plotArea.y + chart.plotArea.height + 16 - font.pixelSize // qmllint disable unqualified
+                readonly property real groupWidth: chart.plotArea.width / Math.max(1, rates.categories.length)
+                x: chart.plotArea.x + index * groupWidth + 2
+                y: chart.plotArea.y + chart.plotArea.height + 16 - font.pixelSize
                 // Narrow groups break the label at its blank rather than run into the next.
                 width: groupWidth - 4
                 wrapMode: Text.WordWrap
@@ -62,8 +63,8 @@ Item {
             model: rates.axisLabels
             delegate: Text {
                 required property var modelData
-                x: chart.plotArea.x - width - Theme.unit * 0.4 // qmllint disable unqualified
-                y: chart.plotArea.y + chart.plotArea.height * (1 - modelData.value / rates.axisTop) - height / 2 // qmllint disable unqualified
+                x: chart.plotArea.x - width - Theme.unit * 0.4
+                y: chart.plotArea.y + chart.plotArea.height * (1 - modelData.value / rates.axisTop) - height / 2
                 text: modelData.label
                 color: Theme.tertiary
                 font.pixelSize: Theme.tinySize

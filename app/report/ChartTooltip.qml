@@ -36,7 +36,7 @@ Rectangle {
     // While shown, a press anywhere in the window hides it and then goes on to what lies under
     // it: a click elsewhere need not move the pointer off the chart first (a touch does not).
     MouseArea {
-        parent: tip.visible ? (tip.Overlay.overlay as Item) : tip
+        parent: tip.visible ? (Overlay.overlay as Item) : tip
         anchors.fill: parent
         enabled: tip.visible
         acceptedButtons: Qt.AllButtons

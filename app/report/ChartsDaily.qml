@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtCharts
 import Tesmor
@@ -103,9 +104,9 @@ Item {
             delegate: Text {
                 required property int index
                 required property string modelData
-                readonly property real span: dayAxis.max - dayAxis.min // qmllint disable unqualified
-                x: chart.plotArea.x + (index - dayAxis.min) * chart.plotArea.width / span - width / 2 // qmllint disable unqualified
-                y: chart.plotArea.y + chart.plotArea.height + 10 // qmllint disable unqualified
+                readonly property real span: dayAxis.max - dayAxis.min
+                x: chart.plotArea.x + (index - dayAxis.min) * chart.plotArea.width / span - width / 2
+                y: chart.plotArea.y + chart.plotArea.height + 10
                 text: modelData
                 color: Theme.tertiary
                 font.pixelSize: Theme.tinySize
@@ -115,8 +116,8 @@ Item {
 
         // A dot at every day of each line.
         component Dots: ScatterSeries {
-            axisX: dayAxis // qmllint disable unqualified
-            axisY: countAxis // qmllint disable unqualified
+            axisX: dayAxis
+            axisY: countAxis
             markerShape: ScatterSeries.MarkerShapeCircle
             markerSize: 8
             borderWidth: 0

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -44,7 +45,7 @@ PanelCard {
             ScrollBar.vertical: ScrollBar { id: scrollBar }
             delegate: RateReportPanelCard {
                 required property var modelData
-                width: ListView.view.width - scrollBar.width // qmllint disable unqualified
+                width: ListView.view.width - scrollBar.width
                 card: modelData
             }
         }

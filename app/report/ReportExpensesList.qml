@@ -21,17 +21,23 @@ ListView {
     model: expenses
     // The cards leave the scroll bar a lane of its own: their amounts are right-aligned.
     ScrollBar.vertical: ScrollBar { id: scrollBar }
+    /// The width the cards leave to the scroll bar.
+    readonly property real scrollBarLane: scrollBar.width
 
+    // The header, footer and cards reach the list through the attached ListView.view.
     header: Item {
+        id: heading
+        readonly property ReportExpensesList list: ListView.view as ReportExpensesList
+        readonly property bool mobile: list !== null && list.mode === "mobile"
         width: ListView.view ? ListView.view.width : 0
-        height: root.mode === "mobile" ? bar.implicitHeight : Theme.unit * 0.6 // qmllint disable unqualified
+        height: mobile ? bar.implicitHeight : Theme.unit * 0.6
         SheetBar {
             id: bar
             objectName: "expensesListBar"
-            visible: root.mode === "mobile" // qmllint disable unqualified
+            visible: heading.mobile
             width: parent.width
             title: "Expenses List"
-            sheet: root.sheet // qmllint disable unqualified
+            sheet: heading.list ? heading.list.sheet : null
         }
     }
 
@@ -40,7 +46,7 @@ ListView {
         objectName: "noExpensesText"
         width: ListView.view ? ListView.view.width : 0
         height: visible ? implicitHeight + Theme.unit * 0.6 : 0
-        visible: root.count === 0 // qmllint disable unqualified
+        visible: ListView.view ? ListView.view.count === 0 : false
         text: "No expenses recorded on this day."
         color: Theme.tertiary
         font.pixelSize: Theme.bodySize
@@ -49,7 +55,8 @@ ListView {
 
     delegate: ExpensesInfoCard {
         required property var modelData
-        width: ListView.view.width - scrollBar.width // qmllint disable unqualified
+        readonly property ReportExpensesList list: ListView.view as ReportExpensesList
+        width: list ? list.width - list.scrollBarLane : 0
         expense: modelData
         mode: "reports"
     }

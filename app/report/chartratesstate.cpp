@@ -1,7 +1,7 @@
 #include "chartratesstate.h"
 
 #include "chartscale.h"
-#include "partials/format.h"
+#include "format/format.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "chartscale.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 
 #include <QVariant>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "chartsdailystate.h"
 
 #include "chartscale.h"
-#include "partials/format.h"
+#include "format/format.h"
 
 #include <QJsonArray>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #include "reportcsv.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 #include "reportfigures.h"
 
 #include <QDate>

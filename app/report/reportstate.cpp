@@ -1,8 +1,8 @@
 #include "reportstate.h"
 
-#include "logging.h"
+#include "format/format.h"
+#include "logging/logging.h"
 #include "partials/filedialogs.h"
-#include "partials/format.h"
 #include "reportcsv.h"
 #include "reportfigures.h"
 

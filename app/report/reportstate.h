@@ -4,7 +4,7 @@
 // header and a "Try again" button instead of panels.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 #include "tickets/ticketlistmodel.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 // check whether the user goes to the sign-in screen or straight into the shell.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonObject>
 #include <QTimer>

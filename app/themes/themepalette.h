@@ -31,11 +31,15 @@ public:
 
     /// Every role, in the order of the table.
     static std::span<const ThemeRole> roles();
+    /// The `dark` argument of colour(): which of the two themes.
+    static constexpr bool lightTheme = false;
+    static constexpr bool darkTheme = true;
+
     /// The colour of a role in one theme; an invalid colour for an unknown name.
     static QColor colour(QLatin1StringView role, bool dark);
 
-    QVariantMap light() const { return map(false); }
-    QVariantMap dark() const { return map(true); }
+    QVariantMap light() const { return map(lightTheme); }
+    QVariantMap dark() const { return map(darkTheme); }
 
 private:
     static QVariantMap map(bool dark);

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tesmor
@@ -24,7 +25,7 @@ ListView {
 
     delegate: BookingTicketCard {
         required ticket
-        width: ListView.view.width - scrollBar.width // qmllint disable unqualified
+        width: ListView.view.width - scrollBar.width
         form: "desktop"
     }
 }

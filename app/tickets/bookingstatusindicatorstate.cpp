@@ -1,6 +1,6 @@
 #include "bookingstatusindicatorstate.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 #include "themes/themepalette.h"
 
 using namespace Qt::StringLiterals;
@@ -19,7 +19,7 @@ QColor BookingStatusIndicatorState::color() const {
 QColor BookingStatusIndicatorState::statusColor(const QString& status) {
     // The status marks are the same in both themes.
     const auto mark = [](QLatin1StringView role) {
-        return ThemePalette::colour(role, false);
+        return ThemePalette::colour(role, ThemePalette::lightTheme);
     };
     if (status == QLatin1String("pending"))
         return mark("markGreen"_L1);

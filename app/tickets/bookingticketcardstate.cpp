@@ -1,6 +1,6 @@
 #include "bookingticketcardstate.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 
 #include <QJsonArray>
 #include <QUrl>

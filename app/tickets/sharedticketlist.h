@@ -2,7 +2,7 @@
 // every ticket, or only the first `limit` of them (the home page's upcoming cards).
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 #include "ticketlistmodel.h"
 
 class SharedTicketList : public ScreenState {

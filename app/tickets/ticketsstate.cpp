@@ -1,7 +1,7 @@
 #include "ticketsstate.h"
 
 #include "connection/notifyingproperty.h"
-#include "partials/format.h"
+#include "format/format.h"
 #include "ticketsrequest.h"
 
 #include <QDate>

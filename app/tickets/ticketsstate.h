@@ -2,7 +2,7 @@
 // facility's tickets again. The list itself is the shared one (TicketsData).
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 class TicketsState : public ScreenState {
     Q_OBJECT

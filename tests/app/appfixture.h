@@ -4,11 +4,11 @@
 #pragma once
 
 #include "authentication/authenticationstate.h"
-#include "booking/paymentsplit.h"
-#include "connection/appcontext.h"
 #include "connection/localstore.h"
 #include "connection/network.h"
 #include "connection/settings.h"
+#include "context/appcontext.h"
+#include "payment/paymentsplit.h"
 #include "providers/employeedata.h"
 #include "testsupport.h"
 

@@ -4,8 +4,8 @@
 #include "appfixture.h"
 #include "authentication/authenticationstate.h"
 #include "booking/createbookingstate.h"
-#include "booking/paymentsplit.h"
 #include "home/homestate.h"
+#include "payment/paymentsplit.h"
 #include "providers/navigator.h"
 #include "providers/notices.h"
 #include "providers/ticketdata.h"
@@ -58,7 +58,7 @@ class CreateBookingTest : public appfixture::ServerTest {
     /// Books the state's current stay and room for a guest, cash in full; the answer's kind.
     void book(CreateBookingState& state, const QString& phone = "255700000001") {
         state.addToPaymentOptions(cashSplit(state.cost()));
-        state.checking(phone, "Asha Mrema", "Arusha", "Moshi", "Late arrival");
+        state.sendBooking(phone, "Asha Mrema", "Arusha", "Moshi", "Late arrival");
         QVERIFY(settled());
     }
 
@@ -193,7 +193,7 @@ private Q_SLOTS:
     void invalidPhoneSendsNothing() {
         auto state = openForm(at(2027, 2, 20, 12));
         state->addToPaymentOptions(cashSplit(45000));
-        state->checking("25575410020", "", "", "", "");
+        state->sendBooking("25575410020", "", "", "", "");
         QCOMPARE(m_app->network()->pending(), 0);
         QCOMPARE(state->phoneError(), "Something is not right with this phone number!");
     }
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(state->cost(), 45000.0);
         QCOMPARE(state->undiscountedCost(), 45000.0);
         QVERIFY(state->paymentOptions().isEmpty());
-        state->checking("255700000002", "", "", "", "");
+        state->sendBooking("255700000002", "", "", "", "");
         QCOMPARE(notices.last().at(0).toString(),
                  "A payment type must be selected. You can have multiple payments");
         QCOMPARE(notices.last().at(1).toString(), "warning");
@@ -389,7 +389,7 @@ private Q_SLOTS:
         QSignalSpy opened(m_app->navigator(), &Navigator::ticketRequested);
         QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
         state->addToPaymentOptions(cashSplit(state->cost()));
-        state->checking("255700000008", "Neema Kileo", "", "", "");
+        state->sendBooking("255700000008", "Neema Kileo", "", "", "");
         QCOMPARE(m_app->network()->pending(), 1);
         state.reset(); // the sheet closes before the answer
         QVERIFY(settled());
@@ -422,7 +422,7 @@ private Q_SLOTS:
         // A split that does not add up: the server refuses it.
         QVariantMap split = cashSplit(100);
         state->addToPaymentOptions(split);
-        state->checking("255700000007", "", "", "", "");
+        state->sendBooking("255700000007", "", "", "", "");
         QVERIFY(settled());
         QCOMPARE(alerts.count(), 1);
         QCOMPARE(alerts.first().first().toString(), "failed");

@@ -190,6 +190,44 @@ private Q_SLOTS:
         QCOMPARE(picker.start(), today.addDays(30));
         QCOMPARE(picker.end(), today.addDays(33));
     }
+
+    // The month grids: six weeks from Sunday, always with days of the month before, as Qt
+    // Quick's MonthGrid laid them out in the en_US locale.
+    void monthGridFromSunday_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month0");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("starts on a Saturday")
+            << 2025 << 2 << QDate(2025, 2, 23) << QDate(2025, 4, 5) << "March 2025";
+        QTest::newRow("starts on a Sunday: the week before too")
+            << 2024 << 8 << QDate(2024, 8, 25) << QDate(2024, 10, 5) << "September 2024";
+        QTest::newRow("leap February from a Thursday")
+            << 2024 << 1 << QDate(2024, 1, 28) << QDate(2024, 3, 9) << "February 2024";
+        QTest::newRow("December into the next year")
+            << 2026 << 11 << QDate(2026, 11, 29) << QDate(2027, 1, 9) << "December 2026";
+    }
+    void monthGridFromSunday() {
+        QFETCH(int, year);
+        QFETCH(int, month0);
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        QFETCH(QString, title);
+        const QVariantList cells = CalendarDays::monthCells(year, month0);
+        QCOMPARE(cells.size(), 42);
+        const auto dateOf = [](const QVariant& cell) {
+            const QVariantMap map = cell.toMap();
+            return QDate(map.value("year").toInt(), map.value("month").toInt() + 1,
+                         map.value("day").toInt());
+        };
+        QCOMPARE(dateOf(cells.first()), first);
+        QCOMPARE(dateOf(cells.last()), last);
+        QCOMPARE(dateOf(cells.first()).dayOfWeek(), int(Qt::Sunday));
+        QCOMPARE(CalendarDays::monthTitle(year, month0), title);
+        QCOMPARE(CalendarDays::weekdayNames(),
+                 QStringList({"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}));
+    }
 };
 
 TESMOR_TEST_MAIN(DatePickerTest)

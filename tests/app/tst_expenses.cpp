@@ -6,7 +6,6 @@
 #include "mini/expenses/addexpenseformstate.h"
 #include "mini/expenses/expensecardtexts.h"
 #include "mini/expenses/expensesstate.h"
-#include "partials/format.h"
 #include "testmain.h"
 #include "ticketfixture.h"
 
@@ -153,7 +152,7 @@ private Q_SLOTS:
     void deleteConfirmationText() {
         ExpensesState state;
         QSignalSpy asked(&state, &ExpensesState::deleteConfirmationRequested);
-        state.isDeletingExpense("1500.50 - Water", 12);
+        state.confirmExpenseDeletion("1500.50 - Water", 12);
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.first().at(0).toString(),
                  "Your about to destroy expense: 1500.50 - Water this action will destroy the "
@@ -215,16 +214,19 @@ private Q_SLOTS:
     }
 
     void recordForAPickedDayThenDelete() {
-        const QDate yesterday = QDate::currentDate().addDays(-1);
+        // The form's clock is set; the server keeps its own (the real one), which only needs
+        // the picked day to be in its past.
+        const QDate yesterday(2024, 3, 8);
         const QString item = "Gas refill for the kitchen";
         AddExpenseFormState form;
         form.setApp(m_app);
+        form.setClock([] { return QDateTime(QDate(2024, 3, 9), QTime(14, 7, 9, 123)); });
         form.setEmployee(m_app->store()->getLocalData("employee").toVariantMap());
         form.begin();
-        QCOMPARE(form.lastDay(), QDate::currentDate().startOfDay());
+        QCOMPARE(form.lastDay(), QDateTime(QDate(2024, 3, 9), QTime(0, 0)));
         form.pickDate(yesterday.startOfDay());
-        QCOMPARE(form.dateText(), format::dayMonthYear(yesterday));
-        QCOMPARE(form.chosenDate(), yesterday.toString("yyyy-MM-dd") + " 00:00:00.000");
+        QCOMPARE(form.dateText(), "8/3/2024");
+        QCOMPARE(form.chosenDate(), "2024-03-08 00:00:00.000");
         QSignalSpy added(&form, &AddExpenseFormState::added);
         QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
         QVERIFY(form.submitExpense(item, "42500", "Two cylinders", "RCPT-88"));
@@ -237,7 +239,7 @@ private Q_SLOTS:
         state.setApp(m_app);
         state.getData();
         QVERIFY(settled());
-        // Recorded for yesterday: not in today's list.
+        // Recorded for a past day: not in today's list.
         QVERIFY(expenseOf(state.expenses(), item).isEmpty());
         state.pickDay(yesterday.startOfDay());
         QVERIFY(settled());
@@ -259,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(notices.last().at(0).toString(), "Expense successful destroyed");
         QCOMPARE(notices.last().at(1).toString(), "warning");
         QVERIFY(expenseOf(state.expenses(), item).isEmpty());
-        QCOMPARE(state.daySent(), yesterday.toString("yyyy-MM-dd") + " 00:00:00.000");
+        QCOMPARE(state.daySent(), "2024-03-08 00:00:00.000");
 
         // Deleting it again is refused: no notice, the list is loaded again all the same.
         QSignalSpy reloaded(&state, &ExpensesState::expensesChanged);

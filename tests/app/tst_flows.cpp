@@ -5,9 +5,9 @@
 #include "authentication/authenticationstate.h"
 #include "authentication/changepasswordstate.h"
 #include "authentication/resetpasswordstate.h"
+#include "calendar/calendarareastate.h"
 #include "start/splashstate.h"
 #include "testmain.h"
-#include "wrapper/calendarareastate.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // Formatting, the layout chooser and the field rules: tables of inputs and expected texts.
 #include "authentication/validation.h"
+#include "format/format.h"
+#include "format/formatter.h"
 #include "layout/layout.h"
-#include "partials/format.h"
-#include "partials/formatter.h"
 #include "testmain.h"
 
 #include <QJsonArray>

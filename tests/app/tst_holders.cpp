@@ -1,5 +1,5 @@
 // The shared holders, updateTickets and the notices model.
-#include "connection/appcontext.h"
+#include "context/appcontext.h"
 #include "providers/updatetickets.h"
 #include "testmain.h"
 

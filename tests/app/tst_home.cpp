@@ -3,6 +3,7 @@
 // against a real tesmor-server (the three opening requests, refusals, the searches, "Refresh").
 #include "appfixture.h"
 #include "authentication/authenticationstate.h"
+#include "calendar/calendarareastate.h"
 #include "home/bookingdatastate.h"
 #include "home/homestate.h"
 #include "home/idcheckerstate.h"
@@ -11,7 +12,6 @@
 #include "testmain.h"
 #include "tickets/ticketlistmodel.h"
 #include "tickets/ticketsstate.h"
-#include "wrapper/calendarareastate.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

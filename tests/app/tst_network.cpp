@@ -1,6 +1,6 @@
 // The network service against a raw TCP stub: how each kind of answer becomes a result, which
 // dialog is asked for, that the loading callback runs exactly once, and what goes on the wire.
-#include "connection/appcontext.h"
+#include "context/appcontext.h"
 #include "testmain.h"
 
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // The payment split sheet's state: the start value, choosing methods and modes, the amounts
 // that add up (in whole cents) and those that do not, invalid amounts, and the "pay debt" form.
 #include "appfixture.h"
-#include "booking/paymentoptionsstate.h"
-#include "booking/paymentsplit.h"
+#include "payment/paymentoptionsstate.h"
+#include "payment/paymentsplit.h"
 #include "providers/notices.h"
 #include "testmain.h"
 
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(boxOf(state, "cash").value("readOnly").toBool(), false);
         state.setAmountText("cash", "100000");
         state.paymentTypeSelection("mobile");
-        QVERIFY(state.isFirstIndexOnlyTrue());
+        QVERIFY(state.isCashOnly());
         QCOMPARE(boxOf(state, "cash").value("mode").toString(), "Full Amount");
         QCOMPARE(boxOf(state, "cash").value("amountText").toString(), "100000"); // not reset
         QCOMPARE(boxOf(state, "mobile").value("mode").toString(), "Partial Payment");
@@ -148,7 +148,7 @@ private Q_SLOTS:
 
         // Dropping cash leaves no method: every mode partial.
         state.paymentTypeSelection("cash");
-        QVERIFY(!state.isFirstIndexOnlyTrue());
+        QVERIFY(!state.isCashOnly());
         QCOMPARE(boxOf(state, "cash").value("mode").toString(), "Partial Payment");
     }
 

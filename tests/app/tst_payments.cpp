@@ -3,7 +3,6 @@
 // only the card that shows it. The exact request comes from a raw stub.
 #include "appfixture.h"
 #include "authentication/authenticationstate.h"
-#include "booking/paymentsplit.h"
 #include "mini/payments/paydebtstate.h"
 #include "mini/payments/paymententrycolumn.h"
 #include "mini/payments/paymentinfocardstate.h"
@@ -23,13 +22,14 @@ namespace {
 /// A split of `total` over the given methods (amounts as texts), the others not chosen.
 QVariantMap split(const QList<QPair<QString, QString>>& parts) {
     QVariantMap map;
-    for (const QString& method : payment::methodKeys())
-        map.insert(method, QVariantMap{{"amount", "0"}, {"mode", "Partial Payment"},
-                                       {"selection", false}});
+    for (const char* method : {"cash", "mobile", "card", "debt"})
+        map.insert(method,
+                   QVariantMap{{"amount", "0"}, {"mode", "Partial Payment"}, {"selection", false}});
     for (const auto& [method, amount] : parts)
-        map.insert(method, QVariantMap{{"amount", amount},
-                                       {"mode", parts.size() == 1 ? "Full Amount" : "Partial Payment"},
-                                       {"selection", true}});
+        map.insert(method,
+                   QVariantMap{{"amount", amount},
+                               {"mode", parts.size() == 1 ? "Full Amount" : "Partial Payment"},
+                               {"selection", true}});
     return map;
 }
 
@@ -49,7 +49,9 @@ class PaymentsTest : public appfixture::ServerTest {
         auto state = std::make_unique<PaymentsState>();
         state->setApp(m_app);
         state->getData();
-        [&] { QVERIFY(settled()); }();
+        [&] {
+            QVERIFY(settled());
+        }();
         return state;
     }
 
@@ -97,10 +99,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("nights");
         QTest::addColumn<bool>("collectable");
-        QTest::newRow("one night, Pending") << "1" << "Pending" << "One night" << true;
-        QTest::newRow("two nights, lower-case pending") << "2" << "pending" << "Two nights" << false;
-        QTest::newRow("paid") << "3" << "Paid" << "Three nights" << false;
-        QTest::newRow("canceled") << "2" << "Canceled" << "Two nights" << false;
+        QTest::newRow("one night, Pending") << "1"
+                                            << "Pending"
+                                            << "One night" << true;
+        QTest::newRow("two nights, lower-case pending") << "2"
+                                                        << "pending"
+                                                        << "Two nights" << false;
+        QTest::newRow("paid") << "3"
+                              << "Paid"
+                              << "Three nights" << false;
+        QTest::newRow("canceled") << "2"
+                                  << "Canceled"
+                                  << "Two nights" << false;
     }
     void cardTexts() {
         QFETCH(QString, duration);
@@ -110,8 +120,12 @@ private Q_SLOTS:
         QJsonObject booking = fixtureTicket();
         booking.insert("stayDuration", duration);
         booking.insert("chargeAmount", "135000.00");
-        const QJsonObject record{{"id", 9},          {"identity", "PAY-X"}, {"type", "Room Charge"},
-                                 {"charge", "35000.50"}, {"status", status}, {"response", "Owed"}};
+        const QJsonObject record{{"id", 9},
+                                 {"identity", "PAY-X"},
+                                 {"type", "Room Charge"},
+                                 {"charge", "35000.50"},
+                                 {"status", status},
+                                 {"response", "Owed"}};
         PaymentInfoCardState card;
         card.setEntry(QJsonObject{{"booking", booking}, {"tickets", QJsonArray{record}}});
         QCOMPARE(card.identityText(), "bk7qz");
@@ -177,10 +191,11 @@ private Q_SLOTS:
             columns.push_back(std::move(column));
         }
         QCOMPARE(rows, payments->count());
-        QCOMPARE(columns[index % 3]->data(columns[index % 3]->index(index / 3),
-                                          PaymentEntryColumn::EntryIndexRole)
-                     .toInt(),
-                 index);
+        QCOMPARE(
+            columns[index % 3]
+                ->data(columns[index % 3]->index(index / 3), PaymentEntryColumn::EntryIndexRole)
+                .toInt(),
+            index);
 
         PayDebtState debt;
         debt.setApp(m_app);
@@ -282,10 +297,21 @@ private Q_SLOTS:
         debt.collectPayment();
         QVERIFY(appfixture::settled(app));
         QVERIFY(stub.lastRequest().startsWith("POST /app/facility/api/v1/tickets/mark/paid "));
+        // Worked out by hand: the split as JSON, methods in their fixed order, form-encoded
+        // (blanks as "+", every reserved character percent-encoded).
         const QByteArray expected =
-            Network::formEncode({{"employee_id", "7"},
-                                 {"ticket_id", "2"},
-                                 {"paymentType", payment::splitText(chosen)}});
+            "employee_id=7&ticket_id=2&paymentType=%7B%22cash%22%3A%7B%22amount%22%3A%2250000.50%22"
+            "%2C%22mode%22%3A%22Full+Amount%22"
+            "%2C%22selection%22%3Atrue%7D"
+            "%2C%22mobile%22%3A%7B%22amount%22%3A%220%22"
+            "%2C%22mode%22%3A%22Partial+Payment%22"
+            "%2C%22selection%22%3Afalse%7D"
+            "%2C%22card%22%3A%7B%22amount%22%3A%220%22"
+            "%2C%22mode%22%3A%22Partial+Payment%22"
+            "%2C%22selection%22%3Afalse%7D"
+            "%2C%22debt%22%3A%7B%22amount%22%3A%220%22"
+            "%2C%22mode%22%3A%22Partial+Payment%22"
+            "%2C%22selection%22%3Afalse%7D%7D";
         QCOMPARE(stub.lastBody(), expected);
         QVERIFY(!debt.loading());
         delete app;

@@ -1,7 +1,7 @@
 // The QR decoder reads back codes drawn by zxing's own writer: from an image, from a picture
 // file, from a small code inside a large picture, and finds nothing where there is no code. The
 // scanner hands the first code of a picture to the search once, and says when there is none.
-#include "connection/appcontext.h"
+#include "context/appcontext.h"
 #include "home/bookingidscannerstate.h"
 #include "home/qrdecoder.h"
 #include "testmain.h"

@@ -3,8 +3,8 @@
 // and the ticket in focus, a success replaces the ticket and closes the sheet.
 #include "appfixture.h"
 #include "authentication/authenticationstate.h"
-#include "booking/paymentsplit.h"
-#include "partials/format.h"
+#include "format/format.h"
+#include "payment/paymentsplit.h"
 #include "testmain.h"
 #include "ticketfixture.h"
 #include "tickets/change/reschedulebookingstate.h"

@@ -1,8 +1,8 @@
 // The stay rules shared by the booking form and the reschedule sheet, the payment split map
 // and the date pickers' day rules: tables of inputs with values worked out by hand.
-#include "booking/paymentsplit.h"
-#include "booking/staychoice.h"
 #include "partials/datepickerstate.h"
+#include "payment/paymentsplit.h"
+#include "stay/staychoice.h"
 #include "testmain.h"
 
 #include <QJsonDocument>

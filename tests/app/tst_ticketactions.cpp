@@ -3,13 +3,13 @@
 // stub for the exact requests and answers, and against the real tesmor-server on loopback.
 #include "appfixture.h"
 #include "authentication/authenticationstate.h"
+#include "calendar/calendarareastate.h"
 #include "testmain.h"
 #include "ticketfixture.h"
 #include "tickets/bookingstatusindicatorstate.h"
 #include "tickets/ticketlistmodel.h"
 #include "tickets/view/activitiesstate.h"
 #include "tickets/view/ticketstate.h"
-#include "wrapper/calendarareastate.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -46,6 +46,49 @@ class TicketActionsTest : public appfixture::ServerTest {
         m_app->store()->setLocalData("tickets", QJsonObject{{"tickets", list}});
         m_app->ticketsData()->updateTicketsData(list);
         m_app->ticketData()->updateTicketData(inFocus);
+    }
+
+    /// Books `count` guests of its own for tonight, each in a room of the demo facility that is
+    /// free tonight and that no guest is checked in to; the new tickets (fewer when the
+    /// facility has no more such rooms or the server refuses).
+    QJsonArray bookTonight(int count) {
+        const QString facility = EmployeeData::facilityIdText(employee());
+        // A guest still in a room (a departing one, say) keeps it: the server would rightly
+        // refuse a check-in there.
+        QSet<QString> occupied;
+        const QJsonArray today =
+            post("reports/get/bookings", {{"facility_id", facility}, {"date", "Today"}}).list();
+        for (const QJsonValue& value : today) {
+            if (value.toObject().value("status").toString() == "checked-in")
+                occupied.insert(value.toObject().value("room").toObject().value("name").toString());
+        }
+        const QJsonArray rates = get("rates/get/" + facility).list();
+        QJsonArray booked;
+        int guest = 0;
+        for (const QJsonValue& rate : rates) {
+            const QJsonArray free =
+                post("rooms/get/rate/start/end",
+                     {{"stayStartDate", appfixture::dayText(0)},
+                      {"stayEndDate", appfixture::dayText(1)},
+                      {"rate_id", rate.toObject().value("id").toVariant().toString()}})
+                    .list();
+            for (const QJsonValue& room : free) {
+                if (booked.size() == count)
+                    return booked;
+                if (occupied.contains(room.toObject().value("name").toString()))
+                    continue;
+                ++guest;
+                const QJsonObject ticket =
+                    bookInCash(rate.toObject(), room.toObject(), 0, 1,
+                               QStringLiteral("2557140000%1").arg(guest, 2, 10, QLatin1Char('0')),
+                               "Guest Number " + QString::number(guest));
+                if (!ticket.isEmpty())
+                    booked.append(ticket);
+            }
+            if (booked.size() == count)
+                break;
+        }
+        return booked;
     }
 
 private Q_SLOTS:
@@ -255,29 +298,28 @@ private Q_SLOTS:
         QVERIFY(startSignedIn());
         const QJsonObject employee = this->employee();
 
-        // Today's bookings of the demo facility, as the calendar panel fetches them.
+        // The test's own guests, both waiting in rooms that are free tonight.
+        const QJsonArray own = bookTonight(2);
+        QCOMPARE(own.size(), 2);
+        const QJsonObject waiting = own.at(0).toObject();
+        const QJsonObject another = own.at(1).toObject();
+        QVERIFY2(waiting.value("status").toString() == "pending" ||
+                     waiting.value("status").toString() == "held",
+                 qPrintable(waiting.value("status").toString()));
+
+        // Today's bookings of the facility, as the calendar panel fetches them: the test's own
+        // among them.
         const QJsonArray bookings =
             post("reports/get/bookings",
                  {{"facility_id", EmployeeData::facilityIdText(employee)}, {"date", "Today"}})
                 .list();
-        // A guest waiting for a room that nobody is checked in to (a departing guest still in
-        // the room would make the server refuse, rightly).
-        QSet<QString> occupied;
+        int ownListed = 0;
         for (const QJsonValue& value : bookings) {
-            if (value.toObject().value("status").toString() == "checked-in")
-                occupied.insert(value.toObject().value("room").toObject().value("name").toString());
+            const QJsonValue id = value.toObject().value("id");
+            if (id == waiting.value("id") || id == another.value("id"))
+                ++ownListed;
         }
-        QJsonObject waiting;
-        for (const QJsonValue& value : bookings) {
-            const QJsonObject booking = value.toObject();
-            const QString status = booking.value("status").toString();
-            const QString room = booking.value("room").toObject().value("name").toString();
-            if ((status == "pending" || status == "held") && !occupied.contains(room)) {
-                waiting = booking;
-                break;
-            }
-        }
-        QVERIFY2(!waiting.isEmpty(), "the demo's day has a guest waiting for a free room");
+        QCOMPARE(ownListed, 2);
         m_app->store()->setLocalData("tickets", QJsonObject{{"tickets", bookings}});
         m_app->ticketsData()->updateTicketsData(bookings);
         m_app->ticketData()->updateTicketData(waiting);
@@ -353,18 +395,7 @@ private Q_SLOTS:
         QCOMPARE(notices.count(), 0);
         QCOMPARE(m_app->ticketData()->ticket(), checkedOut);
 
-        // Another guest waiting is cancelled: "canceled", the warning notice.
-        QJsonObject another;
-        for (const QJsonValue& value : bookings) {
-            const QJsonObject booking = value.toObject();
-            const QString status = booking.value("status").toString();
-            if ((status == "pending" || status == "held") &&
-                booking.value("id") != waiting.value("id")) {
-                another = booking;
-                break;
-            }
-        }
-        QVERIFY2(!another.isEmpty(), "the demo's day has a second guest waiting");
+        // The other guest waiting is cancelled: "canceled", the warning notice.
         m_app->ticketData()->updateTicketData(another);
         notices.clear();
         state.cancelBooking();

@@ -3,8 +3,8 @@
 // answers do to the ticket in focus, the shared list, the notices and the open sheet.
 #include "appfixture.h"
 #include "authentication/authenticationstate.h"
-#include "booking/paymentsplit.h"
-#include "partials/format.h"
+#include "format/format.h"
+#include "payment/paymentsplit.h"
 #include "testmain.h"
 #include "ticketfixture.h"
 #include "tickets/change/extendstaystate.h"

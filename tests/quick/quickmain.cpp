@@ -1,5 +1,5 @@
 // Runs every tst_*.qml of this folder against the Tesmor module, each test in a private home.
-#include "connection/appcontext.h"
+#include "context/appcontext.h"
 #include "partials/imagecache.h"
 
 #include <QCoreApplication>
@@ -28,6 +28,8 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // The services as the program has them: the config and store files of the private home.
+        AppContext::install(engine, AppContext::createDefault());
         installImageCache(engine);
     }
 

@@ -2,7 +2,7 @@
 // test. Arguments: the form ("desktop" or "mobile"), then optionally the status of the sample
 // ticket and "menu" to open the action menu.
 #include "../app/ticketfixture.h"
-#include "connection/appcontext.h"
+#include "context/appcontext.h"
 #include "partials/imagecache.h"
 
 #include <QGuiApplication>

@@ -306,7 +306,12 @@ Item {
         function test_weeks_start_on_sunday() {
             const card = createTemporaryObject(calendar, root, { shownYear: 2025, shownMonth: 2 })
             const grid = findChild(card, "monthGrid")
-            compare(grid.locale.firstDayOfWeek, 0) // QML counts Sunday as 0
+            verify(grid)
+            // 1 March 2025 is a Saturday: its row starts on Sunday 23 February, not a day earlier.
+            verify(findChild(grid, "day-2025-2-23"))
+            verify(!findChild(grid, "day-2025-2-22"))
+            verify(findChild(grid, "day-2025-4-5"))
+            verify(!findChild(grid, "day-2025-4-6"))
         }
 
         function test_month_stops_at_the_offered_range() {

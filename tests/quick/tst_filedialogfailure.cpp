@@ -1,7 +1,7 @@
 // A file dialog that cannot be made says so. The engine here sees every QML module of the
 // system except Qt.labs.folderlistmodel, which Qt Quick's own file dialog needs (as on a machine
 // where that package is missing): show() then leaves an error notice and the program goes on.
-#include "connection/appcontext.h"
+#include "context/appcontext.h"
 #include "partials/filedialogs.h"
 
 #include <QDir>
@@ -57,7 +57,8 @@ private Q_SLOTS:
         paths.append(mirror);
         paths.append(u"qrc:/qt/qml"_qs); // the Tesmor module, linked in
         engine.setImportPathList(paths);
-        AppContext* app = AppContext::forEngine(&engine);
+        AppContext::install(&engine, AppContext::createDefault());
+        AppContext* app = AppContext::of(&engine);
         QSignalSpy notices(app->notices(), &Notices::noticeShown);
 
         QQmlComponent component(&engine);

@@ -1,8 +1,8 @@
 // Rules behind the look: the calendar card's focused day, the system's light or dark setting,
 // and the background painting.
+#include "partials/backgroundpainter.h"
 #include "partials/calendardays.h"
 #include "themes/systemappearance.h"
-#include "wrapper/backgroundpainter.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -47,9 +47,9 @@ Item {
             return picker
         }
 
-        // The grid's cells are the children of its content item.
+        // The grid's cells are its children.
         function dayCell(grid, name) {
-            const cells = grid.contentItem.children
+            const cells = grid.children
             for (let i = 0; i < cells.length; ++i)
                 if (cells[i].objectName === name)
                     return cells[i]

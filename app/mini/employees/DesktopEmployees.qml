@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tesmor
@@ -45,14 +46,14 @@ Item {
             delegate: Item {
                 id: cell
                 required property var modelData
-                width: grid.cellWidth // qmllint disable unqualified
-                height: grid.cellHeight // qmllint disable unqualified
+                width: grid.cellWidth
+                height: grid.cellHeight
                 EmployeeInfoCard {
                     anchors.fill: parent
                     anchors.rightMargin: Theme.unit * 0.8
                     anchors.bottomMargin: Theme.unit * 0.8
                     employee: cell.modelData
-                    employees: root.employees // qmllint disable unqualified
+                    employees: root.employees
                 }
             }
         }

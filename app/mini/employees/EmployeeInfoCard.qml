@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -125,10 +126,10 @@ Rectangle {
                 objectName: "menu_" + modelData.action
                 height: 48
                 text: modelData.label
-                onTriggered: card.employees.chooseAction(card.employee, modelData.action) // qmllint disable unqualified
+                onTriggered: card.employees.chooseAction(card.employee, modelData.action)
                 contentItem: Text {
                     text: item.modelData.label
-                    color: card.toneColor(item.modelData.tone) // qmllint disable unqualified
+                    color: card.toneColor(item.modelData.tone)
                     font.pixelSize: Theme.bodySize
                     verticalAlignment: Text.AlignVCenter
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tesmor
@@ -44,7 +45,7 @@ Item {
                 width: ListView.view ? ListView.view.width : 0
                 height: Theme.unit * 9.2
                 employee: modelData
-                employees: root.employees // qmllint disable unqualified
+                employees: root.employees
             }
         }
     }

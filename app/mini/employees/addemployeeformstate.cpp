@@ -1,8 +1,8 @@
 #include "addemployeeformstate.h"
 
 #include "connection/notifyingproperty.h"
-#include "logging.h"
-#include "partials/format.h"
+#include "format/format.h"
+#include "logging/logging.h"
 #include "providers/notices.h"
 
 #include <QRegularExpression>
@@ -68,8 +68,8 @@ bool AddEmployeeFormState::submitEmployeeInformation(const QString& name,
     if (!ready() || loading())
         return false;
     setErrors(validateName(name), validatePhone(phoneNumber), validateEmail(email));
-    const bool fieldsValid = m_nameError.isEmpty() && m_phoneError.isEmpty() &&
-                             m_emailError.isEmpty();
+    const bool fieldsValid =
+        m_nameError.isEmpty() && m_phoneError.isEmpty() && m_emailError.isEmpty();
     if (!fieldsValid || m_position == selectPosition) {
         assignProperty(this, m_positionNote, true, &AddEmployeeFormState::positionNoteChanged);
         return false;

@@ -3,7 +3,7 @@
 // server and sent to their phone; nothing here sees it.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonObject>
 #include <QStringList>

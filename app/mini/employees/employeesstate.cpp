@@ -1,7 +1,7 @@
 #include "employeesstate.h"
 
 #include "connection/localstore.h"
-#include "partials/format.h"
+#include "format/format.h"
 #include "providers/notices.h"
 
 using namespace Qt::StringLiterals;
@@ -84,9 +84,9 @@ void EmployeesState::refreshEmployee() {
     if (!ready())
         return;
     setLoading(true);
-    app()->network()->getNetworkData(u"employees/refresh/"_s + textOf(m_facility, u"id"_s), this,
-                                     loadingStatus(),
-                                     [this](const NetworkResult& result) { keepEmployees(result); });
+    app()->network()->getNetworkData(
+        u"employees/refresh/"_s + textOf(m_facility, u"id"_s), this, loadingStatus(),
+        [this](const NetworkResult& result) { keepEmployees(result); });
 }
 
 void EmployeesState::keepEmployees(const NetworkResult& result) {

@@ -3,7 +3,7 @@
 // by its phone number before anything is asked or sent; the server decides everything else.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

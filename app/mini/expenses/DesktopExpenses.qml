@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tesmor
@@ -54,15 +55,15 @@ Item {
             delegate: Item {
                 id: cell
                 required property var modelData
-                width: grid.cellWidth // qmllint disable unqualified
-                height: grid.cellHeight // qmllint disable unqualified
+                width: grid.cellWidth
+                height: grid.cellHeight
                 ExpensesInfoCard {
                     anchors.fill: parent
                     anchors.rightMargin: Theme.unit * 0.8
                     anchors.bottomMargin: Theme.unit * 0.8
                     expense: cell.modelData
                     mode: "expenses"
-                    onDeleteRequested: (caption, expenseId) => root.expenses.isDeletingExpense(caption, expenseId)
+                    onDeleteRequested: (caption, expenseId) => root.expenses.confirmExpenseDeletion(caption, expenseId)
                 }
             }
         }

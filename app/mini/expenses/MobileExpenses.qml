@@ -55,7 +55,7 @@ Item {
                 width: ListView.view ? ListView.view.width : 0
                 expense: modelData
                 mode: "expenses"
-                onDeleteRequested: (caption, expenseId) => root.expenses.isDeletingExpense(caption, expenseId)
+                onDeleteRequested: (caption, expenseId) => root.expenses.confirmExpenseDeletion(caption, expenseId)
             }
         }
     }

@@ -1,6 +1,6 @@
 #include "addexpenseformstate.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 #include "providers/employeedata.h"
 #include "providers/notices.h"
 

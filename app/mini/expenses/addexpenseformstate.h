@@ -2,7 +2,7 @@
 // form opened until a day is picked) and "expense/create".
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QDateTime>
 #include <QJsonObject>

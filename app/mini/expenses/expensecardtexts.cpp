@@ -1,6 +1,6 @@
 #include "expensecardtexts.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 #include "providers/employeedata.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "expensesstate.h"
 
 #include "connection/localstore.h"
-#include "partials/format.h"
+#include "format/format.h"
 #include "providers/employeedata.h"
 #include "providers/notices.h"
 
@@ -73,7 +73,7 @@ void ExpensesState::addExpense() {
     Q_EMIT addExpenseRequested();
 }
 
-void ExpensesState::isDeletingExpense(const QString& caption, const QVariant& expenseId) {
+void ExpensesState::confirmExpenseDeletion(const QString& caption, const QVariant& expenseId) {
     Q_EMIT deleteConfirmationRequested(deleteConfirmationText(caption), expenseId);
 }
 

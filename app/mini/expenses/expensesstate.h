@@ -2,7 +2,7 @@
 // picked), and the deletion of an expense after a confirmation. The add form has its own state.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 #include "partials/calendardays.h"
 
 #include <QDateTime>
@@ -65,7 +65,7 @@ public:
     /// Asks the view for the add form (`addExpenseRequested`).
     Q_INVOKABLE void addExpense();
     /// A card's "Delete": asks the view to confirm (`deleteConfirmationRequested`).
-    Q_INVOKABLE void isDeletingExpense(const QString& caption, const QVariant& expenseId);
+    Q_INVOKABLE void confirmExpenseDeletion(const QString& caption, const QVariant& expenseId);
     /// "Delete" in the confirmation: deletes, then loads the list again whatever the answer.
     Q_INVOKABLE void destroyExpense(const QVariant& expenseId);
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tesmor
@@ -98,7 +99,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.unit * 0.2
                 record: modelData
-                onCollectRequested: card.collectRequested(modelData.record) // qmllint disable unqualified
+                onCollectRequested: card.collectRequested(modelData.record)
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tesmor
@@ -47,7 +48,7 @@ Item {
 
     Row {
         anchors.fill: parent
-        spacing: root.gap // qmllint disable unqualified
+        spacing: root.gap
 
         Repeater {
             id: columnRepeater
@@ -58,11 +59,11 @@ Item {
                 id: list
                 required property int index
                 objectName: "paymentColumn" + index
-                width: (root.width - (root.columns - 1) * root.gap) / root.columns // qmllint disable unqualified
-                height: root.height // qmllint disable unqualified
+                width: (root.width - (root.columns - 1) * root.gap) / root.columns
+                height: root.height
                 interactive: false
-                spacing: root.gap // qmllint disable unqualified
-                model: root.payments.columnModel(list.index, root.columns) // qmllint disable unqualified
+                spacing: root.gap
+                model: root.payments.columnModel(list.index, root.columns)
                 delegate: PaymentInfoCard {
                     required property var entry
                     required property int entryIndex
@@ -71,8 +72,8 @@ Item {
                     cardEntry: entry
                     onCollectRequested: (record) => root.collector.openFor(record, entryIndex)
                 }
-                onContentHeightChanged: root.measure() // qmllint disable unqualified
-                Component.onCompleted: root.measure() // qmllint disable unqualified
+                onContentHeightChanged: root.measure()
+                Component.onCompleted: root.measure()
             }
         }
     }

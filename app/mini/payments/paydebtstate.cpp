@@ -1,11 +1,11 @@
 #include "paydebtstate.h"
 
-#include "booking/paymentsplit.h"
-#include "booking/staychoice.h"
 #include "connection/localstore.h"
-#include "partials/format.h"
+#include "format/format.h"
+#include "payment/paymentsplit.h"
 #include "providers/employeedata.h"
 #include "providers/notices.h"
+#include "stay/staychoice.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 // the server answers goes back to the card (`collected`).
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonObject>
 #include <QVariantMap>

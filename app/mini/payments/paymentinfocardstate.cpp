@@ -1,6 +1,6 @@
 #include "paymentinfocardstate.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 #include "tickets/bookingticketcardstate.h"
 
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 // entry (`refresh`) and tells only the card that shows it.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tesmor
@@ -21,7 +22,7 @@ ListView {
         width: ListView.view.width
         rate: modelData
         form: "desktop"
-        ratesState: column.ratesState // qmllint disable unqualified
-        desktopRate: column.desktopRate // qmllint disable unqualified
+        ratesState: column.ratesState
+        desktopRate: column.desktopRate
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -47,7 +48,7 @@ ColumnLayout {
             TabButton {
                 id: tab
                 required property var modelData
-                width: Math.max(implicitWidth, ratesForm.width / Math.max(1, tabs.count)) // qmllint disable unqualified
+                width: Math.max(implicitWidth, ratesForm.width / Math.max(1, tabs.count))
                 RateInfoCardState {
                     id: tabState
                     rate: tab.modelData
@@ -97,7 +98,7 @@ ColumnLayout {
                     width: ratePage.width - 2 * Theme.unit
                     rate: ratePage.modelData
                     form: "mobile"
-                    ratesState: ratesForm.ratesState // qmllint disable unqualified
+                    ratesState: ratesForm.ratesState
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tesmor
@@ -70,7 +71,7 @@ Rectangle {
                 required property var modelData
                 Layout.fillWidth: true
                 entry: modelData
-                onManageClicked: card.manage(modelData.record) // qmllint disable unqualified
+                onManageClicked: card.manage(modelData.record)
             }
         }
     }

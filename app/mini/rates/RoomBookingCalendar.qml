@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tesmor
@@ -79,7 +80,7 @@ ColumnLayout {
             model: calendarState.weekdays
             Text {
                 required property string modelData
-                Layout.preferredWidth: grid.cellWidth // qmllint disable unqualified
+                Layout.preferredWidth: grid.cellWidth
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData
                 color: Theme.tertiary
@@ -94,8 +95,8 @@ ColumnLayout {
                 id: cell
                 required property var modelData
                 required property int index
-                readonly property bool selected: index === calendarState.selectedIndex // qmllint disable unqualified
-                Layout.preferredWidth: grid.cellWidth // qmllint disable unqualified
+                readonly property bool selected: index === calendarState.selectedIndex
+                Layout.preferredWidth: grid.cellWidth
                 Layout.preferredHeight: Math.max(Theme.unit * 3.4, dayColumn.implicitHeight + Theme.unit * 0.6)
                 radius: Theme.unit * 0.3
                 border.width: modelData.framed ? 1 : 0
@@ -124,9 +125,9 @@ ColumnLayout {
                         model: cell.modelData.bars
                         Rectangle {
                             required property string modelData
-                            width: dayColumn.width // qmllint disable unqualified
+                            width: dayColumn.width
                             height: 2
-                            color: calendar.barColor(modelData) // qmllint disable unqualified
+                            color: calendar.barColor(modelData)
                         }
                     }
                 }
@@ -134,7 +135,7 @@ ColumnLayout {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: calendarState.selectCell(cell.index) // qmllint disable unqualified
+                    onClicked: calendarState.selectCell(cell.index)
                 }
             }
         }

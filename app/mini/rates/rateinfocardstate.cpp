@@ -1,6 +1,6 @@
 #include "rateinfocardstate.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 
 #include <QJsonArray>
 

@@ -3,7 +3,7 @@
 // list each time the request ends.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonArray>
 #include <QVariantList>

@@ -1,6 +1,6 @@
 #include "roombookingcalendarstate.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 
 #include <QLocale>
 

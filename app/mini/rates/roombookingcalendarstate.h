@@ -3,7 +3,7 @@
 // and its bookings; the moves to the month before, after, and back to this month.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QDateTime>
 #include <QJsonArray>

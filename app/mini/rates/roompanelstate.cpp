@@ -1,6 +1,6 @@
 #include "roompanelstate.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 #include "rateinfocardstate.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "updateratestate.h"
 
-#include "logging.h"
-#include "partials/format.h"
+#include "format/format.h"
+#include "logging/logging.h"
 
 #include <QRegularExpression>
 

@@ -2,7 +2,7 @@
 // shillings), the request "rate/update" and, on success, the reload of the rates page.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 #include "ratesstate.h"
 
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "updateroomstate.h"
 
 #include "connection/notifyingproperty.h"
-#include "partials/format.h"
+#include "format/format.h"
 #include "updateratestate.h"
 
 using namespace Qt::StringLiterals;

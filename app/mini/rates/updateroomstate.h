@@ -3,7 +3,7 @@
 // working on the record the server answered, so a second update sends that record's id.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 #include "ratesstate.h"
 
 #include <QJsonObject>

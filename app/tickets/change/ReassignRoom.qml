@@ -4,7 +4,8 @@ import QtQuick.Window
 import Tesmor
 
 // Not "pragma ComponentBehavior: Bound": with it, Qt 6.4 leaves this list's header, footer and
-// entries unmade ("Component is not ready") and the dialog shows an empty box.
+// entries unmade ("Component is not ready") and the dialog shows an empty box. So they reach no
+// outer id: the list's parent is this item, which they find through the attached ListView.view.
 // The room change: the free rooms of the booking's rate for its own dates; one tap on a room
 // moves the booking there, without asking again. Only the spinner while a request is out. Its host
 // sets the ticket and then asks for the rooms (`dialogState.getRooms()`).
@@ -52,9 +53,10 @@ Item {
         ScrollIndicator.vertical: ScrollIndicator {}
 
         header: SheetBar {
+            readonly property ReassignRoom host: ListView.view ? ListView.view.parent as ReassignRoom : null
             width: ListView.view.width
-            title: roomState.title // qmllint disable unqualified
-            sheet: root.dialog // qmllint disable unqualified
+            title: host ? host.dialogState.title : ""
+            sheet: host ? host.dialog : null
         }
 
         delegate: RoomEntry {
@@ -64,7 +66,7 @@ Item {
             objectName: "room_" + modelData.name
             title: modelData.title
             availability: modelData.availability
-            onChosen: roomState.changeRoom(index) // qmllint disable unqualified
+            onChosen: (ListView.view.parent as ReassignRoom).dialogState.changeRoom(index)
         }
     }
 }

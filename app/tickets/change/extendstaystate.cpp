@@ -1,9 +1,9 @@
 #include "extendstaystate.h"
 
-#include "booking/paymentsplit.h"
-#include "booking/staychoice.h"
 #include "connection/notifyingproperty.h"
-#include "partials/format.h"
+#include "format/format.h"
+#include "payment/paymentsplit.h"
+#include "stay/staychoice.h"
 #include "ticketchange.h"
 
 #include <QJsonDocument>

@@ -3,7 +3,7 @@
 // empties the split, so a split is always one chosen for the total shown.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonObject>
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 #include "reassignroomstate.h"
 
 #include "connection/notifyingproperty.h"
-#include "partials/format.h"
+#include "format/format.h"
 #include "ticketchange.h"
 
 #include <QPointer>

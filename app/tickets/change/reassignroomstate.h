@@ -3,7 +3,7 @@
 // focus and replaces it in the shared list; a refused move leaves the dialog open with its list.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

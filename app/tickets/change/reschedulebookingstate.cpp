@@ -1,8 +1,8 @@
 #include "reschedulebookingstate.h"
 
-#include "booking/staychoice.h"
 #include "connection/notifyingproperty.h"
-#include "partials/format.h"
+#include "format/format.h"
+#include "stay/staychoice.h"
 #include "ticketchange.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 // are shown over the still open sheet so that the room or the dates can be changed.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "ticketchange.h"
 
-#include "connection/appcontext.h"
-#include "partials/format.h"
+#include "context/appcontext.h"
+#include "format/format.h"
 
 #include <QJsonDocument>
 

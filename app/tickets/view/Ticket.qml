@@ -10,7 +10,8 @@ import Tesmor
 // have no dialog to close. Holds the state with its actions, the two confirmation dialogs and the
 // receipt's save dialog.
 // No "pragma ComponentBehavior: Bound" here: Qt 6.4's Loader refuses to make a bound form once
-// the view itself was made by a component (the dialog), so the forms reach `root` unbound.
+// the view itself was made by a component (the dialog). The loader therefore makes the forms
+// from their files with their properties handed in.
 Item {
     id: root
 
@@ -49,24 +50,29 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
-        sourceComponent: root.dialog === null ? mobileForm : desktopForm
     }
 
-    Component {
-        id: desktopForm
-        DesktopTicket {
-            ticketState: viewState // qmllint disable unqualified
-            texts: viewTexts // qmllint disable unqualified
-            dialog: root.dialog // qmllint disable unqualified
+    // The form gets the state and texts as it is made (its required properties): the phone's
+    // page without a dialog, the desktop panel in one. A new dialog for the panel is handed on.
+    property bool formWanted: false
+    function makeForm() {
+        if (!formWanted)
+            return
+        const panel = loader.item as DesktopTicket
+        if (root.dialog !== null && panel !== null) {
+            panel.dialog = root.dialog
+            return
         }
+        if (root.dialog === null)
+            loader.setSource("MobileTicket.qml", { ticketState: viewState, texts: viewTexts })
+        else
+            loader.setSource("DesktopTicket.qml",
+                             { ticketState: viewState, texts: viewTexts, dialog: root.dialog })
     }
-
-    Component {
-        id: mobileForm
-        MobileTicket {
-            ticketState: viewState // qmllint disable unqualified
-            texts: viewTexts // qmllint disable unqualified
-        }
+    onDialogChanged: makeForm()
+    Component.onCompleted: {
+        formWanted = true
+        makeForm()
     }
 
     ActionConfirmationDialog {

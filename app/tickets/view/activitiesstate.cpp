@@ -1,6 +1,6 @@
 #include "activitiesstate.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 #include "ticketview.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // first shown and kept until the view closes.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QVariantList>
 

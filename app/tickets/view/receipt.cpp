@@ -1,6 +1,6 @@
 #include "receipt.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 #include "tickets/qrcode.h"
 #include "ticketview.h"
 
@@ -41,12 +41,14 @@ public:
     qreal bottom() const { return m_area.bottom(); }
     void skip(qreal height) { m_y += height; }
 
+    enum class Weight { Regular, Bold };
+
     /// One line: `left` at the left edge (from `indent`), `right` at the right edge.
-    void line(const QString& left, const QString& right = {}, int pointSize = 10, bool bold = false,
-              qreal indent = 0) {
+    void line(const QString& left, const QString& right = {}, int pointSize = 10,
+              Weight weight = Weight::Regular, qreal indent = 0) {
         QFont font = m_painter.font();
         font.setPointSizeF(pointSize);
-        font.setBold(bold);
+        font.setBold(weight == Weight::Bold);
         m_painter.setFont(font);
         const QFontMetricsF metrics(font, m_painter.device());
         const qreal height = metrics.height();
@@ -60,7 +62,9 @@ public:
     }
 
     /// A label and its value on one line.
-    void field(const QString& label, const QString& value) { line(label, value, 10, false); }
+    void field(const QString& label, const QString& value) {
+        line(label, value, 10, Weight::Regular);
+    }
 
     void rule() {
         m_y += m_area.width() * 0.01;
@@ -140,7 +144,7 @@ bool write(const QString& path, const QJsonObject& ticket, const QJsonObject& em
     const QRectF area(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
     Page page(painter, area);
 
-    page.line(text(facility, u"name"_s), {}, 16, true);
+    page.line(text(facility, u"name"_s), {}, 16, Page::Weight::Bold);
     page.line(text(facility, u"location"_s), {}, 10);
     page.rule();
 
@@ -149,8 +153,8 @@ bool write(const QString& path, const QJsonObject& ticket, const QJsonObject& em
     const qreal top = page.y();
     qrcode::paint(painter, qrcode::encode(identity),
                   QRectF(area.right() - codeSide, top, codeSide, codeSide), Qt::black);
-    page.line(u"Receipt"_s, {}, 14, true);
-    page.line("Booking code: "_L1 + identity.toUpper(), {}, 12, true);
+    page.line(u"Receipt"_s, {}, 14, Page::Weight::Bold);
+    page.line("Booking code: "_L1 + identity.toUpper(), {}, 12, Page::Weight::Bold);
     page.line("Status: "_L1 + format::toCapitalized(text(ticket, u"status"_s)), {}, 10);
     page.line("Booked: "_L1 + format::md(text(ticket, u"created_at"_s)), {}, 10);
     page.skip(qMax<qreal>(0, top + codeSide - page.y()));
@@ -171,7 +175,7 @@ bool write(const QString& path, const QJsonObject& ticket, const QJsonObject& em
     page.field(u"Nights"_s, charges.durationText);
     page.rule();
 
-    page.line(u"Payments"_s, {}, 11, true);
+    page.line(u"Payments"_s, {}, 11, Page::Weight::Bold);
     const QJsonArray payments = ticket.value("tickets"_L1).toArray();
     // Room below the list for the totals and the footer.
     const qreal reserved = page.lineHeight(10) * 7 + page.lineHeight(11) * 2;
@@ -181,10 +185,11 @@ bool write(const QString& path, const QJsonObject& ticket, const QJsonObject& em
             break;
         const QJsonObject payment = value.toObject();
         page.line(text(payment, u"channel"_s) + " - "_L1 + text(payment, u"status"_s),
-                  "Tsh "_L1 + format::fc(payment.value("charge"_L1).toVariant()), 9, false);
+                  "Tsh "_L1 + format::fc(payment.value("charge"_L1).toVariant()), 9,
+                  Page::Weight::Regular);
         page.line(text(payment, u"identity"_s) + "   "_L1 +
                       format::md(text(payment, u"created_at"_s)),
-                  {}, 8, false, area.width() * 0.03);
+                  {}, 8, Page::Weight::Regular, area.width() * 0.03);
         ++shown;
     }
     if (payments.isEmpty())
@@ -195,9 +200,9 @@ bool write(const QString& path, const QJsonObject& ticket, const QJsonObject& em
 
     if (charges.discounted)
         page.field(u"Cost before discount"_s, "Tsh "_L1 + charges.totalCostText);
-    page.line(charges.label, money(sums.charge), 11, true);
+    page.line(charges.label, money(sums.charge), 11, Page::Weight::Bold);
     page.field(u"Total paid"_s, money(sums.paid));
-    page.line(u"Balance pending"_s, money(sums.pending), 11, true);
+    page.line(u"Balance pending"_s, money(sums.pending), 11, Page::Weight::Bold);
     page.rule();
 
     page.line("Printed by "_L1 + text(employee, u"name"_s), {}, 9);

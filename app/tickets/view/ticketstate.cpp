@@ -1,8 +1,8 @@
 #include "ticketstate.h"
 
-#include "logging.h"
+#include "format/format.h"
+#include "logging/logging.h"
 #include "partials/filedialogs.h"
-#include "partials/format.h"
 #include "providers/employeedata.h"
 #include "receipt.h"
 #include "ticketview.h"
@@ -63,7 +63,7 @@ void TicketState::runMenuEntry(const QString& key, const QString& form) {
         case ticketview::Action::CheckIn:
             return checkIn();
         case ticketview::Action::CheckOut:
-            return isCheckingOut();
+            return confirmCheckOut();
         case ticketview::Action::ChangeRoom:
             return reassignRoomPanel(form);
         case ticketview::Action::Reschedule:
@@ -72,7 +72,7 @@ void TicketState::runMenuEntry(const QString& key, const QString& form) {
             return extendStayLauncher();
         case ticketview::Action::CancelBooking:
         case ticketview::Action::CancelRefused:
-            return isCancelBooking();
+            return confirmCancellation();
         case ticketview::Action::Receipt:
             Q_EMIT receiptRequested(receiptFileName());
             return;
@@ -81,22 +81,22 @@ void TicketState::runMenuEntry(const QString& key, const QString& form) {
 }
 
 void TicketState::checkIn() {
-    sendAction(u"booking/checked"_s, true, u"The guest was successfully checked in"_s,
-               u"success"_s);
+    sendAction(u"booking/checked"_s, FieldOrder::EmployeeFirst,
+               u"The guest was successfully checked in"_s, u"success"_s);
 }
 
-void TicketState::isCheckingOut() {
+void TicketState::confirmCheckOut() {
     Q_EMIT checkOutConfirmationRequested(ticketview::checkOutConfirmation(ticket()));
 }
 
 void TicketState::checkOut() {
-    sendAction(u"booking/checkout"_s, false,
+    sendAction(u"booking/checkout"_s, FieldOrder::BookingFirst,
                u"Guest was successfully checked out. Make sure everything is in order for this "
                "guest"_s,
                u"success"_s);
 }
 
-void TicketState::isCancelBooking() {
+void TicketState::confirmCancellation() {
     if (ticketview::text(ticket(), u"status"_s) == "checked-in"_L1) {
         if (ready())
             app()->notices()->error(u"Can not cancel booking if the guest is check in"_s);
@@ -106,7 +106,8 @@ void TicketState::isCancelBooking() {
 }
 
 void TicketState::cancelBooking() {
-    sendAction(u"booking/cancel"_s, false, u"Booking was canceled"_s, u"warning"_s);
+    sendAction(u"booking/cancel"_s, FieldOrder::BookingFirst, u"Booking was canceled"_s,
+               u"warning"_s);
 }
 
 void TicketState::reassignRoomPanel(const QString& form) {
@@ -121,7 +122,7 @@ void TicketState::extendStayLauncher() {
     Q_EMIT extendStayRequested();
 }
 
-void TicketState::sendAction(const QString& path, bool employeeFirst, const QString& notice,
+void TicketState::sendAction(const QString& path, FieldOrder order, const QString& notice,
                              const QString& noticeKind) {
     if (!ready())
         return;
@@ -130,7 +131,7 @@ void TicketState::sendAction(const QString& path, bool employeeFirst, const QStr
     const QString employeeId = EmployeeData::idText(employee);
     const QString bookingId = format::valueText(ticket().value("id"_L1));
     FormBody body;
-    if (employeeFirst)
+    if (order == FieldOrder::EmployeeFirst)
         body = {{u"employee_id"_s, employeeId}, {u"booking_id"_s, bookingId}};
     else
         body = {{u"booking_id"_s, bookingId}, {u"employee_id"_s, employeeId}};

@@ -4,7 +4,7 @@
 // There is no busy flag: while a request is out the menu stays usable and the last answer wins.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -44,10 +44,10 @@ public:
     /// Sends "booking/checked" at once, without asking.
     Q_INVOKABLE void checkIn();
     /// Asks before the check-out: emits checkOutConfirmationRequested.
-    Q_INVOKABLE void isCheckingOut();
+    Q_INVOKABLE void confirmCheckOut();
     Q_INVOKABLE void checkOut();
     /// Asks before the cancellation; a checked-in ticket only gets the error notice.
-    Q_INVOKABLE void isCancelBooking();
+    Q_INVOKABLE void confirmCancellation();
     Q_INVOKABLE void cancelBooking();
     /// The sheets of the room change, the reschedule and the extension: requested through
     /// signals that the view (Ticket.qml) turns into its dialog and sheets.
@@ -70,8 +70,10 @@ Q_SIGNALS:
 
 private:
     void connectHolder();
+    /// The order of the two ids in the body, as each action has always sent them.
+    enum class FieldOrder { EmployeeFirst, BookingFirst };
     /// Posts a status action and, on a ticket record, applies it and shows the notice.
-    void sendAction(const QString& path, bool employeeFirst, const QString& notice,
+    void sendAction(const QString& path, FieldOrder order, const QString& notice,
                     const QString& noticeKind);
 
     QMetaObject::Connection m_holderConnection;

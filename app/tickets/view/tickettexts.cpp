@@ -1,6 +1,6 @@
 #include "tickettexts.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 #include "ticketview.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "ticketview.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 #include "tickets/bookingticketcardstate.h"
 
 using namespace Qt::StringLiterals;

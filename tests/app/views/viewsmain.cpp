@@ -1,6 +1,7 @@
 // Qt Quick tests of the real screens (sign-in form, shell, account) against a real
 // tesmor-server: the server's address reaches the application through the user's config file,
 // exactly as a deployment sets it.
+#include "context/appcontext.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -40,6 +41,8 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // As main.cpp does: the services read the config file written above.
+        AppContext::install(engine, AppContext::createDefault());
         engine->rootContext()->setContextProperty(
             QStringLiteral("demoOwner"),
             QVariantMap{{QStringLiteral("phone"), QString::fromLatin1(testsupport::ownerPhone)},

@@ -1,7 +1,7 @@
-#include "screenstate.h"
+#include "context/screenstate.h"
 
 #include "connection/notifyingproperty.h"
-#include "logging.h"
+#include "logging/logging.h"
 
 void ScreenState::setApp(AppContext* app) {
     assignProperty(this, m_app, app, &ScreenState::appChanged);

@@ -3,7 +3,7 @@
 // in its own AppContext.
 #pragma once
 
-#include "appcontext.h"
+#include "context/appcontext.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 // The calendar side panel's state: the chosen day, its label and the bookings of that day.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 #include "tickets/ticketlistmodel.h"
 
 #include <QDate>

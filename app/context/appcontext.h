@@ -1,6 +1,7 @@
 // The application's services in one object: settings, local store, network, notices,
-// navigation and the shared state holders. One per QML engine; every state object gets it
-// through its `app` property, so a test hands in its own.
+// navigation and the shared state holders. One per QML engine, installed before any QML is
+// loaded; every state object gets it through its `app` property, so a test hands in its own.
+// QML reaches it and its members as singletons registered in qmlsingletons.h.
 #pragma once
 
 #include "connection/localstore.h"
@@ -14,15 +15,11 @@
 
 #include <QJsonObject>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
-class QJSEngine;
 class QQmlEngine;
 
 class AppContext : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(App)
-    QML_SINGLETON
     /// Server address, support e-mail, avatar service.
     Q_PROPERTY(Settings* settings READ settings CONSTANT)
     Q_PROPERTY(Network* network READ network CONSTANT)
@@ -38,14 +35,15 @@ public:
     /// The product's context: build defaults + the user's config file, the user's store file.
     static AppContext* createDefault(QObject* parent = nullptr);
 
-    /// The engine's context, made on first use (the engine owns it).
-    static AppContext* forEngine(QQmlEngine* engine);
+    /// Makes `context` the one that QML singletons of `engine` use (before any QML is loaded);
+    /// the engine owns it from then on.
+    static void install(QQmlEngine* engine, AppContext* context);
+    /// The context installed on `engine`. An engine without one is a programming error: the
+    /// program stops with a message rather than reading the user's files behind its back.
+    static AppContext* of(QQmlEngine* engine);
     /// Hands an object to QML without giving QML its ownership.
     template <typename T>
     static T* sharedFor(T* object);
-    static AppContext* create(QQmlEngine* engine, QJSEngine*);
-    /// Makes `context` the one that QML singletons of `engine` use (before any QML is loaded).
-    static void install(QQmlEngine* engine, AppContext* context);
 
     Settings* settings() const { return m_settings; }
     LocalStore* store() const { return m_store; }

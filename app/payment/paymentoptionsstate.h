@@ -3,7 +3,7 @@
 // that the amounts add up to the total in whole cents, then hands the split map back.
 #pragma once
 
-#include "connection/screenstate.h"
+#include "context/screenstate.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -44,7 +44,7 @@ public:
     /// partial; anything else: all partial). Amount texts stay as they are.
     Q_INVOKABLE void paymentTypeSelection(const QString& method);
     /// Whether cash is the only chosen method.
-    Q_INVOKABLE bool isFirstIndexOnlyTrue() const;
+    Q_INVOKABLE bool isCashOnly() const;
     /// The mode chooser of a method: its text becomes the total ("Full Amount") or "0".
     Q_INVOKABLE void chooseMode(const QString& method, const QString& mode);
     /// What the employee typed in a method's amount field.

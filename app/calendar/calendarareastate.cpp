@@ -1,7 +1,7 @@
-#include "calendarareastate.h"
+#include "calendar/calendarareastate.h"
 
-#include "logging.h"
-#include "partials/format.h"
+#include "format/format.h"
+#include "logging/logging.h"
 #include "providers/employeedata.h"
 #include "providers/ticketdata.h"
 

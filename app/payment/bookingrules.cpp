@@ -1,7 +1,7 @@
-#include "bookingrules.h"
+#include "payment/bookingrules.h"
 
-#include "paymentsplit.h"
-#include "staychoice.h"
+#include "payment/paymentsplit.h"
+#include "stay/staychoice.h"
 
 QVariantList BookingRules::panelLines(const QVariantMap& split) {
     return payment::panelLines(split);

@@ -6,7 +6,7 @@ import Tesmor
 // only the cards in sight (and a little beyond) and reuses them as it scrolls, so a day of
 // thousands of bookings costs what a screenful does.
 // This file has no "pragma ComponentBehavior: Bound": with it, Qt 6.4's ListView makes no header
-// at all. The delegate therefore reaches the panel's `mode` through an unbound id.
+// at all. The footer and the cards therefore reach the panel through the attached ListView.view.
 ListView {
     id: root
 
@@ -23,6 +23,8 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     // The cards leave the scroll bar a lane of its own, so it never covers their right edge.
     ScrollBar.vertical: ScrollBar { id: scrollBar }
+    /// The width the cards leave to the scroll bar.
+    readonly property real scrollBarLane: scrollBar.width
 
     header: Text {
         objectName: "bookingHeader"
@@ -36,9 +38,10 @@ ListView {
     // An empty day says so instead of leaving a blank column.
     footer: Text {
         objectName: "noBookingsText"
-        width: ListView.view ? ListView.view.width : 0
+        readonly property BookingPanel panel: ListView.view as BookingPanel
+        width: panel ? panel.width : 0
         height: visible ? implicitHeight : 0
-        visible: root.count === 0 && !root.loading // qmllint disable unqualified
+        visible: panel !== null && panel.count === 0 && !panel.loading
         text: "No bookings on this day."
         color: Theme.tertiary
         font.pixelSize: Theme.bodySize
@@ -47,7 +50,8 @@ ListView {
 
     delegate: BookingTicketCard {
         required ticket
-        width: ListView.view.width - scrollBar.width // qmllint disable unqualified
-        form: root.mode // qmllint disable unqualified
+        readonly property BookingPanel panel: ListView.view as BookingPanel
+        width: panel ? panel.width - panel.scrollBarLane : 0
+        form: panel ? panel.mode : "desktop"
     }
 }

@@ -1,4 +1,4 @@
-#include "format.h"
+#include "format/format.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "backgroundpainter.h"
+#include "partials/backgroundpainter.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
-#include "formatter.h"
+#include "format/formatter.h"
 
-#include "format.h"
+#include "format/format.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "logging.h"
+#include "logging/logging.h"
 
 Q_LOGGING_CATEGORY(lcApp, "tesmor.app")
 Q_LOGGING_CATEGORY(lcNetwork, "tesmor.network")

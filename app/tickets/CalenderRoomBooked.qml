@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tesmor
 
-// Not "pragma ComponentBehavior: Bound": with it, Qt 6.4 leaves this list's header, footer and
-// entries unmade ("Component is not ready") and the dialog shows an empty box.
+// Not "pragma ComponentBehavior: Bound": with it, Qt 6.4 leaves a list's header, footer and
+// entries unmade in this dialog ("Component is not ready"); the list is a ConflictList.
 // The conflict report: the bookings that already hold the room on the chosen dates, copied
 // when the dialog opens. Each is a ticket card in the "mobile" form (a tap opens its ticket
 // view in the ticket's dialog above the host's sheet); the close button closes the report and
@@ -69,58 +69,13 @@ AnimatedDialog {
             wrapMode: Text.Wrap
         }
 
-        ListView {
+        ConflictList {
             id: list
             objectName: "conflictList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            spacing: Theme.unit * 0.6
-            reuseItems: true
             model: dialog.shownBookings
-
-            header: Column {
-                width: ListView.view.width
-                bottomPadding: Theme.unit * 0.6
-                spacing: Theme.unit * 0.4
-                Text {
-                    text: "Current Bookings."
-                    color: Theme.tertiary
-                    font.pixelSize: Theme.bodySize
-                    font.weight: Font.DemiBold
-                }
-                Rectangle {
-                    objectName: "conflictDividerTop"
-                    width: parent.width
-                    height: 1
-                    color: Theme.alpha(Theme.tertiary, 0.3)
-                }
-            }
-            footer: Item {
-                width: ListView.view.width
-                height: Theme.unit * 1.2
-                Rectangle {
-                    objectName: "conflictDividerBottom"
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 1
-                    color: Theme.alpha(Theme.tertiary, 0.3)
-                }
-            }
-
-            delegate: BookingTicketCard {
-                required property var modelData
-                required property int index
-                objectName: "conflictCard-" + index
-                width: ListView.view.width
-                ticket: modelData
-                form: "mobile"
-                // The booking sheet under this report stays open with what was typed: a page
-                // pushed beneath it would not be seen, so the ticket opens in its dialog above,
-                // on a phone as well.
-                openForm: "desktop"
-                onOpened: dialog.close() // qmllint disable unqualified
-            }
+            onTicketOpened: dialog.close()
         }
 
         Text {

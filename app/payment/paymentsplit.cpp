@@ -1,6 +1,6 @@
-#include "paymentsplit.h"
+#include "payment/paymentsplit.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
-#include "paymentoptionsstate.h"
+#include "payment/paymentoptionsstate.h"
 
-#include "logging.h"
-#include "partials/format.h"
-#include "paymentsplit.h"
+#include "format/format.h"
+#include "logging/logging.h"
+#include "payment/paymentsplit.h"
 #include "providers/notices.h"
-#include "staychoice.h"
+#include "stay/staychoice.h"
 
 #include <QJsonDocument>
 
@@ -92,7 +92,7 @@ QVariantMap PaymentOptionsState::split() const {
     return map;
 }
 
-bool PaymentOptionsState::isFirstIndexOnlyTrue() const {
+bool PaymentOptionsState::isCashOnly() const {
     if (!m_methods[0].selection)
         return false;
     for (size_t i = 1; i < m_methods.size(); ++i)
@@ -111,7 +111,7 @@ void PaymentOptionsState::paymentTypeSelection(const QString& key) {
     } else {
         method->selection = true;
     }
-    const bool cashAlone = isFirstIndexOnlyTrue();
+    const bool cashAlone = isCashOnly();
     for (size_t i = 0; i < m_methods.size(); ++i)
         m_methods[i].chooserMode =
             cashAlone && i == 0 ? payment::fullAmount : payment::partialPayment;

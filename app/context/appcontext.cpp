@@ -1,14 +1,14 @@
-#include "appcontext.h"
+#include "context/appcontext.h"
 
-#include "localstore.h"
-#include "network.h"
+#include "connection/localstore.h"
+#include "connection/network.h"
+#include "connection/settings.h"
 #include "providers/employeedata.h"
 #include "providers/navigator.h"
 #include "providers/notices.h"
 #include "providers/ticketdata.h"
 #include "providers/ticketsdata.h"
 #include "providers/updatetickets.h"
-#include "settings.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -37,19 +37,16 @@ AppContext* AppContext::createDefault(QObject* parent) {
     return new AppContext(settings, new LocalStore(LocalStore::defaultPath()), parent);
 }
 
-AppContext* AppContext::forEngine(QQmlEngine* engine) {
+AppContext* AppContext::of(QQmlEngine* engine) {
     auto* context = engine->findChild<AppContext*>(QString(), Qt::FindDirectChildrenOnly);
     if (!context)
-        context = createDefault(engine);
+        qFatal("No AppContext is installed on this QML engine: call AppContext::install before "
+               "loading QML that uses the application's singletons");
     return context;
 }
 
 void AppContext::install(QQmlEngine* engine, AppContext* context) {
     context->setParent(engine);
-}
-
-AppContext* AppContext::create(QQmlEngine* engine, QJSEngine*) {
-    return sharedFor(forEngine(engine));
 }
 
 void AppContext::updateTickets(const QJsonObject& ticket) {

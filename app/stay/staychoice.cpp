@@ -1,6 +1,6 @@
-#include "staychoice.h"
+#include "stay/staychoice.h"
 
-#include "partials/format.h"
+#include "format/format.h"
 
 #include <cmath>
 
