@@ -33,6 +33,8 @@ packages=(
   poppler-utils
   # the TLS test makes its certificate with the openssl program
   openssl
+  # the checks of the test command: folder dependencies (a Python script) and C++ format
+  python3 clang-format
   # PostgreSQL: the server's second engine; the tests run it in a throw-away cluster
   postgresql
   # the Debian packages: made by CPack, checked by the packaging test

@@ -36,16 +36,25 @@ ListView {
     }
 
     // An empty day says so instead of leaving a blank column.
-    footer: Text {
-        objectName: "noBookingsText"
+    // The note sits in an item that takes its height, so the note's own height is never set
+    // from its implicit height (a binding loop while the panel lays out).
+    footer: Item {
+        id: footerItem
         readonly property BookingPanel panel: ListView.view as BookingPanel
+        readonly property bool empty: panel !== null && panel.count === 0 && !panel.loading
         width: panel ? panel.width : 0
-        height: visible ? implicitHeight : 0
-        visible: panel !== null && panel.count === 0 && !panel.loading
-        text: "No bookings on this day."
-        color: Theme.tertiary
-        font.pixelSize: Theme.bodySize
-        wrapMode: Text.Wrap
+        height: empty ? note.implicitHeight : 0
+
+        Text {
+            id: note
+            objectName: "noBookingsText"
+            width: footerItem.width
+            visible: footerItem.empty
+            text: "No bookings on this day."
+            color: Theme.tertiary
+            font.pixelSize: Theme.bodySize
+            wrapMode: Text.Wrap
+        }
     }
 
     delegate: BookingTicketCard {

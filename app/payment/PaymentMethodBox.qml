@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tesmor
 
@@ -54,11 +53,18 @@ Rectangle {
                 onClicked: box.options.paymentTypeSelection(box.entry.method)
             }
             Text {
+                objectName: "methodTitle"
                 Layout.fillWidth: true
                 text: box.entry ? box.entry.title : ""
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 font.weight: Font.DemiBold
+                // The whole heading chooses the method, not only its small circle.
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: box.options.paymentTypeSelection(box.entry.method)
+                }
             }
         }
 
@@ -67,7 +73,7 @@ Rectangle {
             visible: box.selected
             spacing: Theme.unit * 0.5
 
-            ComboBox {
+            ChoiceBox {
                 id: modeChooser
                 objectName: "methodMode"
                 Layout.preferredWidth: Theme.unit * 11

@@ -30,7 +30,7 @@
         if (!userRoot.isValid() || !testsupport::isolateUserFolders(userRoot.path()))              \
             return 2;                                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
-        QApplication app(argc, argv);                                                           \
+        QApplication app(argc, argv);                                                              \
         QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));                           \
         QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager"));                    \
         TestClass test;                                                                            \

@@ -69,7 +69,8 @@ private Q_SLOTS:
                  QString::fromLatin1(testsupport::ownerPhone));
         QVERIFY(state.count() >= 4);
         const QVariantMap owner = state.employeeCards().first().toMap();
-        QCOMPARE(owner.value("phoneNumber").toString(), QString::fromLatin1(testsupport::ownerPhone));
+        QCOMPARE(owner.value("phoneNumber").toString(),
+                 QString::fromLatin1(testsupport::ownerPhone));
         const QVariantMap blocked = card(state, zawadi);
         QCOMPARE(blocked.value("levelText").toString(), "Receptionist");
         QCOMPARE(blocked.value("statusText").toString(), "Inactive");
@@ -81,10 +82,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("tone");
         QTest::addColumn<bool>("greenDot");
-        QTest::newRow("active") << "active" << "Block Employee" << "caution" << true;
-        QTest::newRow("inactive") << "inactive" << "Unblock Employee" << "safe" << false;
-        QTest::newRow("another word") << "suspended" << "Unblock Employee" << "safe" << true;
-        QTest::newRow("Active capitalised") << "Active" << "Unblock Employee" << "safe" << true;
+        QTest::newRow("active") << "active"
+                                << "Block Employee"
+                                << "caution" << true;
+        QTest::newRow("inactive") << "inactive"
+                                  << "Unblock Employee"
+                                  << "safe" << false;
+        QTest::newRow("another word") << "suspended"
+                                      << "Unblock Employee"
+                                      << "safe" << true;
+        QTest::newRow("Active capitalised") << "Active"
+                                            << "Unblock Employee"
+                                            << "safe" << true;
     }
     void menuAndDotTestDifferentWords() {
         QFETCH(QString, status);
@@ -99,10 +108,10 @@ private Q_SLOTS:
         QCOMPARE(menu.at(2).toMap().value("label").toString(), "Delete Employee");
         QCOMPARE(menu.at(2).toMap().value("tone").toString(), "danger");
         EmployeesState state;
-        state.keepEmployees({NetworkResult::Kind::Data,
-                             QJsonArray{QJsonObject{{"name", "a b"}, {"status", status},
-                                                    {"level", "manager"}}},
-                             {}});
+        state.keepEmployees(
+            {NetworkResult::Kind::Data,
+             QJsonArray{QJsonObject{{"name", "a b"}, {"status", status}, {"level", "manager"}}},
+             {}});
         const QVariantMap shown = state.employeeCards().first().toMap();
         QCOMPARE(shown.value("activeDot").toBool(), greenDot);
         QCOMPARE(shown.value("levelText").toString(), "Manager");
@@ -115,18 +124,20 @@ private Q_SLOTS:
                                << "Your about to block Employee: BARAKA MOLLEL this action will "
                                   "block the employee from access Tesmor Manager. Are you sure of "
                                   "this action?";
-        QTest::newRow("unblock") << "unblock"
-                                 << "Your about to unblock Employee: BARAKA MOLLEL this action will "
-                                    "give the employee access to Tesmor Manager. Are you sure of "
-                                    "this action?";
+        QTest::newRow("unblock")
+            << "unblock"
+            << "Your about to unblock Employee: BARAKA MOLLEL this action will "
+               "give the employee access to Tesmor Manager. Are you sure of "
+               "this action?";
         QTest::newRow("reset") << "reset"
                                << "Your about to reset password for Employee: BARAKA MOLLEL this "
                                   "action will change the employee access credentials to Tesmor "
                                   "Manager. Are you sure of this action?";
-        QTest::newRow("destroy") << "destroy"
-                                 << "Your about to destroy Employee: BARAKA MOLLEL this action will "
-                                    "delete the employee and associated data. Are you sure of this "
-                                    "action?";
+        QTest::newRow("destroy")
+            << "destroy"
+            << "Your about to destroy Employee: BARAKA MOLLEL this action will "
+               "delete the employee and associated data. Are you sure of this "
+               "action?";
     }
     void confirmationTexts() {
         QFETCH(QString, action);
@@ -171,8 +182,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("block") << "block" << "inactive" << "Employee block was success";
-        QTest::newRow("unblock") << "unblock" << "active" << "Employee unblock was success";
+        QTest::newRow("block") << "block"
+                               << "inactive"
+                               << "Employee block was success";
+        QTest::newRow("unblock") << "unblock"
+                                 << "active"
+                                 << "Employee unblock was success";
     }
     void blockThenUnblock() {
         QFETCH(QString, action);
@@ -202,7 +217,8 @@ private Q_SLOTS:
         state->runAction("block", card(*state, zawadi).value("id"));
         QVERIFY(settled(desk));
         QCOMPARE(alerts.count(), 1);
-        QCOMPARE(alerts.first().at(2).toString(), "Your position (Receptionist) does not allow this.");
+        QCOMPARE(alerts.first().at(2).toString(),
+                 "Your position (Receptionist) does not allow this.");
         QCOMPARE(reloaded.count(), 0);
         QCOMPARE(notices.count(), 0);
         QCOMPARE(state->employeeCards(), before);
@@ -243,25 +259,59 @@ private Q_SLOTS:
         const QString empty =
             "Something is not right with this field, I think it should not be empty!";
         const QString badPhone = "Something is not right with this phone number!";
-        QTest::newRow("no position") << "Asha" << "255700000001" << "a@b.co" << "Select Position"
-                                     << "" << "" << "" << true;
-        QTest::newRow("empty name") << "" << "255700000001" << "a@b.co" << "Manager" << empty << ""
+        QTest::newRow("no position") << "Asha"
+                                     << "255700000001"
+                                     << "a@b.co"
+                                     << "Select Position"
+                                     << ""
+                                     << ""
+                                     << "" << true;
+        QTest::newRow("empty name") << ""
+                                    << "255700000001"
+                                    << "a@b.co"
+                                    << "Manager" << empty << ""
                                     << "" << true;
-        QTest::newRow("blank in phone") << "Asha" << "25570000 001" << "a@b.co" << "Manager" << ""
-                                        << badPhone << "" << true;
-        QTest::newRow("letter in phone") << "Asha" << "25570000a001" << "a@b.co" << "Manager" << ""
-                                         << badPhone << "" << true;
-        QTest::newRow("11 digits") << "Asha" << "25570000001" << "a@b.co" << "Manager" << ""
-                                   << badPhone << "" << true;
-        QTest::newRow("13 digits") << "Asha" << "2557000000011" << "a@b.co" << "Manager" << ""
-                                   << badPhone << "" << true;
-        QTest::newRow("empty email") << "Asha" << "255700000001" << "" << "Manager" << "" << ""
+        QTest::newRow("blank in phone") << "Asha"
+                                        << "25570000 001"
+                                        << "a@b.co"
+                                        << "Manager"
+                                        << "" << badPhone << "" << true;
+        QTest::newRow("letter in phone") << "Asha"
+                                         << "25570000a001"
+                                         << "a@b.co"
+                                         << "Manager"
+                                         << "" << badPhone << "" << true;
+        QTest::newRow("11 digits") << "Asha"
+                                   << "25570000001"
+                                   << "a@b.co"
+                                   << "Manager"
+                                   << "" << badPhone << "" << true;
+        QTest::newRow("13 digits") << "Asha"
+                                   << "2557000000011"
+                                   << "a@b.co"
+                                   << "Manager"
+                                   << "" << badPhone << "" << true;
+        QTest::newRow("empty email") << "Asha"
+                                     << "255700000001"
+                                     << ""
+                                     << "Manager"
+                                     << ""
+                                     << ""
                                      << "This field must not be empty" << true;
-        QTest::newRow("no dot after @") << "Asha" << "255700000001" << "asha@tesmor" << "Manager"
-                                        << "" << "" << "Enter a valid email" << true;
-        QTest::newRow("words around an address")
-            << "Asha" << "255700000001" << "mail asha@kilima.co.tz please" << "Receptionist" << ""
-            << "" << "" << false;
+        QTest::newRow("no dot after @") << "Asha"
+                                        << "255700000001"
+                                        << "asha@tesmor"
+                                        << "Manager"
+                                        << ""
+                                        << ""
+                                        << "Enter a valid email" << true;
+        QTest::newRow("words around an address") << "Asha"
+                                                 << "255700000001"
+                                                 << "mail asha@kilima.co.tz please"
+                                                 << "Receptionist"
+                                                 << ""
+                                                 << ""
+                                                 << "" << false;
     }
     void addFormChecks() {
         QFETCH(QString, name);
@@ -314,7 +364,8 @@ private Q_SLOTS:
         form.setPosition("Receptionist");
         QSignalSpy added(&form, &AddEmployeeFormState::added);
         QSignalSpy notices(m_app->notices(), &Notices::noticeShown);
-        QVERIFY(form.submitEmployeeInformation("Upendo Swai", "255700000077", "upendo@kilima.co.tz"));
+        QVERIFY(
+            form.submitEmployeeInformation("Upendo Swai", "255700000077", "upendo@kilima.co.tz"));
         QVERIFY(form.loading());
         QVERIFY(settled());
         QCOMPARE(added.count(), 1);

@@ -48,6 +48,31 @@ Item {
                                          && findChild(c, "identity").text === identity)
         }
 
+        // An empty day says so, and the note lays out without a binding loop however the panel
+        // changes around it.
+        function test_an_empty_day_says_so() {
+            failOnWarning(/Binding loop/)
+            const none = createTemporaryObject(model, root, { tickets: [] })
+            const list = createTemporaryObject(panel, root, { bookings: none })
+            let note = null
+            tryVerify(() => (note = findChild(list, "noBookingsText")) !== null && note.visible)
+            const footer = note.parent
+            const oneLine = footer.height
+            verify(oneLine > 0)
+            list.loading = true
+            tryCompare(footer, "height", 0)
+            verify(!note.visible)
+            list.loading = false
+            tryCompare(footer, "height", oneLine)
+            list.width = 90
+            tryVerify(() => footer.height > oneLine)
+            list.width = 400
+            tryCompare(footer, "height", oneLine)
+            list.bookings = createTemporaryObject(model, root, { tickets: tickets(3) })
+            tryCompare(footer, "height", 0)
+            verify(!note.visible)
+        }
+
         function test_a_busy_day_makes_only_the_cards_in_sight() {
             const records = createTemporaryObject(model, root, { tickets: tickets(2000) })
             compare(records.count, 2000)

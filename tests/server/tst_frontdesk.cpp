@@ -647,12 +647,16 @@ private Q_SLOTS:
             request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
             return network.post(request, encodeForm({{"booking_id", QString::number(booking)}}));
         };
+        // The first stay ends in an hour and the second begins then, whatever the time of day:
+        // both may be checked in now, and only the room stands between them.
+        const qint64 hour = 3600 * 1000;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
         for (int round = 0; round < 6; ++round) {
             const qint64 room = freshRoom();
             const qint64 first = addBooking(QStringLiteral("RACE%1A").arg(round), "pending", room,
-                                            at(0, 0), at(0, 9));
-            const qint64 other =
-                addBooking(QStringLiteral("RACE%1B").arg(round), "held", room, at(0, 9), at(1, 10));
+                                            now - 9 * hour, now + hour);
+            const qint64 other = addBooking(QStringLiteral("RACE%1B").arg(round), "held", room,
+                                            now + hour, now + 25 * hour);
             QNetworkReply* a = post(server, first);
             QNetworkReply* b = post(second, other);
             QVERIFY(QTest::qWaitFor([&] { return a->isFinished() && b->isFinished(); }, 30000));

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tesmor
 
@@ -100,7 +99,7 @@ BottomSheet {
                             name: "category"
                             color: Theme.tertiary
                         }
-                        ComboBox {
+                        ChoiceBox {
                             id: position
                             objectName: "employeePosition"
                             Layout.fillWidth: true

@@ -7,8 +7,8 @@
 #include "providers/employeedata.h"
 
 #include <QJsonObject>
-#include <QPointer>
 #include <QObject>
+#include <QPointer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 

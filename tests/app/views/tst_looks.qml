@@ -246,6 +246,22 @@ TestCase {
             const card = child(child(sheet.contentItem, "method-card"), "methodToggle")
             mouseClick(card)
             tryCompare(card, "iconName", "check_circle")
+            // The method's whole heading chooses it too, not only its small circle.
+            const mobile = child(sheet.contentItem, "method-mobile")
+            verify(!mobile.selected)
+            mouseClick(child(mobile, "methodTitle"))
+            tryVerify(() => mobile.selected)
+            // Its drop-down draws the highlighted entry as the primary fill, in both themes.
+            const mode = child(mobile, "methodMode")
+            mouseClick(mode)
+            tryVerify(() => mode.popup.opened)
+            keyClick(Qt.Key_Down)
+            tryCompare(mode, "highlightedIndex", 1)
+            const entry = findChild(mode.popup.contentItem, "choice_1")
+            verify(entry !== null)
+            verify(Qt.colorEqual(entry.background.color, Theme.primary))
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !mode.popup.visible)
             sheet.close()
             tryVerify(() => !sheet.visible)
         }
