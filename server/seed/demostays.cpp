@@ -241,17 +241,9 @@ private:
 
     void payment(qint64 booking, const QVariant& employee, const QString& channel, qint64 cents,
                  const QString& status, const QString& response, qint64 at) {
-        bookingrows::insertPayment(m_db, {.facilityId = m_facility,
-                                          .bookingId = booking,
-                                          .employeeId = employee,
-                                          .identity = QStringLiteral("PAY-") + randomCode(m_rng, 8),
-                                          .type = QStringLiteral("Room Charge"),
-                                          .channel = channel,
-                                          .cents = cents,
-                                          .status = status,
-                                          .response = response,
-                                          .createdAt = at,
-                                          .paidAt = status == u"Paid" ? QVariant(at) : QVariant()});
+        seedrows::insertRoomCharge(m_db, m_facility, booking, employee,
+                                   QStringLiteral("PAY-") + randomCode(m_rng, 8), channel, cents,
+                                   status, response, at);
     }
 
     qint64 priceOf(qint64 rateId) const {

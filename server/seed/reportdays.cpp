@@ -167,17 +167,9 @@ private:
 
     void payment(qint64 booking, const QVariant& employee, const QString& channel, qint64 cents,
                  const QString& status, const QString& response, qint64 at) {
-        bookingrows::insertPayment(m_db, {.facilityId = m_facility,
-                                          .bookingId = booking,
-                                          .employeeId = employee,
-                                          .identity = bookingcodes::newPaymentCode(m_db),
-                                          .type = QStringLiteral("Room Charge"),
-                                          .channel = channel,
-                                          .cents = cents,
-                                          .status = status,
-                                          .response = response,
-                                          .createdAt = at,
-                                          .paidAt = status == u"Paid" ? QVariant(at) : QVariant()});
+        seedrows::insertRoomCharge(m_db, m_facility, booking, employee,
+                                   bookingcodes::newPaymentCode(m_db), channel, cents, status,
+                                   response, at);
     }
 
     void activity(qint64 booking, const QVariant& employee, const QString& text, qint64 at) {

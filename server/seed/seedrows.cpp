@@ -1,5 +1,6 @@
 #include "seed/seedrows.h"
 
+#include "domain/bookingrows.h"
 #include "store/database.h"
 
 #include <QLocale>
@@ -53,6 +54,22 @@ void insertExpense(Database& db, const Expense& e) {
         .bind(QStringLiteral(":r"), e.paymentReference)
         .bind(QStringLiteral(":at"), e.spentAt)
         .exec();
+}
+
+void insertRoomCharge(Database& db, qint64 facilityId, qint64 bookingId, const QVariant& employee,
+                      const QString& identity, const QString& channel, qint64 cents,
+                      const QString& status, const QString& response, qint64 at) {
+    bookingrows::insertPayment(db, {.facilityId = facilityId,
+                                    .bookingId = bookingId,
+                                    .employeeId = employee,
+                                    .identity = identity,
+                                    .type = QStringLiteral("Room Charge"),
+                                    .channel = channel,
+                                    .cents = cents,
+                                    .status = status,
+                                    .response = response,
+                                    .createdAt = at,
+                                    .paidAt = status == u"Paid" ? QVariant(at) : QVariant()});
 }
 
 QString randomCode(QRandomGenerator& rng, int length) {

@@ -49,6 +49,11 @@ struct Expense {
 };
 void insertExpense(Database& db, const Expense& expense);
 
+/// A "Room Charge" payment of a seeded booking, paid at `at` when its status is "Paid".
+void insertRoomCharge(Database& db, qint64 facilityId, qint64 bookingId, const QVariant& employee,
+                      const QString& identity, const QString& channel, qint64 cents,
+                      const QString& status, const QString& response, qint64 at);
+
 /// `length` characters of the booking codes' alphabet drawn from `rng`, so that a seeding
 /// started from the same seed names its records alike.
 QString randomCode(QRandomGenerator& rng, int length);
