@@ -21,24 +21,30 @@ ListView {
     model: report.bookingModel
     ScrollBar.vertical: ScrollBar { id: scrollBar }
 
+    /// Opens the day's expenses in the sheet ("View List").
+    function openExpenses() { expensesSheet.open() }
+
+    // The header and footer reach the list through the attached ListView.view.
     header: ColumnLayout {
+        id: heading
+        readonly property MobileReport list: ListView.view as MobileReport
         width: ListView.view ? ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin : 0
         spacing: Theme.unit
         ReportHeader {
             Layout.fillWidth: true
-            report: root.report // qmllint disable unqualified
+            report: heading.list ? heading.list.report : null
         }
         InfoPanel {
             objectName: "infoPanel"
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.unit * 30
-            report: root.report // qmllint disable unqualified
+            report: heading.list ? heading.list.report : null
         }
         ReportExpenses {
             Layout.fillWidth: true
-            report: root.report // qmllint disable unqualified
+            report: heading.list ? heading.list.report : null
             mode: "mobile"
-            onViewListRequested: expensesSheet.open() // qmllint disable unqualified
+            onViewListRequested: if (heading.list) heading.list.openExpenses()
         }
         Text {
             objectName: "bookingHeader"
@@ -54,7 +60,7 @@ ListView {
         objectName: "noBookingsText"
         width: ListView.view ? ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin : 0
         height: visible ? implicitHeight + Theme.unit : 0
-        visible: root.count === 0 // qmllint disable unqualified
+        visible: ListView.view ? ListView.view.count === 0 : false
         text: "No bookings on this day."
         color: Theme.tertiary
         font.pixelSize: Theme.bodySize

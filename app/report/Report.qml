@@ -36,12 +36,8 @@ Item {
         objectName: "reportForms"
         anchors.fill: parent
         active: !report.loading && report.hasReport
-        sourceComponent: ResponsiveLayout {
-            formProperties: ({ report: report }) // qmllint disable unqualified
-            mobile: Component { MobileReport {} }
-            tablet: Component { TabletReport {} }
-            desktop: Component { DesktopReport {} }
-        }
+        // Every answer makes the forms anew; the state object itself stays the same.
+        Component.onCompleted: setSource("ReportForms.qml", { report: report })
     }
 
     DatePicker {

@@ -11,8 +11,6 @@ Item {
     property bool pushed: false
     property int columns: 3
 
-    signal addRequested()
-
     objectName: "desktopEmployees"
 
     ColumnLayout {
@@ -30,7 +28,7 @@ Item {
                 objectName: "addEmployee"
                 text: "Add Employee"
                 iconName: "add"
-                onClicked: root.addRequested()
+                onClicked: root.employees.askForAddForm()
             }
         }
         GridView {

@@ -22,6 +22,7 @@ Rectangle {
             confirmation.itemId = id
             confirmation.open()
         }
+        onAddFormRequested: addSheet.open()
     }
     Component.onCompleted: employees.getData()
 
@@ -34,9 +35,9 @@ Rectangle {
         anchors.fill: parent
         visible: !employees.loading
         formProperties: ({ employees: employees, pushed: root.pushed })
-        mobile: Component { MobileEmployees { onAddRequested: addSheet.open() } } // qmllint disable unqualified
-        tablet: Component { TabletEmployees { onAddRequested: addSheet.open() } } // qmllint disable unqualified
-        desktop: Component { DesktopEmployees { onAddRequested: addSheet.open() } } // qmllint disable unqualified
+        mobile: Component { MobileEmployees {} }
+        tablet: Component { TabletEmployees {} }
+        desktop: Component { DesktopEmployees {} }
     }
 
     AddEmployeeForm {

@@ -11,8 +11,6 @@ Item {
     required property EmployeesState employees
     property bool pushed: false
 
-    signal addRequested()
-
     objectName: "mobileEmployees"
 
     ColumnLayout {
@@ -28,7 +26,7 @@ Item {
                 objectName: "addEmployee"
                 text: "Add Employee"
                 iconName: "add"
-                onClicked: root.addRequested()
+                onClicked: root.employees.askForAddForm()
             }
         }
         ListView {

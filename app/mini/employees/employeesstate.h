@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE void chooseAction(const QVariantMap& employee, const QString& action);
     /// "I know, Continue": sends the action for the employee `id`.
     Q_INVOKABLE void runAction(const QString& action, const QVariant& id);
+    /// "Add Employee" was pressed: the page opens the add form (`addFormRequested`).
+    Q_INVOKABLE void askForAddForm() { Q_EMIT addFormRequested(); }
 
     /// The answers, as the requests hand them over (public for the tests).
     void keepEmployees(const NetworkResult& result);
@@ -60,6 +62,7 @@ Q_SIGNALS:
     void facilityChanged();
     /// The view asks with the confirmation dialog; on "I know, Continue" it calls runAction.
     void confirmationRequested(const QString& message, const QString& action, const QVariant& id);
+    void addFormRequested();
 
 private:
     QJsonObject m_employee;

@@ -5,7 +5,8 @@ import Tesmor
 
 // The back-office mini-apps as the account page shows them, against the demo server: the
 // collection sheet opened, closed and opened again (fresh each time), the owner's card refused
-// before any dialog, and the expense book of today with "Delete" on one's own expenses only.
+// before any dialog, "Add Employee" and the phone report's "View List" opening their sheets in
+// every form, and the expense book of today with "Delete" on one's own expenses only.
 TestCase {
     id: test
     name: "BackOffice"
@@ -17,6 +18,7 @@ TestCase {
     Component { id: paymentsComponent; Payments {} }
     Component { id: employeesComponent; Employees {} }
     Component { id: expensesComponent; Expenses {} }
+    Component { id: reportComponent; Report {} }
     Component {
         id: otherDesk
         PayDebtState { app: App }
@@ -169,6 +171,47 @@ TestCase {
         tryCompare(Notices, "count", notices + 1)
         verify(!child(employees, "employeeConfirmation").visible)
         compare(Network.pending, 0)
+    }
+
+    // --- Sheets opened from inside a form of the page ---
+
+    function closeSheet(sheet) {
+        sheet.close()
+        tryVerify(() => !sheet.visible)
+    }
+
+    function test_addEmployeeOpensTheFormInEveryForm_data() {
+        return [{ tag: "phone", width: 480 }, { tag: "tablet", width: 900 }, { tag: "desktop", width: 1200 }]
+    }
+    function test_addEmployeeOpensTheFormInEveryForm(data) {
+        const employees = createTemporaryObject(employeesComponent, test, { width: data.width, height: test.height })
+        tryVerify(() => !employees.employeesState.loading && employees.employeesState.count > 0, 20000)
+        const sheet = child(employees, "addEmployeeForm")
+        for (let round = 0; round < 2; ++round) {
+            const button = child(employees, "addEmployee")
+            tryVerify(() => button.visible && button.width > 0)
+            mouseClick(button)
+            tryVerify(() => sheet.opened, 5000, "opening " + (round + 1))
+            compare(child(sheet, "employeePhoneField").text, "255")
+            closeSheet(sheet)
+        }
+    }
+
+    function test_phoneReportHeaderReadsTheReportAndOpensTheExpenses() {
+        const page = createTemporaryObject(reportComponent, test, { width: 480, height: test.height })
+        const report = child(page, "reportState")
+        tryVerify(() => !report.loading && report.hasReport, 20000)
+        const list = child(page, "mobileReport")
+        tryVerify(() => list.headerItem !== null)
+        const panel = child(list.headerItem, "infoPanel")
+        compare(panel.report, report)
+        const sheet = child(page, "expensesSheet")
+        for (let round = 0; round < 2; ++round) {
+            const viewList = child(list.headerItem, "viewListLink")
+            mouseClick(viewList)
+            tryVerify(() => sheet.opened, 5000, "opening " + (round + 1))
+            closeSheet(sheet)
+        }
     }
 
     function test_expensesOfToday() {
