@@ -94,7 +94,5 @@ void AccountState::getFacility() {
 void AccountState::logout() {
     if (!ready())
         return;
-    app()->store()->removeLocalData();
-    app()->employeeData()->updateEmployeeData({});
-    app()->navigator()->replaceAll(QStringLiteral("SplashScreen"));
+    app()->endSession();
 }

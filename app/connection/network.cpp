@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslError>
 #include <QStringDecoder>
 #include <QTimer>
 #include <memory>
@@ -96,6 +97,13 @@ QString Network::connectionFailureMessage(const QString& supportEmail) {
            supportEmail + QLatin1Char('\'');
 }
 
+QString Network::untrustedCertificateMessage(const QString& host, const QString& reason) {
+    return QStringLiteral("Tesmor did not connect to %1: this computer does not trust the server's "
+                          "certificate (%2). Ask the person who runs the server to install its "
+                          "certificate on this computer, or check the server address.")
+        .arg(host, reason);
+}
+
 QByteArray Network::formEncode(const FormBody& body) {
     // Unreserved characters stay; a blank becomes "+"; everything else is percent-encoded.
     QByteArray out;
@@ -175,6 +183,9 @@ void Network::send(const QString& path, const QByteArray* body, QObject* context
     Q_EMIT pendingChanged();
 
     auto timedOut = std::make_shared<bool>(false);
+    auto sslErrors = std::make_shared<QList<QSslError>>();
+    connect(reply, &QNetworkReply::sslErrors, this,
+            [sslErrors](const QList<QSslError>& errors) { *sslErrors = errors; });
     auto* timer = new QTimer(reply);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
@@ -188,18 +199,45 @@ void Network::send(const QString& path, const QByteArray* body, QObject* context
         reply->deleteLater();
         --m_pending;
         Q_EMIT pendingChanged();
-        const NetworkResult result = interpret(reply, *timedOut);
-        if (result.isRefused())
-            Q_EMIT alertRequested(QStringLiteral("failed"), refusedTitle(), result.message);
-        else if (result.isFailed() && !result.message.isEmpty())
-            Q_EMIT alertRequested(QStringLiteral("error"), failedTitle(), result.message);
+        const NetworkResult result = interpret(reply, *timedOut, *sslErrors);
+        alertFor(result, reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), path,
+                 token);
         finish(result, guard, loading, handler);
     });
 }
 
-NetworkResult Network::interpret(QNetworkReply* reply, bool timedOut) const {
+void Network::alertFor(const NetworkResult& result, int httpStatus, const QString& path,
+                       const QString& token) {
+    // The sign-in and its check say themselves what a refused session means.
+    const bool sessionRefused = result.isRefused() && httpStatus == 401 && !token.isEmpty() &&
+                                !path.startsWith(QLatin1String("authentication/"));
+    if (sessionRefused) {
+        const QString current = m_store->getLocalData(QStringLiteral("employee"))
+                                    .value(QStringLiteral("token"))
+                                    .toString();
+        // Later answers of the same ended session: the user has already been told.
+        if (current != token)
+            return;
+        Q_EMIT alertRequested(QStringLiteral("failed"), refusedTitle(), result.message);
+        Q_EMIT sessionEnded(result.message);
+        return;
+    }
+    if (result.isRefused())
+        Q_EMIT alertRequested(QStringLiteral("failed"), refusedTitle(), result.message);
+    else if (result.isFailed() && !result.message.isEmpty())
+        Q_EMIT alertRequested(QStringLiteral("error"), failedTitle(), result.message);
+}
+
+NetworkResult Network::interpret(QNetworkReply* reply, bool timedOut,
+                                 const QList<QSslError>& sslErrors) const {
     NetworkResult result;
     const QString failure = connectionFailureMessage(m_settings->supportEmail());
+    if (!timedOut && !sslErrors.isEmpty()) {
+        qCWarning(lcNetwork).noquote() << reply->errorString();
+        result.message =
+            untrustedCertificateMessage(reply->url().host(), sslErrors.first().errorString());
+        return result;
+    }
     if (timedOut || isTransportError(reply->error())) {
         qCWarning(lcNetwork).noquote()
             << (timedOut ? QStringLiteral("No complete answer in time") : reply->errorString());

@@ -14,6 +14,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QSslError;
 class LocalStore;
 class Settings;
 
@@ -37,6 +38,9 @@ public:
     static QString failedTitle();
     /// The fixed text shown when a request cannot be completed.
     static QString connectionFailureMessage(const QString& supportEmail);
+    /// The text shown when the server's certificate is not trusted by this computer: `host` and
+    /// what the TLS check found (`reason`).
+    static QString untrustedCertificateMessage(const QString& host, const QString& reason);
     /// "key=value&..." with blanks as "+" and everything else that is reserved percent-encoded.
     static QByteArray formEncode(const FormBody& body);
 
@@ -59,13 +63,22 @@ Q_SIGNALS:
     /// The root window shows an alert dialog: `kind` is "failed" (the server refused; `message`
     /// is its text) or "error" (no answer; `message` is the connection-failure text).
     void alertRequested(const QString& kind, const QString& title, const QString& message);
+    /// The server no longer knows the session this computer signs in with (another desk reset
+    /// or blocked the employee, the server was moved): sent once for the first refusal of the
+    /// session, after its one alert; the answers of requests sent with the same session that
+    /// arrive later ask for no alert of their own.
+    void sessionEnded(const QString& message);
     void pendingChanged();
     void timeoutChanged();
 
 private:
     void send(const QString& path, const QByteArray* body, QObject* context, Loading loading,
               Handler handler);
-    NetworkResult interpret(QNetworkReply* reply, bool timedOut) const;
+    NetworkResult interpret(QNetworkReply* reply, bool timedOut,
+                            const QList<QSslError>& sslErrors) const;
+    /// Alerts for `result` of a request sent to `path` with the session `token`.
+    void alertFor(const NetworkResult& result, int httpStatus, const QString& path,
+                  const QString& token);
     void finish(const NetworkResult& result, const QPointer<QObject>& context,
                 const Loading& loading, const Handler& handler);
 

@@ -29,6 +29,25 @@ QString Settings::userConfigPath() {
            QStringLiteral("/tesmor-manager.conf");
 }
 
+QStringList Settings::systemConfigPaths() {
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QStringList paths;
+    // Most important first in the list: read in reverse, so that it is read last.
+    const QStringList folders =
+        QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    for (auto it = folders.crbegin(); it != folders.crend(); ++it) {
+        if (*it != own)
+            paths << *it + QStringLiteral("/Tesmor/tesmor-manager.conf");
+    }
+    return paths;
+}
+
+void Settings::loadInstalledFiles() {
+    for (const QString& path : systemConfigPaths())
+        loadFile(path);
+    loadFile(userConfigPath());
+}
+
 void Settings::loadFile(const QString& path) {
     if (!QFileInfo::exists(path))
         return;

@@ -1,5 +1,6 @@
 // The three settings of the application: the server address, the support e-mail and the avatar
-// service address. Defaults come from the build; the user's tesmor-manager.conf overrides them.
+// service address. Defaults come from the build; the computer's Tesmor/tesmor-manager.conf (set
+// once per desk by an administrator) overrides them, and the user's own file overrides that.
 #pragma once
 
 #include <QObject>
@@ -25,6 +26,11 @@ public:
 
     /// The user's file: QStandardPaths::AppConfigLocation + "/tesmor-manager.conf".
     static QString userConfigPath();
+    /// The computer's files, least important first: "Tesmor/tesmor-manager.conf" in each of the
+    /// system's configuration folders (/etc/xdg on Linux, as $XDG_CONFIG_DIRS lists them).
+    static QStringList systemConfigPaths();
+    /// Loads the computer's files, then the user's.
+    void loadInstalledFiles();
     /// Reads [server] address, [support] email, [avatar] address from an INI file; keys that are
     /// missing or empty keep their current value.
     void loadFile(const QString& path);

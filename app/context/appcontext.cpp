@@ -29,11 +29,12 @@ AppContext::AppContext(Settings* settings, LocalStore* store, QObject* parent)
     , m_ticketsData(new TicketsData(this)) {
     m_settings->setParent(this);
     m_store->setParent(this);
+    connect(m_network, &Network::sessionEnded, this, &AppContext::endSession);
 }
 
 AppContext* AppContext::createDefault(QObject* parent) {
     auto* settings = new Settings;
-    settings->loadFile(Settings::userConfigPath());
+    settings->loadInstalledFiles();
     return new AppContext(settings, new LocalStore(LocalStore::defaultPath()), parent);
 }
 
@@ -47,6 +48,12 @@ AppContext* AppContext::of(QQmlEngine* engine) {
 
 void AppContext::install(QQmlEngine* engine, AppContext* context) {
     context->setParent(engine);
+}
+
+void AppContext::endSession() {
+    m_store->removeLocalData();
+    m_employeeData->updateEmployeeData({});
+    m_navigator->replaceAll(QStringLiteral("SplashScreen"));
 }
 
 void AppContext::updateTickets(const QJsonObject& ticket) {

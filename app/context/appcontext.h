@@ -32,7 +32,8 @@ class AppContext : public QObject {
 public:
     /// Takes ownership of `settings` and `store`.
     AppContext(Settings* settings, LocalStore* store, QObject* parent = nullptr);
-    /// The product's context: build defaults + the user's config file, the user's store file.
+    /// The product's context: build defaults, the computer's config files, then the user's; the
+    /// user's store file.
     static AppContext* createDefault(QObject* parent = nullptr);
 
     /// Makes `context` the one that QML singletons of `engine` use (before any QML is loaded);
@@ -53,6 +54,10 @@ public:
     EmployeeData* employeeData() const { return m_employeeData; }
     TicketData* ticketData() const { return m_ticketData; }
     TicketsData* ticketsData() const { return m_ticketsData; }
+
+    /// Forgets the signed-in employee on this computer and goes back to the start screen, which
+    /// leads to the sign-in: signing out, and a session the server no longer knows.
+    Q_INVOKABLE void endSession();
 
     /// Puts one changed ticket into the shared list (see updatetickets.h).
     Q_INVOKABLE void updateTickets(const QJsonObject& ticket);

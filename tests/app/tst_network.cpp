@@ -1,9 +1,14 @@
 // The network service against a raw TCP stub: how each kind of answer becomes a result, which
-// dialog is asked for, that the loading callback runs exactly once, and what goes on the wire.
+// dialog is asked for, that the loading callback runs exactly once, what goes on the wire, and
+// that a session the server refuses ends with one dialog; against the real server over TLS,
+// that a certificate this computer does not trust is named as the cause. The settings files:
+// the computer's below the user's.
 #include "context/appcontext.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
@@ -267,6 +272,116 @@ private Q_SLOTS:
         QCOMPARE(outcome.loadingCalls, 1);
         QVERIFY(outcome.result.isFailed());
         QCOMPARE(alerts.count(), 1);
+    }
+    // --- A session the server no longer knows ---
+
+    void sessionRefusedByTheServer_data() {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("ends");
+        // Three requests out at once, as a page sends them; all refused with 401.
+        QTest::newRow("signed in: one dialog, back to the start") << "tok-old"
+                                                                  << "test/path" << true;
+        QTest::newRow("no session sent: every refusal shown") << ""
+                                                              << "test/path" << false;
+        QTest::newRow("the sign-in says it itself") << "tok-old"
+                                                    << "authentication/login" << false;
+    }
+    void sessionRefusedByTheServer() {
+        QFETCH(QString, token);
+        QFETCH(QString, path);
+        QFETCH(bool, ends);
+        if (!token.isEmpty())
+            m_app->store()->setLocalData("employee", {{"token", token}, {"name", "Asha"}});
+        m_stub->answerHttp(
+            401, "application/json",
+            R"({"status":"failed","message":"Your session is not valid any more. Please sign in again."})");
+        QSignalSpy alerts(m_app->network(), &Network::alertRequested);
+        QSignalSpy ended(m_app->network(), &Network::sessionEnded);
+        QSignalSpy navigation(m_app->navigator(), &Navigator::replaceAllRequested);
+        QObject screen;
+        int answered = 0;
+        for (int i = 0; i < 3; ++i)
+            m_app->network()->getNetworkData(path, &screen, {},
+                                             [&answered](const NetworkResult&) { ++answered; });
+        QTRY_COMPARE(answered, 3);
+        QCOMPARE(alerts.count(), ends ? 1 : 3);
+        QCOMPARE(alerts.first().at(2).toString(),
+                 "Your session is not valid any more. Please sign in again.");
+        QCOMPARE(ended.count(), ends ? 1 : 0);
+        if (ends) {
+            QVERIFY(m_app->store()->getLocalData("employee").isEmpty());
+            QCOMPARE(navigation.count(), 1);
+            QCOMPARE(navigation.first().first().toString(), "SplashScreen");
+        } else if (!token.isEmpty()) {
+            QCOMPARE(m_app->store()->getLocalData("employee").value("token").toString(), token);
+        }
+    }
+
+    // --- A certificate this computer does not trust ---
+
+    void untrustedCertificateIsNamed() {
+        QTemporaryDir folder;
+        QByteArray said;
+        if (!testsupport::makeCertificate(folder.path(), QStringLiteral("rsa"), &said))
+            QFAIL(said.constData());
+        const QString config = folder.filePath(QStringLiteral("server.ini"));
+        QFile ini(config);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ini.write("[server]\nlisten = 127.0.0.1:0\ndatabase = sqlite:tesmor.sqlite\n"
+                  "images = images\n[tls]\ncert = server.crt\nkey = server.key\n");
+        ini.close();
+        QProcess server;
+        QString error;
+        const QString address = testsupport::startServing(server, config, {}, &error);
+        QVERIFY2(address.startsWith("https://"), qPrintable(error));
+        m_app->settings()->setServerAddress(address);
+        QSignalSpy alerts(m_app->network(), &Network::alertRequested);
+        const Outcome outcome = run();
+        QVERIFY(outcome.result.isFailed());
+        QVERIFY2(outcome.result.message.startsWith(
+                     "Tesmor did not connect to 127.0.0.1: this computer does not trust the "
+                     "server's certificate ("),
+                 qPrintable(outcome.result.message));
+        QVERIFY(outcome.result.message.contains("self signed", Qt::CaseInsensitive) ||
+                outcome.result.message.contains("self-signed", Qt::CaseInsensitive));
+        QCOMPARE(alerts.count(), 1);
+        QCOMPARE(alerts.first().at(0).toString(), "error");
+        QCOMPARE(alerts.first().at(2).toString(), outcome.result.message);
+        server.terminate();
+        server.waitForFinished(5000);
+    }
+
+    // --- The settings files ---
+
+    void computerSettingsUnderTheUsers() {
+        const QStringList system = Settings::systemConfigPaths();
+        QVERIFY(!system.isEmpty());
+        const QString computerFile = system.last();
+        QVERIFY(computerFile.endsWith("/Tesmor/tesmor-manager.conf"));
+        QVERIFY(!computerFile.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+        QVERIFY(QDir().mkpath(QFileInfo(computerFile).path()));
+        QVERIFY(QDir().mkpath(QFileInfo(Settings::userConfigPath()).path()));
+        const auto write = [](const QString& path, const QByteArray& text) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write(computerFile, "[server]\naddress = https://lodge.lan:8443/\n"
+                            "[support]\nemail = desk@lodge.example\n");
+        Settings settings;
+        settings.loadInstalledFiles();
+        QCOMPARE(settings.serverAddress(), "https://lodge.lan:8443");
+        QCOMPARE(settings.supportEmail(), "desk@lodge.example");
+        // The user's own file wins where it says something.
+        write(Settings::userConfigPath(), "[server]\naddress = https://192.0.2.7:8443\n");
+        Settings mine;
+        mine.loadInstalledFiles();
+        QCOMPARE(mine.serverAddress(), "https://192.0.2.7:8443");
+        QCOMPARE(mine.supportEmail(), "desk@lodge.example");
+        QFile::remove(computerFile);
+        QFile::remove(Settings::userConfigPath());
     }
 };
 

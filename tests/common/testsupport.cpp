@@ -17,6 +17,8 @@ bool isolateUserFolders(const QString& root) {
     const QList<QPair<const char*, QString>> folders{
         {"HOME", root + QStringLiteral("/home")},
         {"XDG_CONFIG_HOME", root + QStringLiteral("/home/.config")},
+        // The computer's configuration too: a desk's /etc/xdg/Tesmor must not steer a test.
+        {"XDG_CONFIG_DIRS", root + QStringLiteral("/etc/xdg")},
         {"XDG_DATA_HOME", root + QStringLiteral("/home/.local/share")},
         {"XDG_CACHE_HOME", root + QStringLiteral("/home/.cache")},
         {"XDG_STATE_HOME", root + QStringLiteral("/home/.local/state")},
@@ -43,6 +45,28 @@ QString serverBinary() {
     if (!fromEnvironment.isEmpty())
         return QString::fromLocal8Bit(fromEnvironment);
     return QStringLiteral(TESMOR_SERVER_BINARY);
+}
+
+bool makeCertificate(const QString& folder, const QString& kind, QByteArray* said) {
+    const QStringList key =
+        kind == u"ec" ? QStringList{QStringLiteral("-newkey"), QStringLiteral("ec"),
+                                    QStringLiteral("-pkeyopt"),
+                                    QStringLiteral("ec_paramgen_curve:prime256v1")}
+                      : QStringList{QStringLiteral("-newkey"), QStringLiteral("rsa:2048")};
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  QStringList{QStringLiteral("req"), QStringLiteral("-x509"),
+                              QStringLiteral("-nodes"), QStringLiteral("-days"),
+                              QStringLiteral("2"), QStringLiteral("-subj"),
+                              QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                              QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost"),
+                              QStringLiteral("-keyout"), folder + QStringLiteral("/server.key"),
+                              QStringLiteral("-out"), folder + QStringLiteral("/server.crt")} +
+                      key);
+    const bool finished = openssl.waitForFinished(60000);
+    *said = openssl.readAll();
+    return finished && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
 }
 
 QString startServing(QProcess& process, const QString& configFile, const QStringList& arguments,

@@ -1,5 +1,6 @@
 // Test support shared by the application's tests (C++ and Qt Quick):
 //   - isolateUserFolders(): a private HOME and XDG folders, so no test touches the user's files;
+//   - makeCertificate(): a self-signed certificate for serving over TLS;
 //   - startServing(): the one way every test starts a real tesmor-server and learns its address;
 //   - TestServer: a real tesmor-server on a free loopback port with a fresh SQLite database,
 //     seeded with the demo facility (owner phone 255754100200, password ownerPassword());
@@ -19,9 +20,15 @@
 
 namespace testsupport {
 
-/// Points HOME and the XDG folders at fresh folders under `root` (call before anything reads
+/// Points HOME and the XDG folders (the user's and the computer's configuration folders) at fresh
+/// folders under `root` (call before anything reads
 /// QStandardPaths). Returns false when a folder could not be made.
 bool isolateUserFolders(const QString& root);
+
+/// Makes a self-signed certificate for 127.0.0.1 and localhost with a key of `kind` ("rsa" or
+/// "ec") as `folder`/server.crt and `folder`/server.key with the openssl program; false with what
+/// openssl said when it failed.
+bool makeCertificate(const QString& folder, const QString& kind, QByteArray* said);
 
 /// The tesmor-server binary the tests run: $TESMOR_SERVER, else the one this build made.
 QString serverBinary();

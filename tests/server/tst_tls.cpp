@@ -1,6 +1,7 @@
 // Serving over TLS, as every deployment beyond loopback does: a certificate made here with the
 // openssl program, the real server serving with it, and clients that trust that certificate alone.
 #include "serverprocess.h"
+#include "testsupport.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -17,30 +18,6 @@
 #include <QTest>
 
 namespace {
-
-/// Makes a self-signed certificate for 127.0.0.1 with a key of `kind` ("rsa" or "ec") as
-/// `folder`/server.crt and `folder`/server.key; false with what openssl said when it failed.
-bool makeCertificate(const QString& folder, const QString& kind, QByteArray* said) {
-    const QStringList key =
-        kind == u"ec" ? QStringList{QStringLiteral("-newkey"), QStringLiteral("ec"),
-                                    QStringLiteral("-pkeyopt"),
-                                    QStringLiteral("ec_paramgen_curve:prime256v1")}
-                      : QStringList{QStringLiteral("-newkey"), QStringLiteral("rsa:2048")};
-    QProcess openssl;
-    openssl.setProcessChannelMode(QProcess::MergedChannels);
-    openssl.start(QStringLiteral("openssl"),
-                  QStringList{QStringLiteral("req"), QStringLiteral("-x509"),
-                              QStringLiteral("-nodes"), QStringLiteral("-days"),
-                              QStringLiteral("2"), QStringLiteral("-subj"),
-                              QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                              QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost"),
-                              QStringLiteral("-keyout"), folder + QStringLiteral("/server.key"),
-                              QStringLiteral("-out"), folder + QStringLiteral("/server.crt")} +
-                      key);
-    const bool finished = openssl.waitForFinished(60000);
-    *said = openssl.readAll();
-    return finished && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
-}
 
 QSslCertificate certificateIn(const QString& folder) {
     const auto found = QSslCertificate::fromPath(folder + QStringLiteral("/server.crt"));
@@ -142,7 +119,8 @@ private Q_SLOTS:
         QVERIFY(QSslSocket::supportsSsl());
         m_server = std::make_unique<ServerProcess>();
         QByteArray said;
-        QVERIFY2(makeCertificate(m_server->dataDir(), QStringLiteral("rsa"), &said), said);
+        QVERIFY2(testsupport::makeCertificate(m_server->dataDir(), QStringLiteral("rsa"), &said),
+                 said);
         m_certificate = certificateIn(m_server->dataDir());
         QVERIFY(!m_certificate.isNull());
         // A connection that never finishes its handshake is closed after a second.
@@ -165,7 +143,7 @@ private Q_SLOTS:
     void servesWithAnEllipticCurveKey() {
         ServerProcess server;
         QByteArray said;
-        QVERIFY2(makeCertificate(server.dataDir(), QStringLiteral("ec"), &said), said);
+        QVERIFY2(testsupport::makeCertificate(server.dataDir(), QStringLiteral("ec"), &said), said);
         const QSslCertificate certificate = certificateIn(server.dataDir());
         QVERIFY(!certificate.isNull());
         QVERIFY2(server.prepare(kTlsLines), server.log());
@@ -178,7 +156,7 @@ private Q_SLOTS:
         // A certificate made for another server: the client refuses the handshake.
         QTemporaryDir other;
         QByteArray said;
-        QVERIFY2(makeCertificate(other.path(), QStringLiteral("rsa"), &said), said);
+        QVERIFY2(testsupport::makeCertificate(other.path(), QStringLiteral("rsa"), &said), said);
         const SecureAnswer answer =
             secureExchange(certificateIn(other.path()),
                            m_server->api(QStringLiteral("authentication/login")), signInForm());
@@ -232,7 +210,8 @@ private Q_SLOTS:
         // The deployment case: every address, so the plain refusal does not apply with [tls].
         ServerProcess server;
         QByteArray said;
-        QVERIFY2(makeCertificate(server.dataDir(), QStringLiteral("rsa"), &said), said);
+        QVERIFY2(testsupport::makeCertificate(server.dataDir(), QStringLiteral("rsa"), &said),
+                 said);
         const QSslCertificate certificate = certificateIn(server.dataDir());
         QVERIFY2(server.prepare(kTlsLines), server.log());
         QFile ini(server.configFile());
@@ -287,7 +266,8 @@ private Q_SLOTS:
         QFETCH(QString, said);
         ServerProcess server;
         QByteArray made;
-        QVERIFY2(makeCertificate(server.dataDir(), QStringLiteral("rsa"), &made), made);
+        QVERIFY2(testsupport::makeCertificate(server.dataDir(), QStringLiteral("rsa"), &made),
+                 made);
         if (!certText.isEmpty()) {
             QFile broken(server.dataDir() + QStringLiteral("/broken.crt"));
             QVERIFY(broken.open(QIODevice::WriteOnly));
