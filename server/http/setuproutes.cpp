@@ -72,4 +72,5 @@ void registerFacilitySetupRoutes(HttpServer& server, ServerContext& c) {
             respond(toReply(updateFacility(c.db, a.facilityId, details),
                             QStringLiteral("The facility's details were saved.")));
         }));
+    registerPictureRoutes(server, c);
 }
