@@ -11,8 +11,9 @@
 
 namespace picturefiles {
 
-/// The largest file taken, decoded from its base64 text.
-inline constexpr qint64 kMaxFileBytes = 700 * 1024;
+/// The largest file taken, decoded from its base64 text: such a file, in base64 and form-encoded,
+/// fits the server's 1 MiB limit of a request with room to spare.
+inline constexpr qint64 kMaxFileBytes = 640 * 1024;
 /// The most pixels a picture may have (width × height), so that decoding stays bounded.
 inline constexpr qint64 kMaxPixels = 30'000'000;
 /// The longest side of the picture and of its small copy.

@@ -185,8 +185,8 @@ private Q_SLOTS:
         const QByteArray gif = QByteArray::fromHex("4749463839610100010080000000ffffff00000021f9"
                                                    "0401000000002c00000000010001000002024401003b");
         QTest::newRow("a GIF") << base64(gif) << 400 << "This file is not a JPEG or PNG picture.";
-        QTest::newRow("too large") << base64(QByteArray(710 * 1024, 'x')) << 413
-                                   << "This picture is too large: 710 KB; at most 700 KB are "
+        QTest::newRow("too large") << base64(QByteArray(650 * 1024, 'x')) << 413
+                                   << "This picture is too large: 650 KB; at most 640 KB are "
                                       "taken.";
         QTest::newRow("not base64") << "%%%%" << 400 << "The picture must be sent as base64 text.";
     }
