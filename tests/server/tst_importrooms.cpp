@@ -1,7 +1,7 @@
 // `tesmor-server import-rooms` against a real database: a CSV file of rates and rooms checked
 // row by row before anything is written, a dry run that writes nothing, the report of what was
 // done, whole-file refusals with their line numbers, rates of the facility reused, and the
-// choice of the facility.
+// choice of the facility; and create-facility's check-out time and next steps.
 
 #include "facilitytime.h"
 #include "serverfixture.h"
@@ -167,6 +167,40 @@ private Q_SLOTS:
         QVERIFY2(out.contains("Facility " + third.toUtf8() + " (Kilima Hotel):"), out.constData());
         QCOMPARE(server.scalar("SELECT facility_id FROM rooms WHERE name = 'S1'").toString(),
                  third);
+    }
+
+    void createFacilityTakesTheCheckOutTimeAndNamesTheNextSteps() {
+        QByteArray out, err;
+        QCOMPARE(server.run({"create-facility", "--name", "Pwani Guest House", "--type",
+                             "Guest House", "--location", "Bagamoyo", "--owner-name", "Said Omari",
+                             "--owner-phone", "255713000333", "--checkout-time", "11:30"},
+                            &out, &err),
+                 0);
+        const QString id = server
+                               .scalar("SELECT id FROM facilities WHERE name = 'Pwani Guest "
+                                       "House'")
+                               .toString();
+        QCOMPARE(
+            server
+                .scalar("SELECT default_checkout_time FROM facilities WHERE id = :f", {{":f", id}})
+                .toString(),
+            QStringLiteral("11:30"));
+        QVERIFY2(out.contains("Next steps"), out.constData());
+        QVERIFY(out.contains("sudo systemctl enable --now tesmor-server"));
+        QVERIFY(out.contains("sign in as the owner with the phone 255713000333"));
+        QVERIFY(out.contains("import-rooms FILE --facility " + id.toUtf8() + " --dry-run"));
+        QVERIFY(out.contains("Employees mini-app"));
+        // Without the option and without a terminal, the check-out time is 10:00.
+        QCOMPARE(
+            server.run({"create-facility", "--name", "Ziwa Lodge", "--type", "Lodge", "--location",
+                        "Mwanza", "--owner-name", "Rehema Juma", "--owner-phone", "255713000444"},
+                       &out, &err),
+            0);
+        QCOMPARE(server
+                     .scalar("SELECT default_checkout_time FROM facilities WHERE name = 'Ziwa "
+                             "Lodge'")
+                     .toString(),
+                 QStringLiteral("10:00"));
     }
 };
 
