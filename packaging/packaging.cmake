@@ -95,6 +95,9 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/docs/operations.md
   VERBATIM)
 install(FILES ${tesmor_ops} DESTINATION share/doc/tesmor-server COMPONENT server)
+# The owner's guide names this example of the file `import-rooms` reads.
+install(FILES ${CMAKE_SOURCE_DIR}/docs/rooms-example.csv DESTINATION share/doc/tesmor-server
+        COMPONENT server)
 add_custom_target(tesmor-package-docs ALL DEPENDS ${tesmor_docs} ${tesmor_ops})
 
 # --- CPack ----------------------------------------------------------------------------------

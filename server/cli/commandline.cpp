@@ -28,7 +28,9 @@ int runServerCli(int argc, char** argv) {
         "give);\n"
         "                 the owner's first password goes by SMS\n  "
         "backup FILE      copy the SQLite database to FILE while the server runs\n  "
-        "migrate          apply the schema's pending migrations (--dry-run: only list them)"));
+        "migrate          apply the schema's pending migrations (--dry-run: only list them)\n  "
+        "import-rooms FILE  add rates and rooms from a CSV file with the header rate,price,room\n"
+        "                 (--facility ID, --dry-run: only check and report)"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("config"), QStringLiteral("The INI configuration file."),
@@ -63,10 +65,14 @@ int runServerCli(int argc, char** argv) {
     workerPort.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(workerPort);
     parser.addOption({QStringLiteral("dry-run"),
-                      QStringLiteral("migrate: list the pending migrations, change nothing.")});
+                      QStringLiteral("migrate, import-rooms: check and report, change nothing.")});
+    parser.addOption({QStringLiteral("facility"),
+                      QStringLiteral("import-rooms: the facility's id (needed when the database "
+                                     "has several facilities besides the demo)."),
+                      QStringLiteral("ID")});
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("serve, seed-demo, create-facility, backup or migrate"));
+        QStringLiteral("serve, seed-demo, create-facility, backup, migrate or import-rooms"));
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -76,11 +82,12 @@ int runServerCli(int argc, char** argv) {
 
     const QStringList positional = parser.positionalArguments();
     const QString command = positional.value(0);
-    if (positional.size() != (command == u"backup" ? 2 : 1))
+    const bool takesFile = command == u"backup" || command == u"import-rooms";
+    if (positional.size() != (takesFile ? 2 : 1))
         return fail(QStringLiteral("Give exactly one command: serve, seed-demo, create-facility, "
-                                   "backup FILE or migrate (see --help)."));
+                                   "backup FILE, migrate or import-rooms FILE (see --help)."));
     if (command != u"serve" && command != u"seed-demo" && command != u"create-facility" &&
-        command != u"backup" && command != u"migrate")
+        command != u"backup" && command != u"migrate" && command != u"import-rooms")
         return fail(QStringLiteral("Unknown command \"%1\" (see --help).").arg(command));
     if (!parser.isSet(QStringLiteral("config")))
         return fail(QStringLiteral("--config FILE is required."));
@@ -112,5 +119,9 @@ int runServerCli(int argc, char** argv) {
         return backup(*config, positional.at(1));
     if (command == u"migrate")
         return migrate(*config, parser.isSet(QStringLiteral("dry-run")));
+    if (command == u"import-rooms")
+        return importRoomsCommand(*config, positional.at(1),
+                                  parser.value(QStringLiteral("facility")),
+                                  parser.isSet(QStringLiteral("dry-run")));
     return createFacilityCommand(*config, parser);
 }

@@ -21,3 +21,6 @@ int backup(const ServerConfig& config, const QString& target);
 int migrate(const ServerConfig& config, bool dryRun);
 /// `create-facility`: a facility and its owner; the owner's first password goes by SMS.
 int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& parser);
+/// `import-rooms FILE [--facility ID] [--dry-run]`: rates and rooms from a CSV file, all or none.
+int importRoomsCommand(const ServerConfig& config, const QString& path, const QString& facility,
+                       bool dryRun);

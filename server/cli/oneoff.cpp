@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <unistd.h>
 
@@ -23,8 +24,11 @@ namespace {
 
 /// The value of a create-facility option; when it is missing and someone is at the terminal,
 /// asked for. Empty when neither gives one.
+/// How an answer may be left empty.
+enum class Answer { Required, Optional, Defaulted };
+
 QString optionOrAnswer(const QCommandLineParser& parser, const char* option,
-                       const QString& question, bool optional = false) {
+                       const QString& question, Answer kind = Answer::Required) {
     const QString name = QString::fromLatin1(option);
     if (parser.isSet(name) || !::isatty(STDIN_FILENO))
         return parser.value(name).trimmed();
@@ -32,14 +36,60 @@ QString optionOrAnswer(const QCommandLineParser& parser, const char* option,
     static QTextStream in(stdin); // one reader: a second would miss what the first buffered
     for (;;) {
         out << question
-            << (optional ? QStringLiteral(" (may be left empty): ") : QStringLiteral(": "))
+            << (kind == Answer::Optional ? QStringLiteral(" (may be left empty): ")
+                                         : QStringLiteral(": "))
             << Qt::flush;
         const QString answer = in.readLine();
         if (answer.isNull())
             return {};
-        if (!answer.trimmed().isEmpty() || optional)
+        if (!answer.trimmed().isEmpty() || kind != Answer::Required)
             return answer.trimmed();
     }
+}
+
+/// The default check-out time: the option, else (at a terminal) the answer, asked again until
+/// it is a time of day; 10:00 when neither gives one.
+QString checkoutTime(const QCommandLineParser& parser) {
+    static const QRegularExpression time(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
+    for (;;) {
+        const QString answer = optionOrAnswer(
+            parser, "checkout-time",
+            QStringLiteral("The default check-out time (HH:MM, 24 hours; Enter for 10:00)"),
+            Answer::Defaulted);
+        if (answer.isEmpty())
+            return QStringLiteral("10:00");
+        // A time such as 9:30 is taken as 09:30.
+        const QString padded = answer.size() == 4 ? QStringLiteral("0") + answer : answer;
+        if (time.match(padded).hasMatch() || parser.isSet(QStringLiteral("checkout-time")))
+            return padded;
+        QTextStream(stdout) << "Write the time as HH:MM, such as 10:00 or 11:30." << Qt::endl;
+    }
+}
+
+/// What the person setting the facility up does next, from starting the service to the first
+/// sale.
+void printNextSteps(const ServerConfig& config, qint64 facilityId, const QString& ownerPhone) {
+    QTextStream(stdout)
+        << QStringLiteral(
+               "\nNext steps (the owner's guide: /usr/share/doc/tesmor-server/operations.md.gz):\n"
+               "  1. Start the service: sudo systemctl enable --now tesmor-server\n"
+               "     (without the package: tesmor-server --config %1 serve).\n"
+               "  2. Open Tesmor Manager and sign in as the owner with the phone %2 and the "
+               "first\n"
+               "     password, then change that password on the account page.\n"
+               "  3. Add the rates and their rooms in the application's Rates mini-app, or from "
+               "a CSV\n"
+               "     file, as this command was run (sudo -u tesmor with the package):\n"
+               "       tesmor-server --config %1 import-rooms FILE --facility %3 --dry-run\n"
+               "     and again without --dry-run (example: "
+               "/usr/share/doc/tesmor-server/rooms-example.csv).\n"
+               "  4. Add pictures of the rates and rooms, and the facility's details, in the "
+               "application.\n"
+               "  5. Add the staff (Managers, Receptionists) in the Employees mini-app.\n"
+               "  6. Sell: choose a rate on the home page and book the guest's stay.")
+               .arg(config.configFile, ownerPhone)
+               .arg(facilityId)
+        << Qt::endl;
 }
 
 } // namespace
@@ -134,10 +184,9 @@ int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& 
     f.ownerName = optionOrAnswer(parser, "owner-name", QStringLiteral("The owner's name"));
     f.ownerPhone = optionOrAnswer(
         parser, "owner-phone", QStringLiteral("The owner's phone (12 digits starting with 255)"));
-    f.ownerEmail =
-        optionOrAnswer(parser, "owner-email", QStringLiteral("The owner's e-mail"), true);
-    if (parser.isSet(QStringLiteral("checkout-time")))
-        f.defaultCheckoutTime = parser.value(QStringLiteral("checkout-time"));
+    f.ownerEmail = optionOrAnswer(parser, "owner-email", QStringLiteral("The owner's e-mail"),
+                                  Answer::Optional);
+    f.defaultCheckoutTime = checkoutTime(parser);
     const std::pair<const char*, const QString*> required[] = {{"name", &f.name},
                                                                {"type", &f.type},
                                                                {"owner-name", &f.ownerName},
@@ -178,13 +227,15 @@ int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& 
         if (status.next() && status.value(0).toString() != u"queued")
             code = status.value(0).toString() == u"sent" ? 0 : 1;
     }
-    if (code != 0)
+    if (code != 0) {
+        printNextSteps(config, facility.facilityId, f.ownerPhone);
         return fail(
             QStringLiteral("Facility %1 was created (id %2), but the owner's password could "
                            "not be delivered by SMS; the owner can ask for a new one with "
                            "Reset Password.")
                 .arg(f.name)
                 .arg(facility.facilityId));
+    }
     QTextStream out(stdout);
     out << QStringLiteral("Facility %1 was created (id %2); the owner's password was sent by SMS "
                           "to %3.")
@@ -200,5 +251,6 @@ int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& 
                               "shown once: %2")
                    .arg(config.smsSpoolDir, password)
             << Qt::endl;
+    printNextSteps(config, facility.facilityId, f.ownerPhone);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "domain/bookingrows.h"
 #include "domain/clock.h"
 #include "domain/frontdesk.h"
+#include "domain/sellingrules.h"
 #include "store/database.h"
 
 #include <QJsonArray>
@@ -127,6 +128,9 @@ Outcome<JsonText> FrontDesk::freeRooms(const Actor& actor, const QString& staySt
     const Outcome<availability::Stay> stay = availability::readStay(m_clock, stayStart, stayEnd);
     if (const Refusal* refusal = std::get_if<Refusal>(&stay))
         return *refusal;
+    if (const auto refusal =
+            selling::rateOutOfService(selling::readRate(m_db, actor.facilityId, rateId)))
+        return *refusal;
     const auto [start, end] =
         availability::window(m_db, m_clock, actor.facilityId, std::get<availability::Stay>(stay));
     const QSet<qint64> taken = availability::roomsTaken(m_db, actor.facilityId, start, end);
@@ -137,8 +141,9 @@ Outcome<JsonText> FrontDesk::freeRooms(const Actor& actor, const QString& staySt
     };
     QList<Free> rooms;
     {
-        Sql q(m_db, QStringLiteral("SELECT id, name, facility_id FROM rooms WHERE rate_id = :r AND "
-                                   "status = 'active'"));
+        Sql q(m_db, QStringLiteral("SELECT r.id, r.name, r.facility_id FROM rooms r JOIN rates t "
+                                   "ON t.id = r.rate_id WHERE r.rate_id = :r AND r.status = "
+                                   "'active' AND t.status = 'active'"));
         q.bind(QStringLiteral(":r"), rateId).exec();
         while (q.next()) {
             const qint64 id = q.value(0).toLongLong();

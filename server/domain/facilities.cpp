@@ -1,6 +1,7 @@
 #include "domain/facilities.h"
 
 #include "domain/clock.h"
+#include "domain/records.h"
 #include "store/database.h"
 
 #include <QRegularExpression>
@@ -56,5 +57,24 @@ Outcome<CreatedFacility> createFacility(Database& db, const FacilityClock& clock
             .exec();
         created.ownerId = owner.insertedId();
         return created;
+    });
+}
+
+Outcome<QJsonObject> updateFacility(Database& db, qint64 facilityId,
+                                    const setup::FacilityDetails& d) {
+    if (const auto refusal = setup::facilityDetailsRefused(d))
+        return *refusal;
+    return db.write([&]() -> Outcome<QJsonObject> {
+        Sql(db, QStringLiteral("UPDATE facilities SET name = :n, type = :t, location = :l, "
+                               "default_checkout_time = :c, online_availability = :o WHERE id = "
+                               ":id"))
+            .bind(QStringLiteral(":n"), d.name.trimmed())
+            .bind(QStringLiteral(":t"), d.type.trimmed())
+            .bind(QStringLiteral(":l"), d.location.trimmed())
+            .bind(QStringLiteral(":c"), d.defaultCheckoutTime.trimmed())
+            .bind(QStringLiteral(":o"), d.onlineAvailability.trimmed())
+            .bind(QStringLiteral(":id"), facilityId)
+            .exec();
+        return records::facility(db, facilityId);
     });
 }

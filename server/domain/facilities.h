@@ -1,8 +1,10 @@
 #pragma once
-// Creating a facility with its owner account.
+// Creating a facility with its owner account, and changing its own details.
 
 #include "domain/result.h"
+#include "domain/setuprules.h"
 
+#include <QJsonObject>
 #include <QString>
 
 class Accounts;
@@ -31,3 +33,8 @@ struct CreatedFacility {
 /// Creates the facility and its owner in one transaction; the owner's password hash is given.
 Outcome<CreatedFacility> createFacility(Database& db, const FacilityClock& clock,
                                         const NewFacility& facility, const QString& ownerHash);
+
+/// Changes the facility's name, kind, place, default check-out time and whether it is offered
+/// online; answers the facility's record. The check-out time of bookings already made stays.
+Outcome<QJsonObject> updateFacility(Database& db, qint64 facilityId,
+                                    const setup::FacilityDetails& details);

@@ -16,8 +16,10 @@ struct ActiveRoom {
 };
 
 QList<ActiveRoom> activeRooms(Database& db, qint64 facilityId) {
-    Sql q(db, QStringLiteral("SELECT id, rate_id FROM rooms WHERE facility_id = :f AND status = "
-                             "'active'"));
+    // A room of a rate out of service is offered for no stay either.
+    Sql q(db, QStringLiteral("SELECT r.id, r.rate_id FROM rooms r JOIN rates t ON t.id = "
+                             "r.rate_id WHERE r.facility_id = :f AND r.status = 'active' AND "
+                             "t.status = 'active'"));
     q.bind(QStringLiteral(":f"), facilityId).exec();
     QList<ActiveRoom> rooms;
     while (q.next())
@@ -61,7 +63,8 @@ QJsonObject FrontDesk::home(const Actor& actor) {
 QJsonArray FrontDesk::rates(const Actor& actor) {
     QList<qint64> rateIds;
     {
-        Sql q(m_db, QStringLiteral("SELECT id FROM rates WHERE facility_id = :f ORDER BY id"));
+        Sql q(m_db, QStringLiteral("SELECT id FROM rates WHERE facility_id = :f AND status = "
+                                   "'active' ORDER BY id"));
         q.bind(QStringLiteral(":f"), actor.facilityId).exec();
         while (q.next())
             rateIds << q.value(0).toLongLong();

@@ -97,6 +97,21 @@ public:
                                     const QString& price, const QString& description);
     /// Names a room and puts it in service.
     Outcome<QJsonObject> updateRoom(const Actor& actor, qint64 roomId, const QString& name);
+    /// A new rate in service, with no rooms and no pictures yet; its name is the facility's only
+    /// one of that name.
+    Outcome<QJsonObject> createRate(const Actor& actor, const QString& name, const QString& price,
+                                    const QString& description);
+    /// The rooms of a run (`setup::roomRun`) added to the rate in service, all or none: a name
+    /// another room of the facility has refuses the whole run, naming every such room.
+    Outcome<QJsonArray> createRooms(const Actor& actor, qint64 rateId, const QString& first,
+                                    const QString& last);
+    /// Moves a room to another rate of the facility, unless a live booking holds it.
+    Outcome<QJsonObject> moveRoomToRate(const Actor& actor, qint64 roomId, qint64 rateId);
+    /// Takes a room out of service, unless a live booking holds it; its history stays.
+    Outcome<QJsonObject> deactivateRoom(const Actor& actor, qint64 roomId);
+    /// Takes a rate out of service (unless a live booking holds one of its rooms), or puts it
+    /// back; answers the rate with its rooms.
+    Outcome<QJsonObject> setRateInService(const Actor& actor, qint64 rateId, bool inService);
     /// The day cells of the month of `dateText` for a room: its bookings (not canceled) on each
     /// day's night, by check-in; one bounded query for the month.
     Outcome<JsonText> roomCalendar(const Actor& actor, qint64 roomId, const QString& dateText);
@@ -105,6 +120,10 @@ private:
     /// The rooms of the facility that a live booking holds for the current night: from now to
     /// the end of the facility's day (after midnight, the night to come).
     QSet<qint64> roomsHeldTonight(qint64 facilityId);
+    /// The rate's record with its "rooms", each room with its pictures.
+    QJsonObject rateWithRooms(qint64 facilityId, qint64 rateId);
+    /// The room's record as the rates with their rooms list it.
+    QJsonObject roomRecord(qint64 facilityId, qint64 roomId);
 
     Database& m_db;
     const FacilityClock& m_clock;

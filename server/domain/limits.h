@@ -19,7 +19,9 @@ inline constexpr int kRoomName = 40;          ///< a room's name or number
 inline constexpr int kExpenseItem = 120;      ///< what an expense paid for
 inline constexpr int kExpenseDescription = 1000;
 inline constexpr int kPaymentReference = 100;
-inline constexpr int kSearch = 40; ///< a booking code as typed or scanned
+inline constexpr int kSearch = 40;        ///< a booking code as typed or scanned
+inline constexpr int kFacilityName = 100; ///< the facility's own name
+inline constexpr int kFacilityType = 40;  ///< Hotel, Lodge, Guest House ...
 
 /// Refuses a text of more than `max` characters (counted as the user sees them, after
 /// surrounding blanks are dropped): "The text of customerName is too long: at most 100

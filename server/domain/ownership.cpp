@@ -15,6 +15,8 @@ QString ownerQuery(OwnedRecord record) {
         return QStringLiteral("SELECT facility_id FROM payments WHERE id = :id");
     case OwnedRecord::Expense:
         return QStringLiteral("SELECT facility_id FROM expenses WHERE id = :id");
+    case OwnedRecord::Picture:
+        return QStringLiteral("SELECT facility_id FROM pictures WHERE id = :id");
     }
     Q_UNREACHABLE();
 }

@@ -14,7 +14,7 @@ constexpr Permission kPolicy[] = {
     {Work::OwnAccount, true, true, true},       {Work::ViewFacility, true, true, true},
     {Work::HandleBookings, true, true, true},   {Work::RecordExpenses, true, true, true},
     {Work::ManageEmployees, true, true, false}, {Work::ManageRates, true, true, false},
-    {Work::ManageRooms, true, true, false},
+    {Work::ManageRooms, true, true, false},     {Work::ManageFacility, true, false, false},
 };
 
 } // namespace

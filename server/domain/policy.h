@@ -11,6 +11,7 @@ enum class Work {
     ManageEmployees, // add, block, unblock, reset, delete employees
     ManageRates,     // change rates and their pictures
     ManageRooms,     // activate, deactivate and change rooms
+    ManageFacility,  // the facility's own details and pictures
 };
 
 enum class Role { Owner, Manager, Receptionist };

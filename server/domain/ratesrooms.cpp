@@ -8,6 +8,8 @@
 #include "domain/frontdesk.h"
 #include "domain/limits.h"
 #include "domain/records.h"
+#include "domain/roomrows.h"
+#include "domain/setuprules.h"
 #include "domain/stays.h"
 #include "store/database.h"
 #include "store/money.h"
@@ -16,56 +18,11 @@
 #include <QLocale>
 #include <algorithm>
 
-namespace {
-
-struct RoomRow {
-    qint64 id = 0;
-    qint64 rateId = 0;
-    QString name;
-    QString status;
-};
-
-QJsonObject roomRecord(const RoomRow& room, const QHash<qint64, QString>& tonight) {
-    return QJsonObject{
-        {QStringLiteral("id"), room.id},
-        {QStringLiteral("name"), room.name},
-        {QStringLiteral("status"), room.status},
-        {QStringLiteral("rate_id"), room.rateId},
-        {QStringLiteral("availability"),
-         room.status != u"active" ? QStringLiteral("out of service")
-                                  : tonight.value(room.id, QStringLiteral("available now"))},
-    };
-}
-
-/// The rooms of the facility (of one rate when `rateId` is set), in natural name order.
-QList<RoomRow> roomsOf(Database& db, qint64 facilityId, qint64 rateId = 0) {
-    Sql q(db, QStringLiteral("SELECT id, rate_id, name, status FROM rooms WHERE facility_id = "
-                             ":f"));
-    q.bind(QStringLiteral(":f"), facilityId).exec();
-    QList<RoomRow> rooms;
-    while (q.next()) {
-        RoomRow room{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(),
-                     q.value(3).toString()};
-        if (rateId == 0 || room.rateId == rateId)
-            rooms.append(room);
-    }
-    std::sort(rooms.begin(), rooms.end(), [](const RoomRow& a, const RoomRow& b) {
-        if (stays::naturalLess(a.name, b.name))
-            return true;
-        if (stays::naturalLess(b.name, a.name))
-            return false;
-        return a.id < b.id;
-    });
-    return rooms;
-}
-
-QString sameNameTaken(const QString& what, const QString& name) {
-    return QStringLiteral("Another %1 of your facility is already named \"%2\". Choose another "
-                          "name.")
-        .arg(what, name);
-}
-
-} // namespace
+using roomrows::RoomRow;
+using roomrows::roomsOf;
+using roomrows::sameNameTaken;
+using setup::rateCents;
+using setup::rateFieldsRefused;
 
 QJsonArray FrontDesk::ratesWithRooms(const Actor& actor) {
     QList<qint64> rateIds;
@@ -76,9 +33,10 @@ QJsonArray FrontDesk::ratesWithRooms(const Actor& actor) {
             rateIds << q.value(0).toLongLong();
     }
     const QHash<qint64, QString> tonight = availabilityTonight(actor.facilityId);
+    const QHash<qint64, QJsonArray> pictures = roomrows::roomPictures(m_db, actor.facilityId);
     QHash<qint64, QJsonArray> roomsOfRate;
     for (const RoomRow& room : roomsOf(m_db, actor.facilityId))
-        roomsOfRate[room.rateId].append(roomRecord(room, tonight));
+        roomsOfRate[room.rateId].append(roomrows::record(room, tonight, pictures.value(room.id)));
     QJsonArray out;
     for (const QJsonValue& value : records::rates(m_db, m_clock, actor.facilityId, rateIds)) {
         QJsonObject rate = value.toObject();
@@ -92,21 +50,12 @@ QJsonArray FrontDesk::ratesWithRooms(const Actor& actor) {
 Outcome<QJsonObject> FrontDesk::updateRate(const Actor& actor, qint64 rateId, const QString& name,
                                            const QString& price, const QString& description) {
     const QString newName = name.trimmed();
-    if (newName.isEmpty())
-        return Refusal{400, QStringLiteral("The rate's name is required.")};
-    if (const auto refusal = limits::tooLong("name", newName, limits::kRateName))
+    if (const auto refusal = rateFieldsRefused(newName, description, true))
         return *refusal;
-    const auto cents = stays::centsOf(price.trimmed());
-    if (!cents || *cents <= 0)
-        return Refusal{400, QStringLiteral("The price \"%1\" is not an amount of money above zero "
-                                           "with at most two decimals.")
-                                .arg(price.left(40))};
-    if (const auto refusal = stays::aboveBound(QStringLiteral("The price"), *cents))
+    const Outcome<qint64> checkedPrice = rateCents(price);
+    if (const Refusal* refusal = std::get_if<Refusal>(&checkedPrice))
         return *refusal;
-    if (description.trimmed().isEmpty())
-        return Refusal{400, QStringLiteral("The rate's description is required.")};
-    if (const auto refusal = limits::tooLong("description", description, limits::kRateDescription))
-        return *refusal;
+    const qint64 cents = std::get<qint64>(checkedPrice);
     return m_db.write([&]() -> Outcome<QJsonObject> {
         qint64 oldPrice = -1;
         Sql q(m_db, QStringLiteral("SELECT id, name, price_cents FROM rates WHERE facility_id = "
@@ -126,11 +75,11 @@ Outcome<QJsonObject> FrontDesk::updateRate(const Actor& actor, qint64 rateId, co
         Sql(m_db, QStringLiteral("UPDATE rates SET name = :n, price_cents = :p, description = :d "
                                  "WHERE id = :id"))
             .bind(QStringLiteral(":n"), newName)
-            .bind(QStringLiteral(":p"), *cents)
+            .bind(QStringLiteral(":p"), cents)
             .bind(QStringLiteral(":d"), description.trimmed())
             .bind(QStringLiteral(":id"), rateId)
             .exec();
-        if (oldPrice != *cents) {
+        if (oldPrice != cents) {
             Sql(m_db, QStringLiteral("INSERT INTO rate_price_changes (facility_id, rate_id, "
                                      "employee_id, old_price_cents, new_price_cents, changed_at) "
                                      "VALUES (:f, :r, :e, :old, :new, :at)"))
@@ -138,17 +87,11 @@ Outcome<QJsonObject> FrontDesk::updateRate(const Actor& actor, qint64 rateId, co
                 .bind(QStringLiteral(":r"), rateId)
                 .bind(QStringLiteral(":e"), actor.employeeId)
                 .bind(QStringLiteral(":old"), oldPrice)
-                .bind(QStringLiteral(":new"), *cents)
+                .bind(QStringLiteral(":new"), cents)
                 .bind(QStringLiteral(":at"), m_clock.nowMs())
                 .exec();
         }
-        QJsonObject rate = records::rate(m_db, m_clock, actor.facilityId, rateId);
-        const QHash<qint64, QString> tonight = availabilityTonight(actor.facilityId);
-        QJsonArray rooms;
-        for (const RoomRow& room : roomsOf(m_db, actor.facilityId, rateId))
-            rooms.append(roomRecord(room, tonight));
-        rate.insert(QStringLiteral("rooms"), rooms);
-        return rate;
+        return rateWithRooms(actor.facilityId, rateId);
     });
 }
 
@@ -176,9 +119,7 @@ Outcome<QJsonObject> FrontDesk::updateRoom(const Actor& actor, qint64 roomId, co
                 .bind(QStringLiteral(":n"), newName)
                 .bind(QStringLiteral(":id"), roomId)
                 .exec();
-            target->name = newName;
-            target->status = QStringLiteral("active");
-            return roomRecord(*target, availabilityTonight(actor.facilityId));
+            return roomRecord(actor.facilityId, roomId);
         });
     } catch (const StoreError& e) {
         // Another process gave a room this very name between our look and our write.

@@ -42,8 +42,8 @@ QJsonObject roomObject(qint64 id, const QString& name, const QString& status, qi
 QJsonArray pictures(Database& db, qint64 facilityId, qint64 rateId) {
     Sql q(db, rateId == 0
                   ? QStringLiteral("SELECT id, file_name, optimized_file_name FROM pictures "
-                                   "WHERE facility_id = :f AND rate_id IS NULL ORDER BY "
-                                   "position, id")
+                                   "WHERE facility_id = :f AND rate_id IS NULL AND room_id IS "
+                                   "NULL ORDER BY position, id")
                   : QStringLiteral("SELECT id, file_name, optimized_file_name FROM pictures "
                                    "WHERE facility_id = :f AND rate_id = :r ORDER BY "
                                    "position, id"));
@@ -127,7 +127,8 @@ QByteArray employeeJson(Database& db, qint64 employeeId, const QString& token) {
         {
             Sql p(db,
                   QStringLiteral("SELECT id, file_name, optimized_file_name FROM pictures WHERE "
-                                 "facility_id = :f AND rate_id IS NULL ORDER BY position, id"));
+                                 "facility_id = :f AND rate_id IS NULL AND room_id IS NULL "
+                                 "ORDER BY position, id"));
             p.bind(QStringLiteral(":f"), facilityId).exec();
             while (p.next()) {
                 w.beginObject();
@@ -196,8 +197,8 @@ QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
                 roomObject(room.id, room.name, room.status, room.rateId, now.value(room.id)));
     }
     QHash<qint64, QJsonObject> byId;
-    Sql q(db, QStringLiteral("SELECT id, facility_id, name, price_cents, description FROM rates "
-                             "WHERE %1")
+    Sql q(db, QStringLiteral("SELECT id, facility_id, name, price_cents, description, status "
+                             "FROM rates WHERE %1")
                   .arg(dialect.inIds(QStringLiteral("id"), QStringLiteral(":ids"))));
     q.bind(QStringLiteral(":ids"), ids).exec();
     while (q.next()) {
@@ -211,6 +212,7 @@ QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
             {QStringLiteral("price"), money::format(q.value(3).toLongLong())},
             {QStringLiteral("description"), q.value(4).toString()},
             {QStringLiteral("images"), images.value(id)},
+            {QStringLiteral("status"), q.value(5).toString()},
         };
         if (withRooms)
             record.insert(QStringLiteral("rooms"), roomsOfRate.value(id));

@@ -36,6 +36,6 @@ QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
 QJsonObject rate(Database& db, const FacilityClock& clock, qint64 facilityId, qint64 rateId,
                  bool withRooms = false);
 QJsonObject expense(Database& db, const FacilityClock& clock, qint64 expenseId);
-/// The pictures of a rate, or of the facility when `rateId` is 0.
+/// The pictures of a rate, or of the facility itself when `rateId` is 0.
 QJsonArray pictures(Database& db, qint64 facilityId, qint64 rateId);
 } // namespace records

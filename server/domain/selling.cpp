@@ -72,6 +72,8 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
             if (!rate)
                 return Refusal{
                     404, QStringLiteral("No such record was found in your facility (rate_id).")};
+            if (const auto refusal = rateOutOfService(rate))
+                return *refusal;
             room = readRoom(m_db, actor.facilityId, b.roomId);
             if (const auto refusal = roomRefused(room, b.rateId, rate->name))
                 return *refusal;

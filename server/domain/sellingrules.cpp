@@ -94,11 +94,18 @@ std::optional<Room> readRoom(Database& db, qint64 facilityId, qint64 roomId) {
 }
 
 std::optional<Rate> readRate(Database& db, qint64 facilityId, qint64 rateId) {
-    Sql q(db, QStringLiteral("SELECT name, price_cents, facility_id FROM rates WHERE id = :r"));
+    Sql q(db, QStringLiteral("SELECT name, price_cents, facility_id, status FROM rates WHERE id = "
+                             ":r"));
     q.bind(QStringLiteral(":r"), rateId).exec();
     if (!q.next() || q.value(2).toLongLong() != facilityId)
         return std::nullopt;
-    return Rate{q.value(0).toString(), q.value(1).toLongLong()};
+    return Rate{q.value(0).toString(), q.value(1).toLongLong(), q.value(3).toString() == u"active"};
+}
+
+std::optional<Refusal> rateOutOfService(const std::optional<Rate>& rate) {
+    if (!rate || rate->inService)
+        return std::nullopt;
+    return Refusal{409, QStringLiteral("The rate \"%1\" is out of service.").arg(rate->name)};
 }
 
 std::optional<Refusal> roomRefused(const std::optional<Room>& room, qint64 rateId,

@@ -45,9 +45,12 @@ std::optional<Room> readRoom(Database& db, qint64 facilityId, qint64 roomId);
 struct Rate {
     QString name;
     qint64 priceCents = 0;
+    bool inService = true;
 };
 /// The rate, if it is of the facility.
 std::optional<Rate> readRate(Database& db, qint64 facilityId, qint64 rateId);
+/// A rate out of service is offered for no new stay, nor for new nights or rooms of a booking.
+std::optional<Refusal> rateOutOfService(const std::optional<Rate>& rate);
 
 /// The room may take a stay of the rate: it is the rate's and in service.
 std::optional<Refusal> roomRefused(const std::optional<Room>& room, qint64 rateId,

@@ -128,6 +128,8 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
                                                    "booking %1.")
                                         .arg(booking->identity)};
             const auto rate = readRate(m_db, actor.facilityId, booking->rateId);
+            if (const auto refusal = rateOutOfService(rate))
+                return *refusal;
             const QString rateName = rate ? rate->name : QString();
             room = readRoom(m_db, actor.facilityId, n.roomId);
             if (const auto refusal = roomRefused(room, booking->rateId, rateName))
@@ -211,6 +213,8 @@ Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, q
                                                    "checked-in booking can change rooms.")
                                         .arg(booking->identity, booking->status)};
             const auto rate = readRate(m_db, actor.facilityId, booking->rateId);
+            if (const auto refusal = rateOutOfService(rate))
+                return *refusal;
             room = readRoom(m_db, actor.facilityId, roomId);
             if (const auto refusal = roomRefused(room, booking->rateId, rate ? rate->name : ""))
                 return *refusal;

@@ -15,7 +15,7 @@ struct OwnedKey {
 constexpr OwnedKey kOwnedKeys[] = {
     {"booking_id", OwnedRecord::Booking}, {"rate_id", OwnedRecord::Rate},
     {"room_id", OwnedRecord::Room},       {"ticket_id", OwnedRecord::Payment},
-    {"expense_id", OwnedRecord::Expense},
+    {"expense_id", OwnedRecord::Expense}, {"picture_id", OwnedRecord::Picture},
 };
 
 /// A key that is absent, empty or only blanks: not given. Where it is needed, the handler

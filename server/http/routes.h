@@ -18,3 +18,7 @@ void registerBackOfficeRoutes(HttpServer& server, ServerContext& c);
 void registerStaffRoutes(HttpServer& server, ServerContext& c);
 /// Rates with their rooms, rate and room changes, a room's month.
 void registerRatesAndRoomsRoutes(HttpServer& server, ServerContext& c);
+/// Setting the facility up: new rates and rooms, moves, service, pictures, the facility's details.
+void registerFacilitySetupRoutes(HttpServer& server, ServerContext& c);
+/// Pictures of rates, rooms and the facility (registered with the set-up routes).
+void registerPictureRoutes(HttpServer& server, ServerContext& c);

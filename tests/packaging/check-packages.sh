@@ -57,7 +57,8 @@ for path in usr/bin/tesmor-manager usr/share/applications/tz.co.tesmor.manager.d
             usr/share/icons/hicolor/scalable/apps/tesmor-manager.svg \
             usr/share/doc/tesmor-manager/copyright usr/share/doc/tesmor-manager/changelog.gz \
             usr/bin/tesmor-server etc/tesmor/tesmor-server.ini lib/systemd/system/tesmor-server.service \
-            usr/share/doc/tesmor-server/copyright usr/share/doc/tesmor-server/changelog.gz; do
+            usr/share/doc/tesmor-server/copyright usr/share/doc/tesmor-server/changelog.gz \
+            usr/share/doc/tesmor-server/operations.md.gz usr/share/doc/tesmor-server/rooms-example.csv; do
   [ -e "$root/$path" ] || fail "$path is not in the packages"
 done
 for size in 16 24 32 48 64 128 256 512; do
@@ -105,10 +106,10 @@ mkdir -p "$data"
 sed -e "s|/var/lib/tesmor|$data|g" -e 's|^listen = .*|listen = 127.0.0.1:0|' "$ini" >"$work/server.ini"
 printf '\n[security]\npassword_hashing = test-only-minimal\n' >>"$work/server.ini"
 export XDG_RUNTIME_DIR="$work/run"
-answers=$'Mlima Lodge\nLodge\nUsa River, Arusha\nNeema Laizer\n255788000123\n\n'
+answers=$'Mlima Lodge\nLodge\nUsa River, Arusha\nNeema Laizer\n255788000123\n\n11:30\n'
 printf '%s' "$answers" | script -qec "'$root/usr/bin/tesmor-server' --config '$work/server.ini' create-facility" /dev/null \
   >"$work/create.log" 2>&1 || { cat "$work/create.log" >&2; fail "create-facility at a terminal"; }
-for question in "The facility's name" "Its kind" "Its location" "The owner's name" "The owner's phone" "The owner's e-mail"; do
+for question in "The facility's name" "Its kind" "Its location" "The owner's name" "The owner's phone" "The owner's e-mail" "The default check-out time" "Next steps"; do
   grep -q "$question" "$work/create.log" || fail "create-facility did not ask: $question"
 done
 sms="$(cat "$data"/sms/* 2>/dev/null || true)"
@@ -117,6 +118,12 @@ password="$(echo "$sms" | sed -n 's/.*password is \([^ ]*\).*/\1/p' | head -1)"
 [ "$(grep -o -- "$password" "$work/create.log" | wc -l)" = 1 ] || fail "the spool's password is not shown exactly once"
 [ "$(sqlite3 "$data/tesmor.sqlite" "SELECT location FROM facilities WHERE name = 'Mlima Lodge'")" = "Usa River, Arusha" ] ||
   fail "the facility's location was not kept"
+[ "$(sqlite3 "$data/tesmor.sqlite" "SELECT default_checkout_time FROM facilities WHERE name = 'Mlima Lodge'")" = "11:30" ] ||
+  fail "the facility's check-out time was not kept"
+# The owner's guide's example file imports as it is (a dry run: nothing is written).
+"$root/usr/bin/tesmor-server" --config "$work/server.ini" import-rooms --dry-run \
+  "$root/usr/share/doc/tesmor-server/rooms-example.csv" >"$work/import.log" 2>&1 ||
+  { cat "$work/import.log" >&2; fail "the example CSV does not import"; }
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed" >&2

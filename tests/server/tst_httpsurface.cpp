@@ -478,6 +478,11 @@ private Q_SLOTS:
         QTest::newRow("missing config") << QStringList{"--config", "/nonexistent/x.ini", "serve"};
         QTest::newRow("backup without a file") << QStringList{"backup"};
         QTest::newRow("backup over a file") << QStringList{"backup", "/etc/hostname"};
+        QTest::newRow("import without a file") << QStringList{"import-rooms"};
+        QTest::newRow("import of a missing file")
+            << QStringList{"import-rooms", "/nonexistent/rooms.csv"};
+        QTest::newRow("import of a file without the header")
+            << QStringList{"import-rooms", "/etc/hostname"};
         QTest::newRow("facility without phone")
             << QStringList{"create-facility", "--name", "X", "--type", "Hotel", "--owner-name", "Y",
                            "--owner-email",   "y@x.tz"};
