@@ -28,7 +28,8 @@ int runServerCli(int argc, char** argv) {
         "give);\n"
         "                 the owner's first password goes by SMS\n  "
         "backup FILE      copy the SQLite database to FILE while the server runs\n  "
-        "migrate          apply the schema's pending migrations (--dry-run: only list them)"));
+        "migrate          apply the schema's pending migrations (--dry-run: only list them)\n  "
+        "set-online on|off  offer the facility's booking page to guests, or stop (--facility)"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("config"), QStringLiteral("The INI configuration file."),
@@ -62,11 +63,15 @@ int runServerCli(int argc, char** argv) {
                                   QStringLiteral("PORT"));
     workerPort.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(workerPort);
+    parser.addOption({QStringLiteral("facility"),
+                      QStringLiteral("set-online: the facility's id (needed when there are "
+                                     "several)."),
+                      QStringLiteral("ID")});
     parser.addOption({QStringLiteral("dry-run"),
                       QStringLiteral("migrate: list the pending migrations, change nothing.")});
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("serve, seed-demo, create-facility, backup or migrate"));
+        QStringLiteral("serve, seed-demo, create-facility, backup, migrate or set-online"));
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -76,11 +81,11 @@ int runServerCli(int argc, char** argv) {
 
     const QStringList positional = parser.positionalArguments();
     const QString command = positional.value(0);
-    if (positional.size() != (command == u"backup" ? 2 : 1))
+    if (positional.size() != (command == u"backup" || command == u"set-online" ? 2 : 1))
         return fail(QStringLiteral("Give exactly one command: serve, seed-demo, create-facility, "
-                                   "backup FILE or migrate (see --help)."));
+                                   "backup FILE, migrate or set-online on|off (see --help)."));
     if (command != u"serve" && command != u"seed-demo" && command != u"create-facility" &&
-        command != u"backup" && command != u"migrate")
+        command != u"backup" && command != u"migrate" && command != u"set-online")
         return fail(QStringLiteral("Unknown command \"%1\" (see --help).").arg(command));
     if (!parser.isSet(QStringLiteral("config")))
         return fail(QStringLiteral("--config FILE is required."));
@@ -110,6 +115,8 @@ int runServerCli(int argc, char** argv) {
         return seedDemoCommand(*config);
     if (command == u"backup")
         return backup(*config, positional.at(1));
+    if (command == u"set-online")
+        return setOnlineCommand(*config, positional.at(1), parser);
     if (command == u"migrate")
         return migrate(*config, parser.isSet(QStringLiteral("dry-run")));
     return createFacilityCommand(*config, parser);

@@ -21,3 +21,6 @@ int backup(const ServerConfig& config, const QString& target);
 int migrate(const ServerConfig& config, bool dryRun);
 /// `create-facility`: a facility and its owner; the owner's first password goes by SMS.
 int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& parser);
+/// `set-online on|off [--facility ID]`: offers the facility's booking page to guests, or stops.
+int setOnlineCommand(const ServerConfig& config, const QString& onOff,
+                     const QCommandLineParser& parser);

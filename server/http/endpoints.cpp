@@ -12,5 +12,6 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
     registerBackOfficeRoutes(server, c);
     registerStaffRoutes(server, c);
     registerRatesAndRoomsRoutes(server, c);
+    registerBookingPageRoutes(server, c);
     registerFileRoutes(server, c.config.imagesDir, c.shared.hashing.maxThreadCount());
 }

@@ -51,6 +51,10 @@ void HttpServer::addRoute(const QByteArray& method, const QString& path, Handler
     m_routes.append({method, path, prefix, std::move(handler)});
 }
 
+void HttpServer::addTreeRoute(const QByteArray& method, const QString& path, Handler handler) {
+    m_routes.append({method, path, true, std::move(handler), true});
+}
+
 quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QString& certFile,
                           const QString& keyFile, QString* error, bool sharePort) {
     ServerLimits limits = m_limits;
@@ -182,6 +186,10 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
             ? connection->peer()
             : clientAddress(connection->peer(), request.value("x-forwarded-for"), m_trustedProxies);
     r.ifNoneMatch = request.value("if-none-match").trimmed();
+    r.acceptLanguage = request.value("accept-language").trimmed();
+    r.host = request.value("host").trimmed();
+    r.origin = request.value("origin").trimmed();
+    r.fetchSite = request.value("sec-fetch-site").trimmed().toLower();
     r.contentType = request.value("content-type").trimmed().toLower();
     const QByteArray authorization = request.value("authorization").trimmed();
     if (authorization.size() > 7 && authorization.left(7).toLower() == "bearer ")
@@ -194,7 +202,7 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     for (const Route& route : std::as_const(m_routes)) {
         const bool pathMatches =
             route.prefix ? (r.path.startsWith(route.path) && r.path.size() > route.path.size() &&
-                            !r.path.mid(route.path.size()).contains(u'/'))
+                            (route.tree || !r.path.mid(route.path.size()).contains(u'/')))
                          : r.path == route.path;
         if (!pathMatches)
             continue;

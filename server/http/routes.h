@@ -18,3 +18,5 @@ void registerBackOfficeRoutes(HttpServer& server, ServerContext& c);
 void registerStaffRoutes(HttpServer& server, ServerContext& c);
 /// Rates with their rooms, rate and room changes, a room's month.
 void registerRatesAndRoomsRoutes(HttpServer& server, ServerContext& c);
+/// The guests' booking page of each facility offered online (outside the API).
+void registerBookingPageRoutes(HttpServer& server, ServerContext& c);
