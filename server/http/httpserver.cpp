@@ -38,6 +38,15 @@ QByteArray methodName(QHttpServerRequest::Method method) {
     }
 }
 
+/// The path as the request log keeps it: the token of a guest's answer page
+/// (/book/ID/b/TOKEN) opens that booking, so it is left out.
+QByteArray loggedPath(const QByteArray& path) {
+    const qsizetype answer = path.indexOf("/b/");
+    if (!path.startsWith("/book/") || answer < 0)
+        return path;
+    return path.left(answer + 3) + "...";
+}
+
 bool wantsClose(const QHttpServerRequest& request) {
     return request.value("connection").trimmed().toLower() == "close";
 }
@@ -136,7 +145,7 @@ Respond HttpServer::responderFor(const QHttpServerRequest& request, ClientConnec
     timer.start();
     const bool head = request.method() == QHttpServerRequest::Method::Head;
     const QByteArray line = methodName(request.method()) + ' ' +
-                            request.url().path(QUrl::FullyEncoded).toUtf8().left(300);
+                            loggedPath(request.url().path(QUrl::FullyEncoded).toUtf8().left(300));
     auto answered = std::make_shared<bool>(false);
     return [this, connection = QPointer<ClientConnection>(connection), seq, timer, head, close,
             line, answered](Reply reply) {

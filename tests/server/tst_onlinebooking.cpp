@@ -69,6 +69,7 @@ class OnlineBookingTest : public QObject {
         return m_formToken;
     }
     QString m_formToken;
+    QString m_answerToken; ///< of the booking of bookingIsHeldWithItsDebtAndAnSms
     /// A guest's booking form, as the page posts it.
     Form guestForm(qint64 rate, int firstDay, int nights, const QString& phone,
                    const QString& name = QStringLiteral("Neema Mushi")) {
@@ -236,6 +237,7 @@ private Q_SLOTS:
         const auto match = answerPath.match(location);
         QVERIFY2(match.hasMatch(), qPrintable(location));
         const QString answerToken = match.captured(1);
+        m_answerToken = answerToken;
 
         const RawAnswer shown = get(location);
         QCOMPARE(shown.status, 200);
@@ -504,6 +506,14 @@ private Q_SLOTS:
                      .toInt(),
                  0);
         QCOMPARE(post(guestForm(garden, 0, 2, newPhone()), 81).status, 303);
+    }
+
+    void answerTokensStayOutOfTheRequestLog() {
+        // The token opens a guest's booking: the log names the page without it.
+        QVERIFY(!m_answerToken.isEmpty());
+        QCOMPARE(server.stop(), 0);
+        QVERIFY2(server.log().contains("/b/... 200"), server.log().right(2000).constData());
+        QVERIFY(!server.log().contains(m_answerToken.toUtf8()));
     }
 
     void theServingProcessLapsesByItself() {
