@@ -11,11 +11,16 @@
 #include "web/formtoken.h"
 #include "web/html.h"
 #include "web/pagetexts.h"
+#include "web/qrsvg.h"
 
+#include <QImage>
 #include <QJsonArray>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QUrlQuery>
+#include <ZXing/ReadBarcode.h>
 #include <thread>
 #include <vector>
 
@@ -175,6 +180,26 @@ private Q_SLOTS:
         QFETCH(QString, choice);
         QFETCH(QString, code);
         QCOMPARE(web::languageCode(web::languageFor(accept, choice)), code);
+    }
+
+    void answerQrCodeReadsAsTheBookingCode() {
+        // What the desk's scanner reads off the answer page is the code, as off the ticket view.
+        for (const QString& code : {QStringLiteral("K7M2Q"), QStringLiteral("ZZZZZ")}) {
+            QSvgRenderer svg(web::qrSvg(code, QStringLiteral("QR")).toUtf8());
+            QVERIFY(svg.isValid());
+            QImage picture(290, 290, QImage::Format_Grayscale8);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            svg.render(&painter);
+            painter.end();
+            const ZXing::ImageView view(picture.constBits(), picture.width(), picture.height(),
+                                        ZXing::ImageFormat::Lum, int(picture.bytesPerLine()));
+            ZXing::DecodeHints hints;
+            hints.setFormats(ZXing::BarcodeFormat::QRCode);
+            const ZXing::Result read = ZXing::ReadBarcode(view, hints);
+            QVERIFY(read.isValid());
+            QCOMPARE(QString::fromStdWString(read.text()), code);
+        }
     }
 
     void pageOnlyWhileOfferedOnline() {
