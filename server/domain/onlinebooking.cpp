@@ -173,9 +173,24 @@ Outcome<Booked> OnlineDesk::book(const GuestBooking& g) {
                 return refused(400, refusal::kTooLong);
             const qint64 total = std::get<qint64>(price);
             const qint64 now = m_clock.nowMs();
+            const auto [start, end] = availability::window(m_db, m_clock, g.facilityId, stay);
+            // A second tap on "Book" over a slow link: the stay is held already.
+            Sql again(m_db, QStringLiteral("SELECT 1 FROM online_bookings o JOIN bookings b ON "
+                                           "b.id = o.booking_id WHERE o.phone = :p AND "
+                                           "o.created_at > :since AND b.facility_id = :f AND "
+                                           "b.rate_id = :r AND b.stay_start = :s AND b.stay_end "
+                                           "= :e AND b.status = 'held'"));
+            again.bind(QStringLiteral(":p"), *phone)
+                .bind(QStringLiteral(":since"), now - kHourMs)
+                .bind(QStringLiteral(":f"), g.facilityId)
+                .bind(QStringLiteral(":r"), g.rateId)
+                .bind(QStringLiteral(":s"), start)
+                .bind(QStringLiteral(":e"), end)
+                .exec();
+            if (again.next())
+                return refused(409, refusal::kAgain);
             if (const auto refusal = limitReached(*phone, g.clientAddress, now))
                 return *refusal;
-            const auto [start, end] = availability::window(m_db, m_clock, g.facilityId, stay);
             const auto room =
                 firstFreeRoom(m_db, m_clock, g.facilityId, g.rateId,
                               availability::roomsTaken(m_db, g.facilityId, start, end));

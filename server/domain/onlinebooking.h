@@ -35,17 +35,18 @@ inline constexpr int kMaxPhoneText = 24;
 
 /// The keys of the refusals.
 namespace refusal {
-inline constexpr char kNotOffered[] = "not-offered";     ///< 404: no such facility online
-inline constexpr char kDates[] = "dates";                ///< 400: dates missing or not in order
-inline constexpr char kPast[] = "past";                  ///< 400: arrival before today
-inline constexpr char kTooLong[] = "too-long";           ///< 400: more nights than allowed
-inline constexpr char kTooFar[] = "too-far";             ///< 400: arrival too far ahead
-inline constexpr char kName[] = "name";                  ///< 400: no name, or too long
-inline constexpr char kPhone[] = "phone";                ///< 400: not a phone number
-inline constexpr char kPlace[] = "place";                ///< 400: from or to too long
-inline constexpr char kRate[] = "rate";                  ///< 400: no such rate here
-inline constexpr char kFull[] = "full";                  ///< 409: no room of the rate is free
-inline constexpr char kShare[] = "share";                ///< 409: online share of a night used
+inline constexpr char kNotOffered[] = "not-offered"; ///< 404: no such facility online
+inline constexpr char kDates[] = "dates";            ///< 400: dates missing or not in order
+inline constexpr char kPast[] = "past";              ///< 400: arrival before today
+inline constexpr char kTooLong[] = "too-long";       ///< 400: more nights than allowed
+inline constexpr char kTooFar[] = "too-far";         ///< 400: arrival too far ahead
+inline constexpr char kName[] = "name";              ///< 400: no name, or too long
+inline constexpr char kPhone[] = "phone";            ///< 400: not a phone number
+inline constexpr char kPlace[] = "place";            ///< 400: from or to too long
+inline constexpr char kRate[] = "rate";              ///< 400: no such rate here
+inline constexpr char kFull[] = "full";              ///< 409: no room of the rate is free
+inline constexpr char kShare[] = "share";            ///< 409: online share of a night used
+inline constexpr char kAgain[] = "again"; ///< 409: the same stay just booked for this phone
 inline constexpr char kLimitPhone[] = "limit-phone";     ///< 429
 inline constexpr char kLimitAddress[] = "limit-address"; ///< 429
 } // namespace refusal

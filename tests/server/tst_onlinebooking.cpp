@@ -371,6 +371,22 @@ private Q_SLOTS:
         QCOMPARE(post(guestForm(garden, 92, 1, newPhone()), 53).status, 303);
     }
 
+    void aSecondTapDoesNotBookTwice() {
+        const Form form = guestForm(garden, 120, 2, newPhone());
+        const int before = onlineBookings();
+        QCOMPARE(post(form, 90).status, 303);
+        const RawAnswer again = post(form, 90);
+        QCOMPARE(again.status, 409);
+        QVERIFY(again.body.contains("booked for this number a moment ago"));
+        // Nor does it show the code to whoever knows the phone and the dates.
+        QVERIFY(!again.body.contains("booking-code"));
+        QCOMPARE(onlineBookings(), before + 1);
+        // Other nights for the same number are a booking of their own.
+        QCOMPARE(
+            post(with(with(form, "arrival", isoDay(125)), "departure", isoDay(126)), 91).status,
+            303);
+    }
+
     void formTokenAndHoneypot() {
         const Form good = guestForm(garden, 100, 1, newPhone());
         const int before = onlineBookings();
