@@ -39,6 +39,8 @@ packages=(
   postgresql
   # the Debian packages: made by CPack, checked by the packaging test
   dpkg-dev fakeroot file lintian desktop-file-utils appstream
+  # the booking page's test in a real browser: Chromium headless through Selenium
+  chromium chromium-driver python3-selenium
   # fonts for the window and for the avatars the server draws
   fonts-dejavu-core
   # Material icon glyphs (by ligature name) for the application's icons

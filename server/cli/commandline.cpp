@@ -30,7 +30,8 @@ int runServerCli(int argc, char** argv) {
         "backup FILE      copy the SQLite database to FILE while the server runs\n  "
         "migrate          apply the schema's pending migrations (--dry-run: only list them)\n  "
         "import-rooms FILE  add rates and rooms from a CSV file with the header rate,price,room\n"
-        "                 (--facility ID, --dry-run: only check and report)"));
+        "                 (--facility ID, --dry-run: only check and report)\n  "
+        "set-online on|off  offer the facility's booking page to guests, or stop (--facility)"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("config"), QStringLiteral("The INI configuration file."),
@@ -64,6 +65,10 @@ int runServerCli(int argc, char** argv) {
                                   QStringLiteral("PORT"));
     workerPort.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(workerPort);
+    parser.addOption({QStringLiteral("facility"),
+                      QStringLiteral("set-online: the facility's id (needed when there are "
+                                     "several)."),
+                      QStringLiteral("ID")});
     parser.addOption({QStringLiteral("dry-run"),
                       QStringLiteral("migrate, import-rooms: check and report, change nothing.")});
     parser.addOption({QStringLiteral("facility"),
@@ -72,7 +77,8 @@ int runServerCli(int argc, char** argv) {
                       QStringLiteral("ID")});
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("serve, seed-demo, create-facility, backup, migrate or import-rooms"));
+        QStringLiteral("serve, seed-demo, create-facility, backup, migrate, import-rooms or "
+                       "set-online"));
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -82,12 +88,15 @@ int runServerCli(int argc, char** argv) {
 
     const QStringList positional = parser.positionalArguments();
     const QString command = positional.value(0);
-    const bool takesFile = command == u"backup" || command == u"import-rooms";
-    if (positional.size() != (takesFile ? 2 : 1))
+    const bool takesArgument =
+        command == u"backup" || command == u"import-rooms" || command == u"set-online";
+    if (positional.size() != (takesArgument ? 2 : 1))
         return fail(QStringLiteral("Give exactly one command: serve, seed-demo, create-facility, "
-                                   "backup FILE, migrate or import-rooms FILE (see --help)."));
+                                   "backup FILE, migrate, import-rooms FILE or set-online on|off "
+                                   "(see --help)."));
     if (command != u"serve" && command != u"seed-demo" && command != u"create-facility" &&
-        command != u"backup" && command != u"migrate" && command != u"import-rooms")
+        command != u"backup" && command != u"migrate" && command != u"import-rooms" &&
+        command != u"set-online")
         return fail(QStringLiteral("Unknown command \"%1\" (see --help).").arg(command));
     if (!parser.isSet(QStringLiteral("config")))
         return fail(QStringLiteral("--config FILE is required."));
@@ -117,6 +126,8 @@ int runServerCli(int argc, char** argv) {
         return seedDemoCommand(*config);
     if (command == u"backup")
         return backup(*config, positional.at(1));
+    if (command == u"set-online")
+        return setOnlineCommand(*config, positional.at(1), parser);
     if (command == u"migrate")
         return migrate(*config, parser.isSet(QStringLiteral("dry-run")));
     if (command == u"import-rooms")

@@ -24,3 +24,6 @@ int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& 
 /// `import-rooms FILE [--facility ID] [--dry-run]`: rates and rooms from a CSV file, all or none.
 int importRoomsCommand(const ServerConfig& config, const QString& path, const QString& facility,
                        bool dryRun);
+/// `set-online on|off [--facility ID]`: offers the facility's booking page to guests, or stops.
+int setOnlineCommand(const ServerConfig& config, const QString& onOff,
+                     const QCommandLineParser& parser);

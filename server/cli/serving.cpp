@@ -16,6 +16,7 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 #include <future>
 #include <memory>
 #include <unistd.h>
@@ -142,6 +143,24 @@ int serve(const ServerConfig& config, quint16 workerPort) {
                      config.tlsCert, config.tlsKey, &error, share);
     if (port == 0)
         return fail(error);
+    // Held bookings whose guest has not come lapse at the end of their first day, whether or not
+    // anyone uses the server then.
+    QTimer lapse;
+    if (config.online.lapseCheckSeconds > 0) {
+        auto lapseHeld = [&context] {
+            try {
+                if (const int lapsed = context.online.lapseHeldBookings(context.clock.nowMs()))
+                    QTextStream(stderr)
+                        << "tesmor-server: " << lapsed << " held booking(s) lapsed" << Qt::endl;
+            } catch (const StoreError& e) {
+                QTextStream(stderr)
+                    << "tesmor-server: held bookings could not lapse: " << e.what() << Qt::endl;
+            }
+        };
+        QObject::connect(&lapse, &QTimer::timeout, &server, lapseHeld);
+        lapse.start(config.online.lapseCheckSeconds * 1000);
+        QTimer::singleShot(0, &server, lapseHeld);
+    }
     std::vector<std::unique_ptr<ServingThread>> more;
     for (int i = 1; i < threads; ++i) {
         more.push_back(std::make_unique<ServingThread>(config, shared, limits, port));

@@ -134,6 +134,34 @@ bool isAllowedSmsUrl(const QString& text) {
     return !address.isNull() && address.isLoopback();
 }
 
+namespace {
+bool readOnlineSettings(const QSettings& ini, ServerConfig* config, QString* error) {
+    OnlineBookingSettings& online = config->online;
+    online.publicAddress = ini.value("online/public_address").toString().trimmed();
+    while (online.publicAddress.endsWith(u'/'))
+        online.publicAddress.chop(1);
+    if (!online.publicAddress.isEmpty()) {
+        const QUrl url(online.publicAddress, QUrl::StrictMode);
+        if (!url.isValid() || url.host().isEmpty() ||
+            (url.scheme() != u"https" && url.scheme() != u"http")) {
+            *error = QStringLiteral("[online] public_address must be an http:// or https:// "
+                                    "address.");
+            return false;
+        }
+    }
+    online.formKey = ini.value("online/form_key").toString().trimmed();
+    return readBounded(ini, "online/bookings_per_phone_per_day", 3, 0, 1000, &online.perPhonePerDay,
+                       error) &&
+           readBounded(ini, "online/bookings_per_address_per_hour", 10, 0, 100000,
+                       &online.perAddressPerHour, error) &&
+           readBounded(ini, "online/max_nights", 30, 1, 366, &online.maxNights, error) &&
+           readBounded(ini, "online/days_ahead", 365, 0, 1825, &online.daysAhead, error) &&
+           readBounded(ini, "online/share_of_rooms", 50, 0, 100, &online.shareOfRooms, error) &&
+           readBounded(ini, "online/lapse_check_seconds", 60, 0, 3600, &online.lapseCheckSeconds,
+                       error);
+}
+} // namespace
+
 std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* error) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile() || !info.isReadable()) {
@@ -223,6 +251,9 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* err
                                 "loopback).");
         return std::nullopt;
     }
+
+    if (!readOnlineSettings(ini, &config, error))
+        return std::nullopt;
 
     config.demoOwnerPhone = ini.value("demo/owner_phone").toString().trimmed();
     config.demoOwnerPassword = ini.value("demo/owner_password").toString();

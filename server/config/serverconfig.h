@@ -21,6 +21,23 @@ using Subnet = QPair<QHostAddress, int>;
 /// nothing and sets `error`.
 std::optional<QList<Subnet>> parseSubnets(const QStringList& entries, QString* error);
 
+/// The guests' booking page: its address as the guests' SMS links to it, and its limits.
+struct OnlineBookingSettings {
+    /// Scheme and host the guests reach the server at ("https://lodge.example.co.tz"); empty:
+    /// the listen address.
+    QString publicAddress;
+    int perPhonePerDay = 3;
+    int perAddressPerHour = 10;
+    int maxNights = 30;
+    int daysAhead = 365;
+    /// The share of a facility's rooms, in percent, that online bookings may hold on one night.
+    int shareOfRooms = 50;
+    /// The key of the page's form tokens; empty: one the server makes once and keeps.
+    QString formKey;
+    /// How often the server lapses held bookings whose guest did not come (0: never).
+    int lapseCheckSeconds = 60;
+};
+
 enum class PasswordCost { Interactive, Moderate, Sensitive, TestOnlyMinimal };
 
 /// Where a PostgreSQL database is: `postgresql://user@host:port/name?key=value`. Never holds
@@ -75,6 +92,7 @@ struct ServerConfig {
     int firstRequestTimeoutSeconds = 10;
     /// Proxies whose X-Forwarded-For names the client; empty: the peer is always the client.
     QList<Subnet> trustedProxies;
+    OnlineBookingSettings online;
 
     bool tlsEnabled() const { return !tlsCert.isEmpty() && !tlsKey.isEmpty(); }
 

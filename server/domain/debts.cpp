@@ -54,7 +54,7 @@ QString newestIdentity(Database& db, qint64 bookingId) {
 
 } // namespace
 
-void insertRecord(Database& db, qint64 facilityId, qint64 bookingId, qint64 employeeId,
+void insertRecord(Database& db, qint64 facilityId, qint64 bookingId, const QVariant& employeeId,
                   const QString& type, const QString& channel, qint64 cents, const QString& status,
                   const QString& response, qint64 now) {
     bookingrows::insertPayment(db, {.facilityId = facilityId,
@@ -70,7 +70,7 @@ void insertRecord(Database& db, qint64 facilityId, qint64 bookingId, qint64 empl
                                     .paidAt = status == kPaid ? QVariant(now) : QVariant()});
 }
 
-Settlement settle(Database& db, qint64 facilityId, qint64 bookingId, qint64 employeeId,
+Settlement settle(Database& db, qint64 facilityId, qint64 bookingId, const QVariant& employeeId,
                   qint64 chargeCents, const QString& differenceType, const QString& why,
                   qint64 now) {
     Settlement done;

@@ -8,6 +8,7 @@
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class Database;
 
@@ -23,7 +24,8 @@ inline constexpr QLatin1String kCanceled("Canceled");
 inline constexpr QLatin1String kRefundDue("Refund Due");
 
 /// Adds one payment record with a fresh "PAY-" code.
-void insertRecord(Database& db, qint64 facilityId, qint64 bookingId, qint64 employeeId,
+/// `employeeId` is null for a record no employee made (a booking made online, its lapse).
+void insertRecord(Database& db, qint64 facilityId, qint64 bookingId, const QVariant& employeeId,
                   const QString& type, const QString& channel, qint64 cents, const QString& status,
                   const QString& response, qint64 now);
 
@@ -41,7 +43,7 @@ struct Settlement {
 /// is added as a debt of `differenceType`; paid money above the charge becomes one "Refund
 /// Due" record (replacing an earlier one of another amount). Each cancellation and refund comes
 /// back as an activity text for the caller to record, saying `why` ("after rescheduling").
-Settlement settle(Database& db, qint64 facilityId, qint64 bookingId, qint64 employeeId,
+Settlement settle(Database& db, qint64 facilityId, qint64 bookingId, const QVariant& employeeId,
                   qint64 chargeCents, const QString& differenceType, const QString& why,
                   qint64 now);
 

@@ -146,7 +146,7 @@ QByteArray conflictList(Database& db, const FacilityClock& clock, qint64 facilit
     return list;
 }
 
-void insertPayments(Database& db, qint64 facilityId, qint64 bookingId, qint64 employeeId,
+void insertPayments(Database& db, qint64 facilityId, qint64 bookingId, const QVariant& employeeId,
                     const QString& type, const QList<stays::Part>& parts, qint64 now) {
     for (const stays::Part& part : parts)
         debts::insertRecord(db, facilityId, bookingId, employeeId, type, part.channel, part.cents,

@@ -64,7 +64,7 @@ Refusal inTheWay(Database& db, const FacilityClock& clock, const QString& roomNa
                  const QString& what);
 
 /// One payment record of `type` for each part of the split, paid or pending.
-void insertPayments(Database& db, qint64 facilityId, qint64 bookingId, qint64 employeeId,
+void insertPayments(Database& db, qint64 facilityId, qint64 bookingId, const QVariant& employeeId,
                     const QString& type, const QList<stays::Part>& parts, qint64 now);
 /// "Cash TZS 100000.00, Debt TZS 35000.00 (pending)", or "nothing to pay".
 QString splitText(const QList<stays::Part>& parts);

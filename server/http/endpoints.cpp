@@ -13,5 +13,6 @@ void registerEndpoints(HttpServer& server, ServerContext& c) {
     registerStaffRoutes(server, c);
     registerRatesAndRoomsRoutes(server, c);
     registerFacilitySetupRoutes(server, c);
+    registerBookingPageRoutes(server, c);
     registerFileRoutes(server, c.config.imagesDir, c.shared.hashing.maxThreadCount());
 }

@@ -38,6 +38,15 @@ QByteArray methodName(QHttpServerRequest::Method method) {
     }
 }
 
+/// The path as the request log keeps it: the token of a guest's answer page
+/// (/book/ID/b/TOKEN) opens that booking, so it is left out.
+QByteArray loggedPath(const QByteArray& path) {
+    const qsizetype answer = path.indexOf("/b/");
+    if (!path.startsWith("/book/") || answer < 0)
+        return path;
+    return path.left(answer + 3) + "...";
+}
+
 bool wantsClose(const QHttpServerRequest& request) {
     return request.value("connection").trimmed().toLower() == "close";
 }
@@ -49,6 +58,10 @@ HttpServer::HttpServer(QObject* parent)
 void HttpServer::addRoute(const QByteArray& method, const QString& path, Handler handler,
                           bool prefix) {
     m_routes.append({method, path, prefix, std::move(handler)});
+}
+
+void HttpServer::addTreeRoute(const QByteArray& method, const QString& path, Handler handler) {
+    m_routes.append({method, path, true, std::move(handler), true});
 }
 
 quint16 HttpServer::start(const QHostAddress& address, quint16 port, const QString& certFile,
@@ -132,7 +145,7 @@ Respond HttpServer::responderFor(const QHttpServerRequest& request, ClientConnec
     timer.start();
     const bool head = request.method() == QHttpServerRequest::Method::Head;
     const QByteArray line = methodName(request.method()) + ' ' +
-                            request.url().path(QUrl::FullyEncoded).toUtf8().left(300);
+                            loggedPath(request.url().path(QUrl::FullyEncoded).toUtf8().left(300));
     auto answered = std::make_shared<bool>(false);
     return [this, connection = QPointer<ClientConnection>(connection), seq, timer, head, close,
             line, answered](Reply reply) {
@@ -182,6 +195,10 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
             ? connection->peer()
             : clientAddress(connection->peer(), request.value("x-forwarded-for"), m_trustedProxies);
     r.ifNoneMatch = request.value("if-none-match").trimmed();
+    r.acceptLanguage = request.value("accept-language").trimmed();
+    r.host = request.value("host").trimmed();
+    r.origin = request.value("origin").trimmed();
+    r.fetchSite = request.value("sec-fetch-site").trimmed().toLower();
     r.contentType = request.value("content-type").trimmed().toLower();
     const QByteArray authorization = request.value("authorization").trimmed();
     if (authorization.size() > 7 && authorization.left(7).toLower() == "bearer ")
@@ -194,7 +211,7 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     for (const Route& route : std::as_const(m_routes)) {
         const bool pathMatches =
             route.prefix ? (r.path.startsWith(route.path) && r.path.size() > route.path.size() &&
-                            !r.path.mid(route.path.size()).contains(u'/'))
+                            (route.tree || !r.path.mid(route.path.size()).contains(u'/')))
                          : r.path == route.path;
         if (!pathMatches)
             continue;

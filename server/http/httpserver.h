@@ -33,6 +33,10 @@ struct Request {
     QByteArray contentType;
     QHostAddress peer; // the client's address (IPv4 clients as IPv4)
     QByteArray ifNoneMatch;
+    QByteArray acceptLanguage;
+    QByteArray host;      // the Host header
+    QByteArray origin;    // the Origin header, sent by browsers with a form's post
+    QByteArray fetchSite; // Sec-Fetch-Site: "same-origin", "cross-site", ...
 
     QString field(const QString& key) const { return form.value(key); }
 };
@@ -56,6 +60,9 @@ public:
     /// `path` is exact, or a prefix when it ends in "/" and `prefix` is true.
     void addRoute(const QByteArray& method, const QString& path, Handler handler,
                   bool prefix = false);
+    /// `path` ends in "/" and is the prefix of every address below it, however deep; the rest
+    /// of the path is the request's `argument`.
+    void addTreeRoute(const QByteArray& method, const QString& path, Handler handler);
 
     /// Listens; returns the port, or 0 with a one-line `error`.
     /// With `sharePort` the socket is opened with SO_REUSEPORT, so that the workers of one
@@ -76,6 +83,7 @@ private:
         QString path;
         bool prefix;
         Handler handler;
+        bool tree = false;
     };
     Respond responderFor(const QHttpServerRequest& request, ClientConnection* connection,
                          quint64 seq, bool close);

@@ -22,3 +22,5 @@ void registerRatesAndRoomsRoutes(HttpServer& server, ServerContext& c);
 void registerFacilitySetupRoutes(HttpServer& server, ServerContext& c);
 /// Pictures of rates, rooms and the facility (registered with the set-up routes).
 void registerPictureRoutes(HttpServer& server, ServerContext& c);
+/// The guests' booking page of each facility offered online (outside the API).
+void registerBookingPageRoutes(HttpServer& server, ServerContext& c);

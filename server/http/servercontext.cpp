@@ -18,4 +18,5 @@ ServerContext::ServerContext(const ServerConfig& config_, Database& db_, SmsGate
     , accounts(db_, clock, config_, sms_, &shared_.passwordChecks)
     , reports(db_, clock)
     , frontDesk(db_, clock)
-    , backOffice(db_, clock) {}
+    , backOffice(db_, clock)
+    , online(db_, clock, config_.online) {}

@@ -7,6 +7,7 @@
 #include "domain/backoffice.h"
 #include "domain/clock.h"
 #include "domain/frontdesk.h"
+#include "domain/onlinebooking.h"
 #include "domain/reports.h"
 
 #include <QMutex>
@@ -44,6 +45,7 @@ struct ServerContext {
     Reports reports;
     FrontDesk frontDesk;
     BackOffice backOffice;
+    online::OnlineDesk online;
     bool hashingFull() const { return shared.hashingQueued >= shared.maxHashingQueue; }
     QObject receiver; // answers from the hashing pool come back on its thread
 };

@@ -261,6 +261,11 @@ bool ServerProcess::prepare(const QString& extraIni, const ServerProcess* sharin
                                                      QStringLiteral("= ") + sharing->dataDir() +
                                                          QStringLiteral("/pg.password"));
     }
+    // Held bookings lapse only in the tests that ask for it: the others arrange held stays of
+    // past days on purpose.
+    const QString lapse = extraIni.contains(QStringLiteral("lapse_check_seconds"))
+                              ? QString()
+                              : QStringLiteral("\n[online]\nlapse_check_seconds = 0\n");
     QFile ini(configFile());
     if (!ini.open(QIODevice::WriteOnly))
         return false;
@@ -271,8 +276,8 @@ bool ServerProcess::prepare(const QString& extraIni, const ServerProcess* sharin
                              "images = images\n\n[sms]\ngateway = spool\nspool_dir = sms\n\n"
                              "[demo]\nowner_phone = %1\nowner_password = %2\n\n"
                              "[security]\npassword_hashing = test-only-minimal\n%3\n")
-                  .arg(QString::fromLatin1(kOwnerPhone), QString::fromLatin1(kPassword), extraIni,
-                       databaseLines)
+                  .arg(QString::fromLatin1(kOwnerPhone), QString::fromLatin1(kPassword),
+                       extraIni + lapse, databaseLines)
                   .toUtf8());
     ini.close();
     return run({QStringLiteral("seed-demo")}) == 0;

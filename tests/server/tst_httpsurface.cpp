@@ -562,6 +562,12 @@ private Q_SLOTS:
         // Forget the newest migration: a dry run names it and leaves the record as it is.
         const int newest = other.scalar("SELECT MAX(version) FROM schema_migrations").toInt();
         QVERIFY(newest >= 3);
+        // Migration numbers may have gaps while branches are apart.
+        const int previous = other
+                                 .scalar("SELECT MAX(version) FROM schema_migrations WHERE version "
+                                         "< :v",
+                                         {{":v", newest}})
+                                 .toInt();
         QVERIFY(
             other.execSql("DELETE FROM schema_migrations WHERE version = :v", {{":v", newest}}));
         out.clear();
@@ -570,7 +576,7 @@ private Q_SLOTS:
         QVERIFY2(out.contains("Would apply:"), out.constData());
         QVERIFY2(out.contains(QStringLiteral("%1_").arg(newest, 3, 10, QChar(u'0')).toLatin1()),
                  out.constData());
-        QCOMPARE(other.scalar("SELECT MAX(version) FROM schema_migrations").toInt(), newest - 1);
+        QCOMPARE(other.scalar("SELECT MAX(version) FROM schema_migrations").toInt(), previous);
     }
 
     void everyRequestIsInTheLogAfterACleanStop() {
