@@ -6,6 +6,4 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick QuickControl
 # The report's charts (Qt Charts) draw through QGraphicsScene: the program is a widgets
 # application.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
-# QR codes: booking codes drawn (screen and receipt); the express check's scanner decodes camera
-# frames and picture files.
-find_package(ZXing 1.4 REQUIRED)
+# QR codes (ZXing) are found by the top-level CMakeLists.txt, for the server too.
