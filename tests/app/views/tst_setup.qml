@@ -16,6 +16,12 @@ TestCase {
     width: 1575
     height: 900
 
+    // The window's fill, as the application's root draws it (the dark pictures need it).
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
     Component {
         id: ratesComponent
         Rates {}
