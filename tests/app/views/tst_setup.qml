@@ -235,4 +235,23 @@ TestCase {
             }
         }
     }
+
+    // Taking a room out of service asks first, names the room, and the page reloads with it out.
+    function test_4_roomOutOfServiceAsksFirst() {
+        const rates = makeRates(1575)
+        const state = child(rates, "ratesState")
+        mouseClick(child(child(rates, "roomCard_102"), "manageButton"))
+        const actions = child(rates, "roomActions")
+        // The facility's only rate: nowhere to move the room to.
+        compare(actions.targets.length, 0)
+        mouseClick(child(actions, "roomOutOfServiceButton"))
+        const dialog = child(actions, "roomServiceDialog")
+        tryCompare(dialog, "opened", true)
+        verify(dialog.message.startsWith("Take room 102 out of service?"))
+        dialog.confirm()
+        tryVerify(() => !state.loading && state.rates.length === 1
+                  && state.rates[0].rooms.find(room => room.name === "102").status === "inactive", 20000)
+        // The rate's card names the room's state; the other rooms stay in service.
+        verify(state.rates[0].rooms.filter(room => room.status === "active").length === 2)
+    }
 }
