@@ -36,6 +36,7 @@ TestCase {
         id: accountComponent
         Account {}
     }
+    Component { id: spy; SignalSpy {} }
     Component {
         id: signInState
         AuthenticationState { app: App }
@@ -253,5 +254,29 @@ TestCase {
                   && state.rates[0].rooms.find(room => room.name === "102").status === "inactive", 20000)
         // The rate's card names the room's state; the other rooms stay in service.
         verify(state.rates[0].rooms.filter(room => room.status === "active").length === 2)
+    }
+
+    // "Add Picture" opens the file dialog (no error notice), again after a cancel; a file that
+    // is not a picture is refused in the application with a clear notice, and nothing is sent.
+    function test_5_pictureDialogAndAFileThatIsNoPicture() {
+        const shown = createTemporaryObject(spy, test, { target: Notices, signalName: "noticeShown" })
+        const rates = makeRates(1575)
+        const strip = child(rates, "pictureStrip_rate")
+        const dialog = child(strip, "pictureDialog")
+        for (let round = 0; round < 2; ++round) {
+            mouseClick(child(strip, "addPictureButton"))
+            tryVerify(() => dialog.visible)
+            dialog.reject()
+            tryVerify(() => !dialog.visible)
+        }
+        compare(shown.count, 0)
+        const pictures = child(strip, "pictureStripState")
+        const before = pictures.pictures.length
+        pictures.addPicture(Qt.resolvedUrl("tst_setup.qml"))
+        tryCompare(shown, "count", 1, 10000)
+        compare(shown.signalArguments[0][0], "This file is not a JPEG or PNG picture.")
+        compare(shown.signalArguments[0][1], "error")
+        tryCompare(pictures, "busy", false)
+        compare(pictures.pictures.length, before)
     }
 }
