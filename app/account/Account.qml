@@ -10,6 +10,7 @@ Item {
         id: accountState
         app: App
         onChangePasswordRequested: changeSheet.open()
+        onEditFacilityRequested: facilitySheet.open()
     }
 
     Component.onCompleted: accountState.getData()
@@ -27,6 +28,12 @@ Item {
         // The tablet has no arrangement of its own: the phone's single column fits it.
         tablet: Component { TabletAccount {} }
         desktop: Component { DesktopAccount {} }
+    }
+
+    EditFacilitySheet {
+        id: facilitySheet
+        objectName: "editFacilitySheet"
+        account: accountState
     }
 
     ChangePasswordSheet {

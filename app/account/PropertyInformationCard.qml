@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tesmor
 
@@ -53,6 +54,43 @@ Item {
                         text: root.account.facilityType
                         font.pixelSize: Theme.smallSize
                         color: Theme.tertiary
+                    }
+                    // The owner's way to the facility's own details, in the account menu's style.
+                    IconButton {
+                        objectName: "facilityMenuButton"
+                        visible: root.account.isOwner
+                        Layout.preferredHeight: Theme.unit * 1.8
+                        Layout.preferredWidth: Theme.unit * 1.8
+                        iconName: "more_vert"
+                        iconSize: Theme.unit * 1.2
+                        Accessible.name: "Facility menu"
+                        onClicked: facilityMenu.popup()
+
+                        Menu {
+                            id: facilityMenu
+                            z: 2
+                            background: Item {
+                                implicitWidth: Theme.unit * 14
+                                SoftShadow {
+                                    anchors.fill: parent
+                                    boxRadius: Theme.unit * 0.4
+                                    offsetY: 2
+                                }
+                                Rectangle {
+                                    anchors.fill: parent
+                                    color: Theme.background
+                                    radius: Theme.unit * 0.4
+                                    border.width: 1
+                                    border.color: Theme.alpha(Theme.tertiary, 0.25)
+                                }
+                            }
+                            AccountMenuItem {
+                                objectName: "editFacilityItem"
+                                text: "Edit"
+                                iconName: "edit"
+                                onTriggered: root.account.editFacility()
+                            }
+                        }
                     }
                 }
                 RowLayout {

@@ -63,6 +63,35 @@ QString AccountState::imageAddress(int index) const {
         format::valueText(images.at(index).toObject().value(QStringLiteral("optimizedImage"))));
 }
 
+bool AccountState::isOwner() const {
+    const QString owner = member(m_facility, "ownersPhoneNumber");
+    return !owner.isEmpty() && owner == member(m_employee, "phoneNumber");
+}
+
+void AccountState::keepFacility(const QJsonObject& facility) {
+    if (facility.isEmpty() || facility == m_facility)
+        return;
+    m_facility = facility;
+    Q_EMIT facilityChanged();
+    if (!app())
+        return;
+    // The booking form and the receipts read the facility from the stored employee.
+    QJsonObject employee = app()->store()->getLocalData(QStringLiteral("employee"));
+    if (employee.isEmpty())
+        return;
+    employee.insert(QStringLiteral("facility"), facility);
+    app()->store()->setLocalData(QStringLiteral("employee"), employee);
+    app()->employeeData()->updateEmployeeData(employee);
+}
+
+void AccountState::reloadFacility() {
+    if (!ready())
+        return;
+    app()->network()->getNetworkData(
+        QStringLiteral("account/facility/") + member(m_employee, "facility_id"), this, [] {},
+        [this](const NetworkResult& result) { keepFacility(result.object()); });
+}
+
 void AccountState::getData() {
     if (!ready())
         return;

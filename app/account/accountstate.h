@@ -31,6 +31,9 @@ class AccountState : public ScreenState {
     Q_PROPERTY(int imageCount READ imageCount NOTIFY facilityChanged)
     Q_PROPERTY(QString firstImage READ firstImage NOTIFY facilityChanged)
     Q_PROPERTY(QString secondImage READ secondImage NOTIFY facilityChanged)
+    /// Whether the signed-in employee owns the facility (its phone is the owner's): only the
+    /// owner edits the facility's details.
+    Q_PROPERTY(bool isOwner READ isOwner NOTIFY facilityChanged)
 
 public:
     using ScreenState::ScreenState;
@@ -52,6 +55,15 @@ public:
     QString firstImage() const { return imageAddress(0); }
     QString secondImage() const { return imageCount() >= 2 ? imageAddress(1) : QString(); }
 
+    bool isOwner() const;
+    /// A facility record the server sent after a change: the card shows it at once, and the
+    /// stored employee's facility follows it.
+    void keepFacility(const QJsonObject& facility);
+    /// Fetches the facility again without covering the page (its pictures changed).
+    Q_INVOKABLE void reloadFacility();
+    /// "Edit" of the property card: asks the page to open the facility's sheet.
+    Q_INVOKABLE void editFacility() { Q_EMIT editFacilityRequested(); }
+
     /// Reads the stored employee, then requests the facility.
     Q_INVOKABLE void getData();
     Q_INVOKABLE void getFacility();
@@ -64,6 +76,7 @@ Q_SIGNALS:
     void employeeChanged();
     void facilityChanged();
     void changePasswordRequested();
+    void editFacilityRequested();
 
 private:
     QString imageAddress(int index) const;

@@ -44,8 +44,14 @@ Item {
                 Layout.fillHeight: true
             }
 
+            NoRatesNote {
+                Layout.fillWidth: true
+                visible: root.home.noRates
+                text: root.home.noRatesText
+            }
             RatesWrapperDesktop {
                 Layout.fillWidth: true
+                visible: !root.home.noRates
                 rates: root.home.rates
                 onRateChosen: rate => root.home.createBooking(rate, root.Window.width)
             }
@@ -65,7 +71,7 @@ Item {
 
                 BookingData {
                     Layout.fillWidth: true
-                    visible: root.home.hasHomeData
+                    visible: root.home.hasHomeData && !root.home.noRates
                     homeData: root.home.homeData
                     form: "desktop"
                 }

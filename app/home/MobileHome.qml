@@ -22,7 +22,7 @@ Item {
         }
         BookingData {
             Layout.fillWidth: true
-            visible: root.home.hasHomeData
+            visible: root.home.hasHomeData && !root.home.noRates
             homeData: root.home.homeData
             form: "mobile"
         }
@@ -34,8 +34,14 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
+        NoRatesNote {
+            Layout.fillWidth: true
+            visible: root.home.noRates
+            text: root.home.noRatesText
+        }
         RatesWrapperMobile {
             Layout.fillWidth: true
+            visible: !root.home.noRates
             rates: root.home.rates
             onRateChosen: rate => root.home.createBooking(rate, root.Window.width)
         }

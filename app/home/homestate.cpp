@@ -70,7 +70,15 @@ void HomeState::keepRates(const NetworkResult& result) {
     // A refusal or a failure keeps what the page had.
     if (!result.isData() || !result.data.isArray())
         return;
-    assignProperty(this, m_rates, result.list(), &HomeState::ratesChanged);
+    const bool wasNoRates = noRates();
+    m_ratesArrived = true;
+    if (!assignProperty(this, m_rates, result.list(), &HomeState::ratesChanged) &&
+        wasNoRates != noRates())
+        Q_EMIT ratesChanged();
+}
+
+QString HomeState::noRatesText() {
+    return u"No rates yet. Add a rate and its rooms in Account → Rates."_s;
 }
 
 void HomeState::keepHomeData(const NetworkResult& result) {

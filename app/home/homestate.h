@@ -24,6 +24,11 @@ class HomeState : public ScreenState {
     Q_PROPERTY(bool hasHomeData READ hasHomeData NOTIFY homeDataChanged)
     /// The last search answer of a scanned code; empty for a miss.
     Q_PROPERTY(QVariantMap searchAnswer READ searchAnswerMap NOTIFY searchAnswerChanged)
+    /// Whether the rates arrived and the facility has none: the page says how to begin instead
+    /// of showing the rate strip.
+    Q_PROPERTY(bool noRates READ noRates NOTIFY ratesChanged)
+    /// What the page says to a facility without rates.
+    Q_PROPERTY(QString noRatesText READ noRatesText CONSTANT)
     /// True once the page has been asked for its data (the loader shows until the first answer).
     Q_PROPERTY(bool started READ started NOTIFY startedChanged)
 
@@ -48,6 +53,8 @@ public:
     QJsonObject searchAnswer() const { return m_searchAnswer; }
     QVariantMap searchAnswerMap() const { return m_searchAnswer.toVariantMap(); }
     bool started() const { return m_started; }
+    bool noRates() const { return m_ratesArrived && m_rates.isEmpty(); }
+    static QString noRatesText();
 
     /// Sends the rates, home and ticket requests together.
     Q_INVOKABLE void start();
@@ -86,6 +93,7 @@ private:
     QJsonObject m_homeData;
     QJsonObject m_searchAnswer;
     bool m_started = false;
+    bool m_ratesArrived = false;
     QElapsedTimer m_opened; ///< since the three requests went out
     int m_answered = 0;     ///< requests ended since then
 };

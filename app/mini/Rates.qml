@@ -21,11 +21,31 @@ Rectangle {
         objectName: "ratesState"
         app: App
         onRateUpdateRequested: rate => rateSheet.openFor(rate)
+        onAddRateRequested: addRateSheet.open()
+        onAddRoomsRequested: rate => addRoomsSheet.openFor(rate)
+        onRateOutOfServiceConfirmationRequested: (rate, question) => {
+            rateServiceDialog.itemId = rate
+            rateServiceDialog.message = question
+            rateServiceDialog.open()
+        }
     }
 
     Component.onCompleted: {
         root.begun = true
         ratesState.getRates()
+        root.remakePage()
+    }
+
+    // The forms are made anew from the list each time a load ends, and dropped while one is out.
+    function remakePage() {
+        if (root.begun && !ratesState.loading)
+            page.setSource("rates/RatesForms.qml", { ratesState: ratesState, pushed: root.pushed })
+        else
+            page.source = ""
+    }
+    Connections {
+        target: ratesState
+        function onLoadingChanged() { root.remakePage() }
     }
 
     FadingLoader {
@@ -38,13 +58,6 @@ Rectangle {
         id: page
         objectName: "ratesPage"
         anchors.fill: parent
-        active: root.begun && !ratesState.loading
-        sourceComponent: ResponsiveLayout {
-            formProperties: ({ ratesState: ratesState, pushed: root.pushed }) // qmllint disable unqualified
-            mobile: Component { MobileRates {} }
-            tablet: Component { TabletRates {} }
-            desktop: Component { DesktopRate {} }
-        }
     }
 
     // Outside the page: a reload after an update makes the page anew, the sheet stays.
@@ -52,5 +65,21 @@ Rectangle {
         id: rateSheet
         objectName: "rateUpdateSheet"
         refresh: ratesState
+    }
+    AddRateSheet {
+        id: addRateSheet
+        objectName: "addRateSheet"
+        refresh: ratesState
+    }
+    AddRoomsSheet {
+        id: addRoomsSheet
+        objectName: "addRoomsSheet"
+        refresh: ratesState
+    }
+    ActionConfirmationDialog {
+        id: rateServiceDialog
+        objectName: "rateServiceDialog"
+        confirmText: "Take Out of Service"
+        onConfirmed: rate => ratesState.setRateInService(rate, false)
     }
 }

@@ -121,8 +121,9 @@ QString TestServer::log() const {
     return m_process ? QString::fromLocal8Bit(m_process->readAllStandardError()) : QString();
 }
 
-bool TestServer::runToEnd(const QStringList& arguments, int timeoutMs) {
+bool TestServer::runToEnd(const QStringList& arguments, int timeoutMs, QByteArray* output) {
     QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
     process.start(binary(), arguments);
     if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
@@ -133,7 +134,41 @@ bool TestServer::runToEnd(const QStringList& arguments, int timeoutMs) {
         process.waitForFinished(2000);
         return false;
     }
+    if (output)
+        *output = process.readAllStandardOutput();
     return true;
+}
+
+QString TestServer::createFacility(const QString& name, const QString& ownerPhone) {
+    const QStringList arguments{QStringLiteral("--config"),
+                                configPath(),
+                                QStringLiteral("create-facility"),
+                                QStringLiteral("--name"),
+                                name,
+                                QStringLiteral("--type"),
+                                QStringLiteral("Lodge"),
+                                QStringLiteral("--location"),
+                                QStringLiteral("Bagamoyo, Pwani"),
+                                QStringLiteral("--owner-name"),
+                                QStringLiteral("Neema Mushi"),
+                                QStringLiteral("--owner-phone"),
+                                ownerPhone,
+                                QStringLiteral("--owner-email"),
+                                QString(),
+                                QStringLiteral("--checkout-time"),
+                                QStringLiteral("10:00")};
+    QByteArray output;
+    if (!runToEnd(arguments, 60000, &output))
+        return {};
+    // With the spool as its SMS gateway the command shows the first password once.
+    static const QRegularExpression shown(QStringLiteral("shown once: (\\S+)"));
+    const QRegularExpressionMatch match = shown.match(QString::fromLocal8Bit(output));
+    if (!match.hasMatch()) {
+        m_error =
+            QStringLiteral("create-facility showed no password: ") + QString::fromLocal8Bit(output);
+        return {};
+    }
+    return match.captured(1);
 }
 
 bool TestServer::start() {

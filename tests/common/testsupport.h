@@ -66,11 +66,16 @@ public:
     /// Everything the server wrote to stderr so far (for failure messages).
     QString log() const;
 
+    /// Creates another facility, without rates or rooms, through the server's create-facility
+    /// command (as an owner setting up from the packages does); its owner's first password, or
+    /// nothing with errorText() set.
+    QString createFacility(const QString& name, const QString& ownerPhone);
+
     /// The server binary: $TESMOR_SERVER, else the one this build made.
     static QString binary() { return serverBinary(); }
 
 private:
-    bool runToEnd(const QStringList& arguments, int timeoutMs);
+    bool runToEnd(const QStringList& arguments, int timeoutMs, QByteArray* output = nullptr);
 
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_process;

@@ -20,6 +20,21 @@ ColumnLayout {
         objectName: "desktopRateState"
     }
 
+    /// Whether the room column shows a panel (a room is selected and no transition runs).
+    readonly property bool panelShown: desktopRate.hasSelection && !desktopRate.transition
+    onPanelShownChanged: remakeRoomPanel()
+
+    // Every selection gets a panel made for it: the one of a previous room is dropped while the
+    // spinner shows, never updated in place.
+    function remakeRoomPanel() {
+        if (ratesForm.panelShown)
+            roomPanelLoader.setSource("DesktopRoomManagementPanel.qml",
+                                      { room: desktopRate.selectedRoom, rate: desktopRate.selectedRate,
+                                        ratesState: ratesForm.ratesState })
+        else
+            roomPanelLoader.source = ""
+    }
+
     RowLayout {
         Layout.fillWidth: true
         Layout.leftMargin: Theme.unit
@@ -40,11 +55,30 @@ ColumnLayout {
             font.pixelSize: Theme.headingSize
             font.bold: true
         }
+        IconTextButton {
+            objectName: "addRateHeaderButton"
+            text: "Add Rate"
+            iconName: "add"
+            onClicked: ratesForm.ratesState.addRate()
+        }
+    }
+
+    EmptyRates {
+        Layout.fillWidth: true
+        Layout.margins: Theme.unit * 2
+        visible: ratesForm.ratesState.empty
+        ratesState: ratesForm.ratesState
+    }
+
+    Item {
+        Layout.fillHeight: true
+        visible: ratesForm.ratesState.empty
     }
 
     RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
+        visible: !ratesForm.ratesState.empty
         Layout.leftMargin: Theme.unit
         Layout.rightMargin: Theme.unit
         Layout.bottomMargin: Theme.unit
@@ -69,15 +103,11 @@ ColumnLayout {
                 visible: desktopRate.transition
             }
             Loader {
+                id: roomPanelLoader
                 objectName: "roomPanelLoader"
                 anchors.fill: parent
-                active: desktopRate.hasSelection && !desktopRate.transition
-                sourceComponent: DesktopRoomManagementPanel {
-                    room: desktopRate.selectedRoom // qmllint disable unqualified
-                    rate: desktopRate.selectedRate // qmllint disable unqualified
-                    ratesState: ratesForm.ratesState // qmllint disable unqualified
-                    onBookingsReturned: bookings => desktopRate.returnedBookings(bookings)
-                }
+                // The day's bookings tapped in the new panel's calendar fill the third column.
+                onLoaded: (item as DesktopRoomManagementPanel).bookingsReturned.connect(desktopRate.returnedBookings)
             }
         }
 

@@ -8,9 +8,9 @@ import Tesmor
 Flickable {
     id: panel
 
-    property var room: ({})
-    property var rate: ({})
-    property RatesState ratesState: null
+    required property var room
+    required property var rate
+    required property RatesState ratesState
 
     /// The bookings of the day tapped in the calendar.
     signal bookingsReturned(var bookings)
@@ -45,6 +45,7 @@ Flickable {
         RoomManagement {
             Layout.fillWidth: true
             room: panel.room
+            rate: panel.rate
             ratesState: panel.ratesState
             content: panelState.content
             form: "desktop"

@@ -34,12 +34,31 @@ ColumnLayout {
             font.pixelSize: Theme.headingSize
             font.bold: true
         }
+        IconTextButton {
+            objectName: "addRateHeaderButton"
+            text: "Add Rate"
+            iconName: "add"
+            onClicked: ratesForm.ratesState.addRate()
+        }
+    }
+
+    EmptyRates {
+        Layout.fillWidth: true
+        Layout.margins: Theme.unit * 2
+        visible: ratesForm.ratesState.empty
+        ratesState: ratesForm.ratesState
+    }
+
+    Item {
+        Layout.fillHeight: true
+        visible: ratesForm.ratesState.empty
     }
 
     TabBar {
         id: tabs
         objectName: "rateTabs"
         Layout.fillWidth: true
+        visible: !ratesForm.ratesState.empty
         currentIndex: pages.currentIndex
         Material.background: Theme.background
 
@@ -78,6 +97,7 @@ ColumnLayout {
         objectName: "ratePages"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        visible: !ratesForm.ratesState.empty
         currentIndex: tabs.currentIndex
         clip: true
 

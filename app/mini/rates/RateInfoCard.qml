@@ -29,7 +29,7 @@ Rectangle {
             if (card.desktopRate)
                 card.desktopRate.selectRoom(cardState.rate, room)
         } else {
-            Navigator.push("Room", { room: room, ratesState: card.ratesState })
+            Navigator.push("Room", { room: room, rate: cardState.rate, ratesState: card.ratesState })
         }
     }
 
@@ -56,6 +56,48 @@ Rectangle {
                 iconName: "edit"
                 onClicked: if (card.ratesState) card.ratesState.updateRate(cardState.rate)
             }
+        }
+
+        // A rate out of service says so; its rooms are offered for no new stay.
+        Rectangle {
+            objectName: "rateOutOfService"
+            visible: !cardState.active
+            Layout.preferredWidth: outOfServiceText.implicitWidth + Theme.unit
+            Layout.preferredHeight: outOfServiceText.implicitHeight + Theme.unit * 0.4
+            radius: height / 2
+            color: Theme.alpha(Theme.red, 0.18)
+            Text {
+                id: outOfServiceText
+                anchors.centerIn: parent
+                text: "Out of Service"
+                color: Theme.tertiary
+                font.pixelSize: Theme.tinySize
+                font.weight: Font.DemiBold
+            }
+        }
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: Theme.unit * 0.3
+            IconTextButton {
+                objectName: "rateAddRoomsButton"
+                text: "Add Rooms"
+                iconName: "add"
+                onClicked: if (card.ratesState) card.ratesState.addRooms(cardState.rate)
+            }
+            IconTextButton {
+                objectName: "rateServiceButton"
+                text: cardState.serviceActionText
+                iconName: cardState.active ? "block" : "restart_alt"
+                onClicked: if (card.ratesState) card.ratesState.changeRateService(cardState.rate)
+            }
+        }
+
+        PictureStrip {
+            Layout.fillWidth: true
+            target: "rate"
+            targetId: cardState.rateId
+            images: cardState.pictures
         }
 
         Rectangle {

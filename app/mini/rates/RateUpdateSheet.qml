@@ -14,21 +14,13 @@ BottomSheet {
         rateSheet.open()
     }
 
-    onAboutToShow: content.sourceComponent = form
-    onClosed: content.sourceComponent = null
+    onAboutToShow: content.setSource("UpdateRate.qml",
+                                     { rate: rateSheet.rate, refresh: rateSheet.refresh, sheet: rateSheet })
+    onClosed: content.source = ""
 
     Loader {
         id: content
         objectName: "rateFormLoader"
         width: parent.width
-    }
-
-    Component {
-        id: form
-        UpdateRate {
-            rate: rateSheet.rate // qmllint disable unqualified
-            refresh: rateSheet.refresh // qmllint disable unqualified
-            sheet: rateSheet // qmllint disable unqualified
-        }
     }
 }

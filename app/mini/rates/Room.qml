@@ -11,6 +11,8 @@ Rectangle {
     id: page
 
     property var room: ({})
+    /// The rate the room belongs to.
+    property var rate: ({})
     property RatesState ratesState: null
 
     objectName: "roomPage"
@@ -62,6 +64,7 @@ Rectangle {
                 x: (scroller.width - width) / 2
                 y: Theme.unit
                 room: page.room
+                rate: page.rate
                 ratesState: page.ratesState
                 content: panelState.content
                 form: "mobile"

@@ -9,9 +9,9 @@ import Tesmor
 ColumnLayout {
     id: calendar
 
-    property var room: ({})
+    required property var room
     /// "desktop" or "mobile".
-    property string form: "desktop"
+    required property string form
 
     signal bookingsReturned(var bookings)
 

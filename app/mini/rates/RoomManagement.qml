@@ -8,6 +8,8 @@ ColumnLayout {
     id: root
 
     property var room: ({})
+    /// The rate the room belongs to.
+    property var rate: ({})
     property RatesState ratesState: null
     /// "calendar", "activate" or "none" (RoomPanelState.content).
     property string content: "none"
@@ -24,16 +26,38 @@ ColumnLayout {
         ratesState: root.ratesState
     }
 
+    RoomActions {
+        Layout.fillWidth: true
+        visible: root.content !== "none" && root.ratesState !== null
+        room: root.room
+        rate: root.rate
+        ratesState: root.ratesState
+        inService: root.content === "calendar"
+    }
+
+    PictureStrip {
+        Layout.fillWidth: true
+        visible: root.content !== "none"
+        target: "room"
+        targetId: root.room.id
+        images: root.room.images || []
+    }
+
+    // The calendar is made for the room the page or panel was made for.
     Loader {
+        id: calendarLoader
         objectName: "roomCalendarLoader"
         Layout.fillWidth: true
-        active: root.content === "calendar"
-        sourceComponent: RoomBookingCalendar {
-            room: root.room // qmllint disable unqualified
-            form: root.form // qmllint disable unqualified
-            onBookingsReturned: bookings => root.bookingsReturned(bookings)
-        }
+        onLoaded: (item as RoomBookingCalendar).bookingsReturned.connect(root.bookingsReturned)
     }
+    function remakeCalendar() {
+        if (root.content === "calendar")
+            calendarLoader.setSource("RoomBookingCalendar.qml", { room: root.room, form: root.form })
+        else
+            calendarLoader.source = ""
+    }
+    onContentChanged: remakeCalendar()
+    Component.onCompleted: remakeCalendar()
 
     Text {
         objectName: "activateRoomText"

@@ -11,18 +11,17 @@ Item {
 
     readonly property string arrangement: ratesState.tabletArrangement(width, Theme.unit)
 
-    Loader {
-        objectName: "tabletArrangement"
-        anchors.fill: parent
-        sourceComponent: ratesForm.arrangement === "desktop" ? desktop : mobile
+    function load() {
+        arrangementLoader.setSource(arrangement === "desktop" ? "DesktopRate.qml" : "MobileRates.qml",
+                                    { ratesState: ratesForm.ratesState, pushed: ratesForm.pushed })
     }
 
-    Component {
-        id: desktop
-        DesktopRate { ratesState: ratesForm.ratesState; pushed: ratesForm.pushed } // qmllint disable unqualified
-    }
-    Component {
-        id: mobile
-        MobileRates { ratesState: ratesForm.ratesState; pushed: ratesForm.pushed } // qmllint disable unqualified
+    onArrangementChanged: load()
+    Component.onCompleted: load()
+
+    Loader {
+        id: arrangementLoader
+        objectName: "tabletArrangement"
+        anchors.fill: parent
     }
 }

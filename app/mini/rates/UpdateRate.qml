@@ -8,10 +8,10 @@ SheetCard {
     id: root
     objectName: "updateRateForm"
 
-    property var rate: ({})
-    property RatesState refresh: null
+    required property var rate
+    required property RatesState refresh
     /// The sheet this form sits in.
-    property var sheet: null
+    required property var sheet
 
     implicitHeight: column.implicitHeight + 2 * padding
 

@@ -62,3 +62,15 @@ QVariantList RateInfoCardState::rooms() const {
             entries.append(roomEntry(room.toObject()));
     return entries;
 }
+
+bool RateInfoCardState::isRateActive(const QJsonObject& rate) {
+    return rate.value(u"status"_s).toString() != u"inactive"_s;
+}
+
+QString RateInfoCardState::serviceActionText() const {
+    return active() ? u"Take Out of Service"_s : u"Bring Back into Service"_s;
+}
+
+QVariantList RateInfoCardState::pictures() const {
+    return m_rate.value(u"images"_s).toArray().toVariantList();
+}

@@ -23,6 +23,14 @@ class RateInfoCardState : public QObject {
     /// One map per room: "record" (the room record), "title", "availabilityText", "statusText"
     /// and "active".
     Q_PROPERTY(QVariantList rooms READ rooms NOTIFY rateChanged)
+    /// The rate's "id", as the pictures send it back.
+    Q_PROPERTY(QVariant rateId READ rateId NOTIFY rateChanged)
+    /// Whether the rate is in service (its "status" is not "inactive").
+    Q_PROPERTY(bool active READ active NOTIFY rateChanged)
+    /// The entry of the card's menu that changes the rate's service.
+    Q_PROPERTY(QString serviceActionText READ serviceActionText NOTIFY rateChanged)
+    /// The rate's pictures ("images"), each {"id", "image", "optimizedImage"}.
+    Q_PROPERTY(QVariantList pictures READ pictures NOTIFY rateChanged)
 
 public:
     using QObject::QObject;
@@ -40,6 +48,13 @@ public:
     static QVariantMap roomEntry(const QJsonObject& room);
     /// Whether a room is in service: its "status" is exactly "active".
     static bool isActive(const QJsonObject& room);
+    /// Whether a rate is in service: a rate without "status" (an older server) is.
+    static bool isRateActive(const QJsonObject& rate);
+
+    bool active() const { return isRateActive(m_rate); }
+    QVariant rateId() const { return m_rate.value(QStringLiteral("id")).toVariant(); }
+    QString serviceActionText() const;
+    QVariantList pictures() const;
 
 Q_SIGNALS:
     void rateChanged();

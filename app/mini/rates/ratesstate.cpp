@@ -1,6 +1,10 @@
 #include "ratesstate.h"
 
 #include "connection/notifyingproperty.h"
+#include "format/format.h"
+#include "rateinfocardstate.h"
+
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +36,85 @@ void RatesState::keepRates(const NetworkResult& result) {
     for (const QJsonValue& rate : result.list())
         if (rate.isObject())
             rates.append(rate);
-    assignProperty(this, m_rates, rates, &RatesState::ratesChanged);
+    const bool wasEmpty = isEmpty();
+    m_loaded = true;
+    if (!assignProperty(this, m_rates, rates, &RatesState::ratesChanged) && wasEmpty != isEmpty())
+        Q_EMIT ratesChanged();
+}
+
+QVariantList RatesState::moveTargets(const QVariantMap& rate) const {
+    const QString own = format::valueText(rate.value(u"id"_s));
+    QVariantList targets;
+    for (const QJsonValue& value : m_rates) {
+        const QJsonObject other = value.toObject();
+        const QString id = format::valueText(other.value(u"id"_s));
+        if (id == own)
+            continue;
+        QString name = format::valueText(other.value(u"name"_s));
+        if (!RateInfoCardState::isRateActive(other))
+            name += u" (out of service)"_s;
+        targets.append(QVariantMap{{u"id"_s, id}, {u"name"_s, name}});
+    }
+    return targets;
+}
+
+QString RatesState::rateOutOfServiceQuestion(const QVariantMap& rate) {
+    return u"Take the rate %1 out of service? Its rooms are offered for no new stay until it is "
+           "brought back; its bookings and history stay."_s.arg(
+               format::valueText(rate.value(u"name"_s)));
+}
+
+QString RatesState::roomOutOfServiceQuestion(const QVariantMap& room) {
+    return u"Take room %1 out of service? It is offered for no new stay until it is activated "
+           "again; its bookings and history stay."_s.arg(format::valueText(room.value(u"name"_s)));
+}
+
+void RatesState::changeRateService(const QVariantMap& rate) {
+    if (RateInfoCardState::isRateActive(QJsonObject::fromVariantMap(rate)))
+        Q_EMIT rateOutOfServiceConfirmationRequested(rate, rateOutOfServiceQuestion(rate));
+    else
+        setRateInService(rate, true);
+}
+
+void RatesState::setRateInService(const QVariantMap& rate, bool inService) {
+    const QString name = format::valueText(rate.value(u"name"_s));
+    sendChange(inService ? u"rate/activate"_s : u"rate/deactivate"_s,
+               {{u"rate_id"_s, format::valueText(rate.value(u"id"_s))}},
+               inService ? u"The rate %1 is in service again."_s.arg(name)
+                         : u"The rate %1 was taken out of service."_s.arg(name));
+}
+
+void RatesState::moveRoom(const QVariantMap& room, const QVariant& rateId,
+                          const QString& rateName) {
+    const QString name = format::valueText(room.value(u"name"_s));
+    sendChange(u"room/move"_s,
+               {{u"room_id"_s, format::valueText(room.value(u"id"_s))},
+                {u"rate_id"_s, format::valueText(rateId)}},
+               u"Room %1 was moved to %2."_s.arg(name, rateName));
+}
+
+void RatesState::takeRoomOutOfService(const QVariantMap& room) {
+    const QString name = format::valueText(room.value(u"name"_s));
+    sendChange(u"room/deactivate"_s, {{u"room_id"_s, format::valueText(room.value(u"id"_s))}},
+               u"Room %1 was taken out of service."_s.arg(name));
+}
+
+void RatesState::sendChange(const QString& path, const FormBody& body, const QString& done) {
+    if (!ready())
+        return;
+    // The change belongs to the application: the notice comes even when the mini-app was left.
+    const QPointer<RatesState> page(this);
+    const QPointer<AppContext> services(app());
+    services->network()->postNetworkData(
+        path, body, services, [] {},
+        [page, services, done](const NetworkResult& result) {
+            // A refusal (a live booking holds the room, named in its dialog) changes nothing.
+            if (!result.hasRecord() || !services)
+                return;
+            services->notices()->success(done);
+            if (page)
+                page->getRates();
+        });
 }
 
 void RatesState::updateRate(const QVariantMap& rate) {

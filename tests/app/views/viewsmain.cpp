@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -37,6 +38,20 @@ public Q_SLOTS:
         if (!config.open(QIODevice::WriteOnly))
             qFatal("The config file could not be written");
         QTextStream(&config) << "[server]\naddress = " << m_server.address() << "\n";
+
+        // A second facility as an owner starts it: no rates, no rooms, no pictures.
+        m_setupOwnerPassword = m_server.createFacility(QStringLiteral("Mwambao Lodge"),
+                                                       QString::fromLatin1(setupOwnerPhone));
+        if (m_setupOwnerPassword.isEmpty())
+            qFatal("The empty facility was not created: %s", qPrintable(m_server.errorText()));
+        // A photograph's size: the application scales it down before sending.
+        QImage picture(2400, 1600, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb((x / 8) % 256, (y / 8) % 256, (x * y) % 256));
+        m_picture = m_home.filePath(QStringLiteral("garden.png"));
+        if (!picture.save(m_picture))
+            qFatal("The sample picture could not be written");
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -47,13 +62,24 @@ public Q_SLOTS:
             QStringLiteral("demoOwner"),
             QVariantMap{{QStringLiteral("phone"), QString::fromLatin1(testsupport::ownerPhone)},
                         {QStringLiteral("password"), m_server.ownerPassword()}});
+        engine->rootContext()->setContextProperty(QStringLiteral("shotFolder"),
+                                                  qEnvironmentVariable("TESMOR_SHOTS"));
+        engine->rootContext()->setContextProperty(
+            QStringLiteral("setupOwner"),
+            QVariantMap{{QStringLiteral("phone"), QString::fromLatin1(setupOwnerPhone)},
+                        {QStringLiteral("password"), m_setupOwnerPassword},
+                        {QStringLiteral("picture"), QUrl::fromLocalFile(m_picture)}});
     }
 
     void cleanupTestCase() { m_server.stop(); }
 
 private:
+    static constexpr const char* setupOwnerPhone = "255711000002";
+
     QTemporaryDir m_home;
     testsupport::TestServer m_server;
+    QString m_setupOwnerPassword;
+    QString m_picture;
 };
 
 // As QUICK_TEST_MAIN_WITH_SETUP, but with a widgets application made first (the runner makes a
