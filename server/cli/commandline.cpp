@@ -65,15 +65,11 @@ int runServerCli(int argc, char** argv) {
                                   QStringLiteral("PORT"));
     workerPort.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(workerPort);
-    parser.addOption({QStringLiteral("facility"),
-                      QStringLiteral("set-online: the facility's id (needed when there are "
-                                     "several)."),
-                      QStringLiteral("ID")});
     parser.addOption({QStringLiteral("dry-run"),
                       QStringLiteral("migrate, import-rooms: check and report, change nothing.")});
     parser.addOption({QStringLiteral("facility"),
-                      QStringLiteral("import-rooms: the facility's id (needed when the database "
-                                     "has several facilities besides the demo)."),
+                      QStringLiteral("import-rooms, set-online: the facility's id (needed when "
+                                     "the server holds several facilities)."),
                       QStringLiteral("ID")});
     parser.addPositionalArgument(
         QStringLiteral("command"),

@@ -159,8 +159,9 @@ private Q_SLOTS:
 
     // No screen draws a colour of its own: a colour written into a view or a state would escape
     // the pairs above. The printed receipt (paper, not a theme) and the random background
-    // painting are the exceptions, and the QR code's default ink (scanners need dark modules; every
-    // view sets the theme's colour).
+    // painting are the exceptions, the QR code's default ink (scanners need dark modules; every
+    // view sets the theme's colour), and a picture's clear parts flattened before it is sent
+    // (the picture's own pixels, never drawn as the screen's).
     void coloursComeFromThePalette() {
         static const QRegularExpression qmlColour(
             u"\"#[0-9A-Fa-f]{3,8}\"|Qt\\.(rgba|hsla|hsva)\\(|"
@@ -168,7 +169,8 @@ private Q_SLOTS:
         static const QRegularExpression cppColour(
             u"\"#[0-9A-Fa-f]{6,8}\"|fromRgba?\\(0x|QColor\\(0x|Qt::(white|black|red|green|blue|gray)"_s);
         const QStringList exempt{u"themes/"_s, u"tickets/view/receipt.cpp"_s,
-                                 u"wrapper/backgroundpainter.cpp"_s, u"tickets/qrcodeitem.h"_s};
+                                 u"wrapper/backgroundpainter.cpp"_s, u"tickets/qrcodeitem.h"_s,
+                                 u"pictures/pictureprep.cpp"_s};
         const QDir root(QStringLiteral(TESMOR_APP_SOURCE_DIR));
         QStringList offenders;
         int read = 0;
