@@ -111,6 +111,7 @@ Item {
         objectName: "pictureDialog"
         title: "Open a picture with a QR code"
         purpose: "open a picture"
+        currentFolder: FileDialogs.picturesFolder()
         nameFilters: ["Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp)", "All files (*)"]
         onAccepted: scanner.openPicture(selectedFile)
     }

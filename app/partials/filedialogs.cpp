@@ -15,6 +15,13 @@ QString saveFolder() {
     return QDir::homePath();
 }
 
+QString picturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QDir(pictures).exists())
+        return pictures;
+    return QDir::homePath();
+}
+
 QUrl saveProposal(const QString& fileName) {
     return QUrl::fromLocalFile(QDir(saveFolder()).filePath(fileName));
 }
@@ -29,6 +36,10 @@ QString unavailableMessage(const QString& purpose) {
 
 QUrl FileDialogs::saveFolder() {
     return QUrl::fromLocalFile(filedialogs::saveFolder());
+}
+
+QUrl FileDialogs::picturesFolder() {
+    return QUrl::fromLocalFile(filedialogs::picturesFolder());
 }
 
 QString FileDialogs::unavailableMessage(const QString& purpose) {

@@ -1,5 +1,5 @@
-// What the screens' file dialogs share: the folder a save dialog starts in and the notice shown
-// when the platform's file dialog cannot be made (AppFileDialog.qml).
+// What the screens' file dialogs share: the folder a save or picture dialog starts in and the
+// notice shown when the platform's file dialog cannot be made (AppFileDialog.qml).
 #pragma once
 
 #include <QObject>
@@ -12,6 +12,9 @@ namespace filedialogs {
 /// The folder a save dialog starts in: the user's Documents folder when it exists, else home (a
 /// dialog opened on a missing folder cannot save there).
 QString saveFolder();
+/// The folder a dialog that opens a picture starts in: the user's Pictures folder when it exists,
+/// else home (never the folder the program happened to be started from).
+QString picturesFolder();
 /// `fileName` in saveFolder().
 QUrl saveProposal(const QString& fileName);
 /// The error notice of a file dialog that could not be made; `purpose` says what it was for.
@@ -29,6 +32,8 @@ public:
 
     /// saveFolder() as a file address.
     Q_INVOKABLE static QUrl saveFolder();
+    /// picturesFolder() as a file address.
+    Q_INVOKABLE static QUrl picturesFolder();
     /// Whether Qt Quick's own file dialog can be made in the engine of `dialog`. Qt 6.4 goes on
     /// with a dialog whose implementation failed to load (a QML module missing) and crashes in
     /// open(), so the screens ask first. Known once per engine.

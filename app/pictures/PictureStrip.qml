@@ -121,6 +121,7 @@ ColumnLayout {
         objectName: "pictureDialog"
         title: "Choose a picture"
         purpose: "choose a picture"
+        currentFolder: FileDialogs.picturesFolder()
         nameFilters: ["Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)", "All files (*)"]
         onAccepted: pictureState.addPicture(selectedFile)
     }

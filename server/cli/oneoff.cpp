@@ -122,16 +122,28 @@ int backup(const ServerConfig& config, const QString& target) {
     auto db = Database::open(config, &error);
     if (!db)
         return fail(error);
+    // The copy holds password hashes and session hashes: it is made empty and the owner's alone
+    // before a byte is written (VACUUM INTO fills an empty file). Making it first also names
+    // what stands in the way ("cannot write to /var/backups: permission denied"), which the
+    // database's own error would not.
+    QFile copy(file.absoluteFilePath());
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFile::ReadOwner | QFile::WriteOwner)) {
+        QString cause = copy.errorString();
+        if (!cause.isEmpty())
+            cause[0] = cause[0].toLower();
+        return fail(QStringLiteral("cannot write to %1: %2").arg(file.absolutePath(), cause));
+    }
+    copy.close();
     try {
         Sql(*db, QStringLiteral("VACUUM INTO :file"))
             .bind(QStringLiteral(":file"), file.absoluteFilePath())
             .exec();
     } catch (const StoreError& e) {
+        copy.remove();
         return fail(QStringLiteral("the backup could not be written: %1")
                         .arg(QString::fromStdString(e.what())));
     }
-    // The copy holds password hashes and session hashes: the owner's alone.
-    QFile::setPermissions(file.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner);
     QTextStream(stdout) << "backup written to " << file.absoluteFilePath() << Qt::endl;
     return 0;
 }

@@ -478,6 +478,8 @@ private Q_SLOTS:
         QTest::newRow("missing config") << QStringList{"--config", "/nonexistent/x.ini", "serve"};
         QTest::newRow("backup without a file") << QStringList{"backup"};
         QTest::newRow("backup over a file") << QStringList{"backup", "/etc/hostname"};
+        QTest::newRow("backup into a missing folder")
+            << QStringList{"backup", "/nonexistent/backups/tesmor.sqlite"};
         QTest::newRow("import without a file") << QStringList{"import-rooms"};
         QTest::newRow("import of a missing file")
             << QStringList{"import-rooms", "/nonexistent/rooms.csv"};
@@ -549,6 +551,14 @@ private Q_SLOTS:
         // A second backup to the same name is refused, and the first copy is kept.
         QVERIFY(server.run({QStringLiteral("backup"), copy}, &out, &err) != 0);
         QVERIFY(err.contains("already exists"));
+        // A folder that is not there is named as the cause, and nothing is left behind.
+        const QString lost = folder.filePath(QStringLiteral("gone/tesmor.sqlite"));
+        QVERIFY(server.run({QStringLiteral("backup"), lost}, &out, &err) != 0);
+        QVERIFY2(err.contains(QStringLiteral("cannot write to %1: no such file or directory")
+                                  .arg(folder.filePath(QStringLiteral("gone")))
+                                  .toUtf8()),
+                 err.constData());
+        QVERIFY(!QFile::exists(lost));
     }
 
     void migrateNamesWhatIsPendingAndADryRunChangesNothing() {

@@ -72,7 +72,7 @@ SheetCard {
             objectName: "roomRunText"
             Layout.fillWidth: true
             text: roomsState.runText(firstField.text, lastField.text)
-            visible: text.length > 0
+            // Its line is kept while empty: the fields stay where they are as one types.
             color: Theme.primaryText
             font.pixelSize: Theme.smallSize
             font.weight: Font.DemiBold

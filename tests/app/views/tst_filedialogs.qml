@@ -5,7 +5,8 @@ import Tesmor
 
 // The three file dialogs as the screens open them, against the demo server: the report's
 // "Export CSV", the ticket view's "Receipt" and the scanner's "Open Picture". Each is made and
-// shown (no error notice), the save dialogs start in a folder that exists and save there.
+// shown (no error notice), the save dialogs start in a folder that exists and save there, the
+// picture dialog among the user's pictures.
 TestCase {
     id: test
     name: "FileDialogs"
@@ -130,6 +131,8 @@ TestCase {
             let scanner = null
             tryVerify(() => (scanner = findChild(scannerDialog.contentItem, "bookingIdScanner")) !== null)
             const dialog = scanner.pictureDialog
+            if (round === 0)
+                compare(dialog.currentFolder, FileDialogs.picturesFolder())
             mouseClick(child(scanner, "openPictureButton"))
             tryVerify(() => dialog.visible)
             compare(shown.count, 0)

@@ -256,13 +256,17 @@ TestCase {
         verify(state.rates[0].rooms.filter(room => room.status === "active").length === 2)
     }
 
-    // "Add Picture" opens the file dialog (no error notice), again after a cancel; a file that
-    // is not a picture is refused in the application with a clear notice, and nothing is sent.
+    // "Add Picture" opens the file dialog (no error notice) in the user's pictures, again after a
+    // cancel; a file that is not a picture is refused in the application with a clear notice,
+    // and nothing is sent.
     function test_5_pictureDialogAndAFileThatIsNoPicture() {
         const shown = createTemporaryObject(spy, test, { target: Notices, signalName: "noticeShown" })
         const rates = makeRates(1575)
         const strip = child(rates, "pictureStrip_rate")
         const dialog = child(strip, "pictureDialog")
+        // It starts among the user's pictures (or at home), not where the program was started.
+        compare(dialog.currentFolder, FileDialogs.picturesFolder())
+        verify(String(dialog.currentFolder) !== String(Qt.resolvedUrl(".")).replace(/\/$/, ""))
         for (let round = 0; round < 2; ++round) {
             mouseClick(child(strip, "addPictureButton"))
             tryVerify(() => dialog.visible)
