@@ -28,6 +28,7 @@ int runServerCli(int argc, char** argv) {
         "give);\n"
         "                 the owner's first password goes by SMS\n  "
         "backup FILE      copy the SQLite database to FILE while the server runs\n  "
+        "restore FILE     put a backup back in place of the database (the server stopped)\n  "
         "migrate          apply the schema's pending migrations (--dry-run: only list them)\n  "
         "import-rooms FILE  add rates and rooms from a CSV file with the header rate,price,room\n"
         "                 (--facility ID, --dry-run: only check and report)\n  "
@@ -73,8 +74,8 @@ int runServerCli(int argc, char** argv) {
                       QStringLiteral("ID")});
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("serve, seed-demo, create-facility, backup, migrate, import-rooms or "
-                       "set-online"));
+        QStringLiteral("serve, seed-demo, create-facility, backup, restore, migrate, "
+                       "import-rooms or set-online"));
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -84,15 +85,16 @@ int runServerCli(int argc, char** argv) {
 
     const QStringList positional = parser.positionalArguments();
     const QString command = positional.value(0);
-    const bool takesArgument =
-        command == u"backup" || command == u"import-rooms" || command == u"set-online";
+    const bool takesArgument = command == u"backup" || command == u"restore" ||
+                               command == u"import-rooms" || command == u"set-online";
     if (positional.size() != (takesArgument ? 2 : 1))
         return fail(QStringLiteral("Give exactly one command: serve, seed-demo, create-facility, "
-                                   "backup FILE, migrate, import-rooms FILE or set-online on|off "
+                                   "backup FILE, restore FILE, migrate, import-rooms FILE or "
+                                   "set-online on|off "
                                    "(see --help)."));
     if (command != u"serve" && command != u"seed-demo" && command != u"create-facility" &&
-        command != u"backup" && command != u"migrate" && command != u"import-rooms" &&
-        command != u"set-online")
+        command != u"backup" && command != u"restore" && command != u"migrate" &&
+        command != u"import-rooms" && command != u"set-online")
         return fail(QStringLiteral("Unknown command \"%1\" (see --help).").arg(command));
     if (!parser.isSet(QStringLiteral("config")))
         return fail(QStringLiteral("--config FILE is required."));
@@ -122,6 +124,8 @@ int runServerCli(int argc, char** argv) {
         return seedDemoCommand(*config);
     if (command == u"backup")
         return backup(*config, positional.at(1));
+    if (command == u"restore")
+        return restore(*config, positional.at(1));
     if (command == u"set-online")
         return setOnlineCommand(*config, positional.at(1), parser);
     if (command == u"migrate")

@@ -16,6 +16,9 @@ int serveWithWorkers(const ServerConfig& config, int workers);
 int seedDemoCommand(const ServerConfig& config);
 /// `backup FILE`: a consistent copy of a SQLite database, taken while the server may run.
 int backup(const ServerConfig& config, const QString& target);
+/// `restore FILE`: a checked SQLite backup in place of the stopped server's database; the
+/// replaced database is kept beside it.
+int restore(const ServerConfig& config, const QString& source);
 /// `migrate [--dry-run]`: names the migrations the database lacks and, unless it is a dry run,
 /// applies them.
 int migrate(const ServerConfig& config, bool dryRun);

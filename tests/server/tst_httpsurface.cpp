@@ -561,6 +561,81 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(lost));
     }
 
+    void restorePutsTheBackupBackAndKeepsWhatItReplaced() {
+        ServerProcess other;
+        QVERIFY(other.prepare());
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("backup.sqlite"));
+        QByteArray out, err;
+        if (TestDatabase::usesPostgres()) {
+            QVERIFY(other.run({QStringLiteral("restore"), copy}, &out, &err) != 0);
+            return;
+        }
+        QCOMPARE(other.run({QStringLiteral("backup"), copy}, &out, &err), 0);
+        const QString name = other.scalar("SELECT name FROM facilities WHERE id = 1").toString();
+        const int bookings = other.scalar("SELECT COUNT(*) FROM bookings").toInt();
+        QVERIFY(bookings > 0);
+        // Changed after the backup: the restore takes the change away and keeps the rest.
+        QVERIFY(other.execSql("UPDATE facilities SET name = 'Changed after the backup'"));
+        QVERIFY(other.execSql("DELETE FROM payments"));
+        other.database().close();
+        QVERIFY2(other.run({QStringLiteral("restore"), copy}, &out, &err) == 0, err.constData());
+        QVERIFY2(out.contains("restored ") && out.contains("kept as "), out.constData());
+        QCOMPARE(other.scalar("SELECT name FROM facilities WHERE id = 1").toString(), name);
+        QCOMPARE(other.scalar("SELECT COUNT(*) FROM bookings").toInt(), bookings);
+        QVERIFY(other.scalar("SELECT COUNT(*) FROM payments").toInt() > 0);
+        // The replaced database is kept beside it, the owner's alone, with the change.
+        const QFileInfoList kept = QFileInfo(other.database().databaseName())
+                                       .dir()
+                                       .entryInfoList({QStringLiteral("*.before-restore-*")},
+                                                      QDir::Files, QDir::Name | QDir::Reversed);
+        QVERIFY(!kept.isEmpty());
+        QCOMPARE(int(kept.first().permissions() & (QFile::ReadOther | QFile::ReadGroup)), 0);
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept"));
+            db.setDatabaseName(kept.first().absoluteFilePath());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT name FROM facilities WHERE id = 1")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("Changed after the backup"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kept"));
+
+        // Refused before anything is touched: not a database, not Tesmor's, a newer schema.
+        const auto refused = [&](const QString& file, const QByteArray& why) {
+            QVERIFY(other.run({QStringLiteral("restore"), file}, &out, &err) != 0);
+            QVERIFY2(err.contains(why), err.constData());
+        };
+        const QString text = folder.filePath(QStringLiteral("notes.sqlite"));
+        QFile notes(text);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write(QByteArray(8192, 'x'));
+        notes.close();
+        refused(text, "is not a sound SQLite database");
+        const QString foreign = folder.filePath(QStringLiteral("foreign.sqlite"));
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+            db.setDatabaseName(foreign);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE t (x INTEGER)")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+        refused(foreign, "is not a Tesmor database");
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+            db.setDatabaseName(copy);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral(
+                "INSERT INTO schema_migrations (version, applied_at) VALUES (999, '')")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        refused(copy, "newer than this server knows");
+        QCOMPARE(other.scalar("SELECT name FROM facilities WHERE id = 1").toString(), name);
+    }
+
     void migrateNamesWhatIsPendingAndADryRunChangesNothing() {
         ServerProcess other;
         QVERIFY(other.prepare());
