@@ -102,7 +102,8 @@ bool OnlineDesk::withinShare(qint64 facilityId, const StayDays& days) {
         return true;
     if (m_settings.shareOfRooms <= 0)
         return false;
-    Sql rooms(m_db, QStringLiteral("SELECT COUNT(*) FROM rooms WHERE facility_id = :f AND status "
+    Sql rooms(m_db, QStringLiteral("SELECT COUNT(*) FROM rooms r JOIN rates t ON t.id = r.rate_id "
+                                   "WHERE r.facility_id = :f AND r.status = 'active' AND t.status "
                                    "= 'active'"));
     rooms.bind(QStringLiteral(":f"), facilityId).exec();
     const qint64 count = rooms.next() ? rooms.value(0).toLongLong() : 0;
@@ -166,7 +167,7 @@ Outcome<Booked> OnlineDesk::book(const GuestBooking& g) {
             if (isRefusal(page(g.facilityId)))
                 return refused(404, refusal::kNotOffered);
             const auto rate = selling::readRate(m_db, g.facilityId, g.rateId);
-            if (!rate)
+            if (!rate || !rate->inService)
                 return refused(400, refusal::kRate);
             const Outcome<qint64> price = selling::priceOf(rate->priceCents, stay.nights.count);
             if (isRefusal(price))

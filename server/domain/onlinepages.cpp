@@ -55,19 +55,21 @@ Outcome<FacilityPage> OnlineDesk::page(qint64 facilityId) {
         page.location = f.value(2).toString();
         page.checkoutTime = stays::checkoutTime(f.value(3).toString()).toString(u"HH:mm");
 
-        // Rates with a room in service: a rate without one could never be booked.
+        // Rates in service with a room in service: any other could never be booked.
         Sql rates(m_db, QStringLiteral("SELECT id, name, price_cents, description FROM rates r "
-                                       "WHERE facility_id = :f AND EXISTS (SELECT 1 FROM rooms "
-                                       "WHERE rate_id = r.id AND status = 'active') ORDER BY "
-                                       "price_cents, id"));
+                                       "WHERE facility_id = :f AND status = 'active' AND EXISTS "
+                                       "(SELECT 1 FROM rooms WHERE rate_id = r.id AND status = "
+                                       "'active') ORDER BY price_cents, id"));
         rates.bind(QStringLiteral(":f"), facilityId).exec();
         while (rates.next())
             page.rates.append({.id = rates.value(0).toLongLong(),
                                .name = rates.value(1).toString(),
                                .description = rates.value(3).toString(),
                                .priceCents = rates.value(2).toLongLong()});
+        // The facility's and the rates' pictures; a room's own pictures are the staff's.
         Sql pictures(m_db, QStringLiteral("SELECT rate_id, optimized_file_name FROM pictures "
-                                          "WHERE facility_id = :f ORDER BY position, id"));
+                                          "WHERE facility_id = :f AND room_id IS NULL ORDER BY "
+                                          "position, id"));
         pictures.bind(QStringLiteral(":f"), facilityId).exec();
         while (pictures.next()) {
             const QString file = pictures.value(1).toString();

@@ -251,6 +251,29 @@ private Q_SLOTS:
         QVERIFY(server.run({"set-online", "maybe", "--facility", "1"}) != 0);
     }
 
+    // A rate out of service, and a room's own pictures, are not shown to guests; the rate
+    // cannot be booked by posting its id either.
+    void aRateOutOfServiceIsNotOffered() {
+        const qint64 spare = rows.addRate(facility(), QStringLiteral("Spare Wing"), 5000000);
+        const qint64 spareRoom = rows.addRoom(facility(), spare, QStringLiteral("W1"));
+        QVERIFY(spare && spareRoom);
+        QVERIFY(server.execSql("INSERT INTO pictures (facility_id, room_id, file_name, "
+                               "optimized_file_name) VALUES (:f, :r, 'w1.jpg', 'w1-room-only.jpg')",
+                               {{":f", facility()}, {":r", spareRoom}}));
+        QVERIFY(get(page()).body.contains("Spare Wing"));
+        QVERIFY(!get(page()).body.contains("w1-room-only.jpg"));
+        QVERIFY(
+            server.execSql("UPDATE rates SET status = 'inactive' WHERE id = :r", {{":r", spare}}));
+        QVERIFY(!get(page()).body.contains("Spare Wing"));
+        const int before = onlineBookings();
+        const RawAnswer answer = post(guestForm(spare, 20, 1, newPhone()), 11);
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(onlineBookings(), before);
+        QVERIFY(server.execSql("DELETE FROM pictures WHERE room_id = :r", {{":r", spareRoom}}));
+        QVERIFY(server.execSql("UPDATE rooms SET status = 'inactive' WHERE id = :r",
+                               {{":r", spareRoom}}));
+    }
+
     void bookingIsHeldWithItsDebtAndAnSms() {
         const QString phone = newPhone();
         const QString local = u'0' + phone.mid(3);
