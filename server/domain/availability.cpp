@@ -7,12 +7,12 @@
 #include "domain/clock.h"
 #include "domain/frontdesk.h"
 #include "domain/sellingrules.h"
+#include "domain/stays.h"
 #include "store/database.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <algorithm>
 
 namespace {
 
@@ -151,13 +151,7 @@ Outcome<JsonText> FrontDesk::freeRooms(const Actor& actor, const QString& staySt
                 rooms.append({id, q.value(1).toString()});
         }
     }
-    std::sort(rooms.begin(), rooms.end(), [](const Free& a, const Free& b) {
-        if (stays::naturalLess(a.name, b.name))
-            return true;
-        if (stays::naturalLess(b.name, a.name))
-            return false;
-        return a.id < b.id;
-    });
+    stays::sortByNaturalName(rooms);
     QJsonArray out;
     for (const Free& room : rooms) {
         const QString availability = tonight.value(room.id, QStringLiteral("available now"));

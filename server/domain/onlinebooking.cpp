@@ -62,13 +62,7 @@ std::optional<FreeRoom> firstFreeRoom(Database& db, const FacilityClock& clock, 
     }
     if (free.isEmpty())
         return std::nullopt;
-    std::sort(free.begin(), free.end(), [](const FreeRoom& a, const FreeRoom& b) {
-        if (stays::naturalLess(a.name, b.name))
-            return true;
-        if (stays::naturalLess(b.name, a.name))
-            return false;
-        return a.id < b.id;
-    });
+    stays::sortByNaturalName(free);
     QList<qint64> ids;
     for (const FreeRoom& room : free)
         ids << room.id;

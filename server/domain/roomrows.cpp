@@ -5,7 +5,6 @@
 #include "store/database.h"
 
 #include <QLocale>
-#include <algorithm>
 
 namespace roomrows {
 
@@ -20,13 +19,7 @@ QList<RoomRow> roomsOf(Database& db, qint64 facilityId, qint64 rateId) {
         if (rateId == 0 || room.rateId == rateId)
             rooms.append(room);
     }
-    std::sort(rooms.begin(), rooms.end(), [](const RoomRow& a, const RoomRow& b) {
-        if (stays::naturalLess(a.name, b.name))
-            return true;
-        if (stays::naturalLess(b.name, a.name))
-            return false;
-        return a.id < b.id;
-    });
+    stays::sortByNaturalName(rooms);
     return rooms;
 }
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -49,6 +50,19 @@ std::pair<qint64, qint64> span(const FacilityClock& clock, const Nights& nights,
 
 /// `a` before `b` in natural order: digits compare as numbers ("Room 2" before "Room 10").
 bool naturalLess(const QString& a, const QString& b);
+
+/// Sorts rooms (anything with `name` and `id`) in natural name order, equal names by id: the
+/// order every list of rooms is shown and chosen in.
+template <typename Room>
+void sortByNaturalName(QList<Room>& rooms) {
+    std::sort(rooms.begin(), rooms.end(), [](const Room& a, const Room& b) {
+        if (naturalLess(a.name, b.name))
+            return true;
+        if (naturalLess(b.name, a.name))
+            return false;
+        return a.id < b.id;
+    });
+}
 
 /// An amount of money written as decimal text, in cents: digits, at most two decimals, no sign;
 /// more decimals only when they are zeros or the binary rounding of a whole cent (a client's
