@@ -27,9 +27,13 @@ int runServerCli(int argc, char** argv) {
         "create-facility  create a facility and its owner (asks for what the options do not "
         "give);\n"
         "                 the owner's first password goes by SMS\n  "
-        "backup FILE      copy the SQLite database to FILE while the server runs\n  "
+        "backup [FILE]    copy the SQLite database to FILE while the server runs; without FILE\n"
+        "                 into the [backup] folder, keeping its newest [backup] keep copies\n  "
         "restore FILE     put a backup back in place of the database (the server stopped)\n  "
-        "migrate          apply the schema's pending migrations (--dry-run: only list them)\n  "
+        "migrate          apply the schema's pending migrations (--dry-run: only list them;\n"
+        "                 --backup-first: a backup into the [backup] folder before any change)\n  "
+        "copy-to-postgres --to TARGET  copy the SQLite database's books into an empty PostgreSQL\n"
+        "                 database (TARGET: its configuration file, or a postgresql:// address)\n  "
         "import-rooms FILE  add rates and rooms from a CSV file with the header rate,price,room\n"
         "                 (--facility ID, --dry-run: only check and report)\n  "
         "set-online on|off  offer the facility's booking page to guests, or stop (--facility)"));
@@ -72,10 +76,17 @@ int runServerCli(int argc, char** argv) {
                       QStringLiteral("import-rooms, set-online: the facility's id (needed when "
                                      "the server holds several facilities)."),
                       QStringLiteral("ID")});
+    parser.addOption({QStringLiteral("backup-first"),
+                      QStringLiteral("migrate: back the database up into the [backup] folder "
+                                     "before applying any migration.")});
+    parser.addOption({QStringLiteral("to"),
+                      QStringLiteral("copy-to-postgres: the PostgreSQL configuration file or "
+                                     "postgresql:// address (never with a password)."),
+                      QStringLiteral("TARGET")});
     parser.addPositionalArgument(
         QStringLiteral("command"),
         QStringLiteral("serve, seed-demo, create-facility, backup, restore, migrate, "
-                       "import-rooms or set-online"));
+                       "import-rooms, set-online or copy-to-postgres"));
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -87,14 +98,17 @@ int runServerCli(int argc, char** argv) {
     const QString command = positional.value(0);
     const bool takesArgument = command == u"backup" || command == u"restore" ||
                                command == u"import-rooms" || command == u"set-online";
-    if (positional.size() != (takesArgument ? 2 : 1))
+    // backup alone writes into the configured backup folder.
+    const bool mayOmitArgument = command == u"backup";
+    if (positional.size() != (takesArgument ? 2 : 1) &&
+        !(mayOmitArgument && positional.size() == 1))
         return fail(QStringLiteral("Give exactly one command: serve, seed-demo, create-facility, "
-                                   "backup FILE, restore FILE, migrate, import-rooms FILE or "
-                                   "set-online on|off "
+                                   "backup [FILE], restore FILE, migrate, import-rooms FILE, "
+                                   "set-online on|off or copy-to-postgres --to TARGET "
                                    "(see --help)."));
     if (command != u"serve" && command != u"seed-demo" && command != u"create-facility" &&
         command != u"backup" && command != u"restore" && command != u"migrate" &&
-        command != u"import-rooms" && command != u"set-online")
+        command != u"import-rooms" && command != u"set-online" && command != u"copy-to-postgres")
         return fail(QStringLiteral("Unknown command \"%1\" (see --help).").arg(command));
     if (!parser.isSet(QStringLiteral("config")))
         return fail(QStringLiteral("--config FILE is required."));
@@ -123,11 +137,16 @@ int runServerCli(int argc, char** argv) {
     if (command == u"seed-demo")
         return seedDemoCommand(*config);
     if (command == u"backup")
-        return backup(*config, positional.at(1));
+        return positional.size() == 1 ? backupIntoFolder(*config)
+                                      : backup(*config, positional.at(1));
+    if (command == u"copy-to-postgres")
+        return copyToPostgres(*config, parser.value(QStringLiteral("to")));
     if (command == u"restore")
         return restore(*config, positional.at(1));
     if (command == u"set-online")
         return setOnlineCommand(*config, positional.at(1), parser);
+    if (command == u"migrate" && parser.isSet(QStringLiteral("backup-first")))
+        return migrateWithBackup(*config);
     if (command == u"migrate")
         return migrate(*config, parser.isSet(QStringLiteral("dry-run")));
     if (command == u"import-rooms")

@@ -119,7 +119,8 @@ int backup(const ServerConfig& config, const QString& target) {
         return fail(
             QStringLiteral("%1 already exists; backup never overwrites a file.").arg(target));
     QString error;
-    auto db = Database::open(config, &error);
+    // Copied as it is: a backup taken before an upgrade must hold the schema it had.
+    auto db = Database::open(config, &error, Database::Migrations::Leave);
     if (!db)
         return fail(error);
     // The copy holds password hashes and session hashes: it is made empty and the owner's alone

@@ -1,12 +1,14 @@
 // `restore FILE`: puts a backup of a SQLite database back in place of the live one. The file is
 // checked first (a SQLite file that passes its integrity check, a Tesmor schema, not newer than
-// this server knows); the server must be stopped (its listen address must not answer), and the
+// this server knows); the server must be stopped (no process serves the file, see DatabaseLock,
+// and its listen address does not answer), and the
 // database being replaced is kept beside it, so that a restore can itself be undone.
 
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "config/serverconfig.h"
 #include "store/database.h"
+#include "store/databaselock.h"
 #include "store/migrations.h"
 
 #include <QDateTime>
@@ -100,6 +102,14 @@ int restore(const ServerConfig& config, const QString& source) {
                         .arg(source)
                         .arg(checked.version)
                         .arg(newest));
+    // A server on this machine holds the database's lock whatever it listens on; the address
+    // is asked as well, for a server too old to take the lock.
+    QString lockError;
+    makeDataFoldersPrivate(config);
+    const auto whole =
+        DatabaseLock::take(config.databasePath, DatabaseLock::Use::Whole, &lockError);
+    if (!whole)
+        return fail(lockError);
     if (serverAnswers(config))
         return fail(QStringLiteral("the server still answers on %1:%2; stop it first "
                                    "(sudo systemctl stop tesmor-server), then restore.")
@@ -113,7 +123,7 @@ int restore(const ServerConfig& config, const QString& source) {
         kept = live.absoluteFilePath() + QStringLiteral(".before-restore-") +
                QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         QString error;
-        auto db = Database::open(config, &error);
+        auto db = Database::open(config, &error, Database::Migrations::Leave);
         if (!db)
             return fail(error);
         QFile copy(kept);

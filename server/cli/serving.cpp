@@ -10,6 +10,7 @@
 #include "http/servercontext.h"
 #include "sms/smsgateway.h"
 #include "store/database.h"
+#include "store/databaselock.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -111,6 +112,13 @@ int serve(const ServerConfig& config, quint16 workerPort) {
     warnAboutReadableConfig(config);
     makeDataFoldersPrivate(config);
     QString error;
+    // Held until the process ends: restore and copy-to-postgres are refused meanwhile.
+    std::unique_ptr<DatabaseLock> serving;
+    if (!config.usesPostgres) {
+        serving = DatabaseLock::take(config.databasePath, DatabaseLock::Use::Serving, &error);
+        if (!serving)
+            return fail(error);
+    }
     auto db = Database::open(config, &error);
     if (!db)
         return fail(error);

@@ -6,6 +6,7 @@
 #include "config/serverconfig.h"
 #include "http/sockets.h"
 #include "store/database.h"
+#include "store/databaselock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -63,6 +64,14 @@ int serveWithWorkers(const ServerConfig& config, int workers) {
     // process would be refused; sharing the port is only for our own workers.
     if (!portIsFree(config.listenAddress, config.listenPort, &error))
         return fail(error);
+    // Held while the workers serve, so that no restore slips in before they take it too.
+    std::unique_ptr<DatabaseLock> serving;
+    if (!config.usesPostgres) {
+        makeDataFoldersPrivate(config);
+        serving = DatabaseLock::take(config.databasePath, DatabaseLock::Use::Serving, &error);
+        if (!serving)
+            return fail(error);
+    }
     {
         // Opened here only to check it (and bring the schema up to date) before any worker.
         auto db = Database::open(config, &error);

@@ -254,6 +254,14 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* err
 
     if (!readOnlineSettings(ini, &config, error))
         return std::nullopt;
+    config.backup.folder =
+        resolved(base, ini.value("backup/folder", "backups").toString().trimmed());
+    if (config.backup.folder.isEmpty()) {
+        *error = QStringLiteral("[backup] folder must name a folder.");
+        return std::nullopt;
+    }
+    if (!readBounded(ini, "backup/keep", 14, 1, 3650, &config.backup.keep, error))
+        return std::nullopt;
 
     config.demoOwnerPhone = ini.value("demo/owner_phone").toString().trimmed();
     config.demoOwnerPassword = ini.value("demo/owner_password").toString();

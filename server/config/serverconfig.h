@@ -38,6 +38,14 @@ struct OnlineBookingSettings {
     int lapseCheckSeconds = 60;
 };
 
+/// The daily backups of a SQLite database (`backup` without a file).
+struct BackupSettings {
+    /// Where they are written; made when missing, the server user's alone.
+    QString folder;
+    /// How many of them are kept: the newest; older ones of this folder are removed.
+    int keep = 14;
+};
+
 enum class PasswordCost { Interactive, Moderate, Sensitive, TestOnlyMinimal };
 
 /// Where a PostgreSQL database is: `postgresql://user@host:port/name?key=value`. Never holds
@@ -93,6 +101,7 @@ struct ServerConfig {
     /// Proxies whose X-Forwarded-For names the client; empty: the peer is always the client.
     QList<Subnet> trustedProxies;
     OnlineBookingSettings online;
+    BackupSettings backup;
 
     bool tlsEnabled() const { return !tlsCert.isEmpty() && !tlsKey.isEmpty(); }
 

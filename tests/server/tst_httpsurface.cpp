@@ -476,7 +476,8 @@ private Q_SLOTS:
         QTest::newRow("no command") << QStringList{};
         QTest::newRow("unknown command") << QStringList{"explode"};
         QTest::newRow("missing config") << QStringList{"--config", "/nonexistent/x.ini", "serve"};
-        QTest::newRow("backup without a file") << QStringList{"backup"};
+        QTest::newRow("backup of two files") << QStringList{"backup", "/tmp/a", "/tmp/b"};
+        QTest::newRow("copy-to-postgres without a target") << QStringList{"copy-to-postgres"};
         QTest::newRow("backup over a file") << QStringList{"backup", "/etc/hostname"};
         QTest::newRow("backup into a missing folder")
             << QStringList{"backup", "/nonexistent/backups/tesmor.sqlite"};
