@@ -3,6 +3,7 @@
 // a SQLite database into PostgreSQL that a growing facility makes.
 
 #include "serverprocess.h"
+#include "store/databaselock.h"
 #include "store/migrations.h"
 
 #include <QDir>
@@ -132,6 +133,52 @@ private Q_SLOTS:
         QCOMPARE(::stat(QFile::encodeName(copy).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, 0600u);
         QCOMPARE(sqliteScalar(copy, QStringLiteral("SELECT COUNT(*) FROM employees")).toInt(), 4);
+    }
+
+    void theLockLetsServersShareAndAWholeUseStandAlone_data() {
+        QTest::addColumn<int>("held"); // a DatabaseLock::Use
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<bool>("granted");
+        const int serving = int(DatabaseLock::Use::Serving);
+        const int whole = int(DatabaseLock::Use::Whole);
+        QTest::newRow("two servers") << serving << serving << true;
+        QTest::newRow("a restore while serving") << serving << whole << false;
+        QTest::newRow("serving while restoring") << whole << serving << false;
+        QTest::newRow("two restores") << whole << whole << false;
+    }
+    void theLockLetsServersShareAndAWholeUseStandAlone() {
+        QFETCH(int, held);
+        QFETCH(int, wanted);
+        QFETCH(bool, granted);
+        QTemporaryDir folder;
+        const QString database = folder.filePath(QStringLiteral("tesmor.sqlite"));
+        QString error;
+        auto first = DatabaseLock::take(database, DatabaseLock::Use(held), &error);
+        QVERIFY2(first, qPrintable(error));
+        auto second = DatabaseLock::take(database, DatabaseLock::Use(wanted), &error);
+        QCOMPARE(bool(second), granted);
+        if (!granted)
+            QVERIFY2(error.contains(database), qPrintable(error));
+        // Given back when its holder ends.
+        first.reset();
+        second.reset();
+        QVERIFY(DatabaseLock::take(database, DatabaseLock::Use::Whole, &error));
+    }
+
+    void aServerDoesNotStartWhileTheDatabaseIsReplaced() {
+        if (TestDatabase::usesPostgres())
+            QSKIP("the lock is of SQLite database files");
+        ServerProcess server;
+        QVERIFY2(server.prepare(), server.log().constData());
+        QString error;
+        auto restoring = DatabaseLock::take(
+            QDir(server.dataDir()).filePath(QStringLiteral("data/tesmor.sqlite")),
+            DatabaseLock::Use::Whole, &error);
+        QVERIFY2(restoring, qPrintable(error));
+        QVERIFY(!server.start());
+        QVERIFY2(server.log().contains("is being restored or copied"), server.log().constData());
+        restoring.reset();
+        QVERIFY2(server.start(), server.log().constData());
     }
 
     void restoreIsRefusedWhileAServerUsesTheDatabase_data() {
