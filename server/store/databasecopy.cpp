@@ -105,32 +105,50 @@ const QList<std::pair<QString, QString>>& amountChecks() {
     return checks;
 }
 
+/// Writes `values` (whole rows, one after the other) into the table with one statement of as
+/// many rows: a round trip per batch instead of per row.
+void insertRows(Database& to, const Table& table, const QString& list, const QVariantList& values) {
+    const qsizetype width = table.columns.size();
+    QStringList rows;
+    for (qsizetype row = 0; row * width < values.size(); ++row) {
+        QStringList placeholders;
+        for (qsizetype i = 0; i < width; ++i)
+            placeholders << QStringLiteral(":v%1").arg(row * width + i);
+        rows << u'(' + placeholders.join(QStringLiteral(", ")) + u')';
+    }
+    Sql write(to, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                      .arg(quoted(table.name), list, rows.join(QStringLiteral(", "))));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        write.bind(QStringLiteral(":v%1").arg(i), values.at(i));
+    write.exec();
+}
+
 qint64 copyTable(Database& from, Database& to, const Table& table) {
     QStringList names;
-    QStringList placeholders;
-    for (int i = 0; i < table.columns.size(); ++i) {
-        names << quoted(table.columns.at(i));
-        placeholders << QStringLiteral(":c%1").arg(i);
-    }
+    for (const QString& column : table.columns)
+        names << quoted(column);
     const QString list = names.join(QStringLiteral(", "));
     Sql read(from,
              QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(list, quoted(table.name)));
-    const QString insert =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(quoted(table.name), list, placeholders.join(QStringLiteral(", ")));
+    // About 4,000 values a statement: far below PostgreSQL's limit of 65,535 parameters.
+    const qsizetype perBatch = std::max<qsizetype>(1, 4000 / std::max<qsizetype>(1, names.size()));
+    QVariantList batch;
     qint64 rows = 0;
     read.exec();
     while (read.next()) {
-        Sql write(to, insert);
-        for (int i = 0; i < table.columns.size(); ++i) {
+        for (qsizetype i = 0; i < names.size(); ++i) {
             // SQL NULL is read as a null variant of a text and must be bound as an empty one
             // (a text that is merely null is bound as '').
-            const QVariant value = read.value(i);
-            write.bind(placeholders.at(i), value.isNull() ? QVariant() : value);
+            const QVariant value = read.value(int(i));
+            batch << (value.isNull() ? QVariant() : value);
         }
-        write.exec();
-        ++rows;
+        if (++rows % perBatch == 0) {
+            insertRows(to, table, list, batch);
+            batch.clear();
+        }
     }
+    if (!batch.isEmpty())
+        insertRows(to, table, list, batch);
     // The target's ids go on after the copied ones (a table without an id sequence gives
     // NULL, which setval leaves alone).
     if (table.columns.contains(QStringLiteral("id")))
