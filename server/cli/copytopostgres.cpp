@@ -78,9 +78,11 @@ int copyToPostgres(const ServerConfig& config, const QString& to) {
     CopyReport report;
     QString refusal;
     try {
-        refusal = copyDatabase(*source, *target, &report, [&out](const QString& table, qint64 n) {
-            out << "copied " << table << ": " << n << (n == 1 ? " row" : " rows") << Qt::endl;
-        });
+        refusal = copyDatabase(
+            *source, *target, &report, [&out](const QString& table, qint64 n, bool done) {
+                out << (done ? "copied " : "copying ") << table << ": " << n
+                    << (n == 1 ? " row" : " rows") << (done ? "" : "...") << Qt::endl;
+            });
     } catch (const StoreError& e) {
         return fail(QStringLiteral("the copy failed and nothing was kept in the target: %1")
                         .arg(QString::fromStdString(e.what())));

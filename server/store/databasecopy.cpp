@@ -5,6 +5,9 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <optional>
 
 namespace {
 
@@ -105,25 +108,30 @@ const QList<std::pair<QString, QString>>& amountChecks() {
     return checks;
 }
 
-/// Writes `values` (whole rows, one after the other) into the table with one statement of as
-/// many rows: a round trip per batch instead of per row.
-void insertRows(Database& to, const Table& table, const QString& list, const QVariantList& values) {
-    const qsizetype width = table.columns.size();
-    QStringList rows;
-    for (qsizetype row = 0; row * width < values.size(); ++row) {
-        QStringList placeholders;
-        for (qsizetype i = 0; i < width; ++i)
-            placeholders << QStringLiteral(":v%1").arg(row * width + i);
-        rows << u'(' + placeholders.join(QStringLiteral(", ")) + u')';
-    }
-    Sql write(to, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                      .arg(quoted(table.name), list, rows.join(QStringLiteral(", "))));
-    for (qsizetype i = 0; i < values.size(); ++i)
-        write.bind(QStringLiteral(":v%1").arg(i), values.at(i));
-    write.exec();
+/// A statement that writes `rows` whole rows into the table at once: a round trip per batch
+/// instead of per row. Positional placeholders: binding thousands of named ones costs a search
+/// of the names per value.
+QSqlQuery prepareInsert(Database& to, const Table& table, const QString& list, qsizetype rows) {
+    QStringList marks(table.columns.size(), QStringLiteral("?"));
+    const QString row = u'(' + marks.join(QStringLiteral(", ")) + u')';
+    QSqlQuery insert(to.connection());
+    const QString text =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+            .arg(quoted(table.name), list, QStringList(rows, row).join(QStringLiteral(", ")));
+    if (!insert.prepare(text))
+        throw StoreError::from(QStringLiteral("copying %1").arg(table.name), insert.lastError());
+    return insert;
 }
 
-qint64 copyTable(Database& from, Database& to, const Table& table) {
+void insertRows(QSqlQuery& insert, const Table& table, const QVariantList& values) {
+    for (qsizetype i = 0; i < values.size(); ++i)
+        insert.bindValue(int(i), values.at(i));
+    if (!insert.exec())
+        throw StoreError::from(QStringLiteral("copying %1").arg(table.name), insert.lastError());
+}
+
+qint64 copyTable(Database& from, Database& to, const Table& table,
+                 const std::function<void(const QString&, qint64, bool)>& progress) {
     QStringList names;
     for (const QString& column : table.columns)
         names << quoted(column);
@@ -132,23 +140,35 @@ qint64 copyTable(Database& from, Database& to, const Table& table) {
              QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(list, quoted(table.name)));
     // About 4,000 values a statement: far below PostgreSQL's limit of 65,535 parameters.
     const qsizetype perBatch = std::max<qsizetype>(1, 4000 / std::max<qsizetype>(1, names.size()));
+    std::optional<QSqlQuery> full;
     QVariantList batch;
     qint64 rows = 0;
     read.exec();
     while (read.next()) {
         for (qsizetype i = 0; i < names.size(); ++i) {
-            // SQL NULL is read as a null variant of a text and must be bound as an empty one
-            // (a text that is merely null is bound as '').
+            // SQL NULL is read as a null variant of a text and bound as an empty variant; a
+            // text that is merely empty is bound as '', as the store binds texts.
             const QVariant value = read.value(int(i));
-            batch << (value.isNull() ? QVariant() : value);
+            if (value.isNull())
+                batch << QVariant();
+            else if (value.typeId() == QMetaType::QString && value.toString().isNull())
+                batch << QVariant(QStringLiteral(""));
+            else
+                batch << value;
         }
         if (++rows % perBatch == 0) {
-            insertRows(to, table, list, batch);
+            if (!full)
+                full = prepareInsert(to, table, list, perBatch);
+            insertRows(*full, table, batch);
             batch.clear();
         }
+        if (rows % 20000 == 0 && progress)
+            progress(table.name, rows, false);
     }
-    if (!batch.isEmpty())
-        insertRows(to, table, list, batch);
+    if (!batch.isEmpty()) {
+        QSqlQuery rest = prepareInsert(to, table, list, batch.size() / names.size());
+        insertRows(rest, table, batch);
+    }
     // The target's ids go on after the copied ones (a table without an id sequence gives
     // NULL, which setval leaves alone).
     if (table.columns.contains(QStringLiteral("id")))
@@ -178,7 +198,7 @@ QStringList tablesNotCopied() {
 }
 
 QString copyDatabase(Database& from, Database& to, CopyReport* report,
-                     const std::function<void(const QString&, qint64)>& progress) {
+                     const std::function<void(const QString&, qint64, bool)>& progress) {
     if (from.dialect().engine != Dialect::Engine::Sqlite ||
         to.dialect().engine != Dialect::Engine::Postgres)
         return QStringLiteral("the copy goes from a SQLite database to a PostgreSQL one.");
@@ -213,12 +233,12 @@ QString copyDatabase(Database& from, Database& to, CopyReport* report,
                                           .arg(n)};
                 }
                 for (const Table& table : tables) {
-                    const qint64 copied = copyTable(from, to, table);
+                    const qint64 copied = copyTable(from, to, table, progress);
                     const QString count =
                         QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(table.name));
                     report->rows.append({table.name, scalar(from, count), scalar(to, count)});
                     if (progress)
-                        progress(table.name, copied);
+                        progress(table.name, copied, true);
                 }
                 for (const auto& [what, statement] : amountChecks())
                     report->sums.append({what, scalar(from, statement), scalar(to, statement)});

@@ -34,6 +34,8 @@ QStringList tablesNotCopied();
 /// Copies `from` (SQLite) into `to` (PostgreSQL). Returns an empty text and fills `report` when
 /// the copy is committed; otherwise why it was refused (a target that is not empty, schema
 /// versions that differ, figures that do not match: then nothing was kept). `progress` hears of
-/// each table as it is copied. Throws StoreError on an error of either database.
-QString copyDatabase(Database& from, Database& to, CopyReport* report,
-                     const std::function<void(const QString& table, qint64 rows)>& progress);
+/// each table while it is copied (every 20,000 rows) and when it is done. Throws StoreError on an
+/// error of either database.
+QString
+copyDatabase(Database& from, Database& to, CopyReport* report,
+             const std::function<void(const QString& table, qint64 rows, bool done)>& progress);
