@@ -55,6 +55,7 @@ string(REPLACE "database = sqlite:data/tesmor.sqlite" "database = sqlite:/var/li
        tesmor_ini "${tesmor_ini}")
 string(REPLACE "images = images" "images = /var/lib/tesmor/images" tesmor_ini "${tesmor_ini}")
 string(REPLACE "spool_dir = sms" "spool_dir = /var/lib/tesmor/sms" tesmor_ini "${tesmor_ini}")
+string(REPLACE "folder = backups" "folder = /var/lib/tesmor/backups" tesmor_ini "${tesmor_ini}")
 string(REGEX REPLACE "\n\\[demo\\][^[]*" "\n" tesmor_ini "${tesmor_ini}")
 file(WRITE ${tesmor_pkg_out}/tesmor-server.ini "${tesmor_ini}")
 install(FILES ${tesmor_pkg_out}/tesmor-server.ini DESTINATION /etc/tesmor
@@ -69,6 +70,19 @@ string(REPLACE "[Unit]\n" "[Unit]\nDocumentation=file:///usr/share/doc/tesmor-se
        tesmor_unit "${tesmor_unit}")
 file(WRITE ${tesmor_pkg_out}/tesmor-server.service "${tesmor_unit}")
 install(FILES ${tesmor_pkg_out}/tesmor-server.service DESTINATION /lib/systemd/system COMPONENT server)
+
+# The daily backup: a oneshot service running `backup` as the service's user, and its timer
+# (enabled by the postinst).
+foreach(unit tesmor-backup.service tesmor-backup.timer)
+  file(READ ${CMAKE_SOURCE_DIR}/config/${unit} tesmor_backup_unit)
+  string(REPLACE "/usr/local/bin/tesmor-server" "/usr/bin/tesmor-server" tesmor_backup_unit "${tesmor_backup_unit}")
+  string(REGEX REPLACE "^#[^\n]*\n(#[^\n]*\n)*" "# ${unit} of the Tesmor facility server (package tesmor-server).\n"
+         tesmor_backup_unit "${tesmor_backup_unit}")
+  string(REPLACE "[Unit]\n" "[Unit]\nDocumentation=file:///usr/share/doc/tesmor-server/operations.md.gz\n"
+         tesmor_backup_unit "${tesmor_backup_unit}")
+  file(WRITE ${tesmor_pkg_out}/${unit} "${tesmor_backup_unit}")
+  install(FILES ${tesmor_pkg_out}/${unit} DESTINATION /lib/systemd/system COMPONENT server)
+endforeach()
 
 # --- documents of both ----------------------------------------------------------------------
 

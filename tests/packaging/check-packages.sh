@@ -125,6 +125,11 @@ password="$(echo "$sms" | sed -n 's/.*password is \([^ ]*\).*/\1/p' | head -1)"
   "$root/usr/share/doc/tesmor-server/rooms-example.csv" >"$work/import.log" 2>&1 ||
   { cat "$work/import.log" >&2; fail "the example CSV does not import"; }
 
+# 7. The daily backup and the upgrade from a database of an earlier schema (check-upgrade.sh).
+mkdir -p "$work/upgrade"
+bash "$source_dir/tests/packaging/check-upgrade.sh" "$root" "$source_dir" "$work/upgrade" \
+  "$work/control/postinst" || fail "the daily backup or the upgrade step (see above)"
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed" >&2
   exit 1
