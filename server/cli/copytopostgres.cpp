@@ -16,13 +16,13 @@
 
 namespace {
 
-/// The target database, migrated to this server's schema; null with `error` when it cannot be.
+/// The target database as it is; null with `error` when it cannot be opened.
 std::unique_ptr<Database> openTarget(const QString& to, QString* error) {
     if (to.startsWith(u"postgresql://") || to.startsWith(u"postgres://")) {
         const auto target = PostgresTarget::parse(to, error);
         if (!target)
             return nullptr;
-        return Database::openPostgres(*target, QString(), error);
+        return Database::openPostgres(*target, QString(), error, Database::Migrations::Leave);
     }
     const auto config = ServerConfig::load(to, error);
     if (!config)
@@ -33,7 +33,25 @@ std::unique_ptr<Database> openTarget(const QString& to, QString* error) {
                      .arg(to);
         return nullptr;
     }
-    return Database::open(*config, error);
+    return Database::open(*config, error, Database::Migrations::Leave);
+}
+
+/// Brings a target without any table to this server's schema. A target with tables of an older
+/// schema is left alone: it is someone's database, not an empty one.
+bool migrateEmptyTarget(Database& target, QString* error) {
+    try {
+        if (pendingMigrations(target).isEmpty())
+            return true;
+    } catch (const StoreError& e) {
+        *error = QString::fromStdString(e.what());
+        return false;
+    }
+    if (!target.connection().tables().isEmpty()) {
+        *error = QStringLiteral("the target has tables but not this server's schema; copy into a "
+                                "new, empty database.");
+        return false;
+    }
+    return applyMigrations(target, error);
 }
 
 void printFigures(QTextStream& out, const QString& heading,
@@ -71,7 +89,7 @@ int copyToPostgres(const ServerConfig& config, const QString& to) {
         return fail(QString::fromStdString(e.what()));
     }
     auto target = openTarget(to, &error);
-    if (!target)
+    if (!target || !migrateEmptyTarget(*target, &error))
         return fail(error);
 
     QTextStream out(stdout);

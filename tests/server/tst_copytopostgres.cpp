@@ -119,6 +119,19 @@ private Q_SLOTS:
                      &out, &err) != 0);
         QVERIFY2(err.contains("must not hold the password"), err.constData());
 
+        // A database with tables of its own is not taken for an empty one, and is not migrated.
+        {
+            QSqlDatabase other = target.testDatabase().connect(QStringLiteral("copy-other"));
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("CREATE TABLE notes (x INTEGER)")));
+            QVERIFY(copy(toTarget, &out, &err) != 0);
+            QVERIFY2(err.contains("has tables but not this server's schema"), err.constData());
+            QCOMPARE(other.tables(), QStringList{QStringLiteral("notes")});
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("DROP TABLE notes")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("copy-other"));
+
         QVERIFY2(copy(toTarget, &out, &err) == 0, (out + err).constData());
         QVERIFY2(out.contains("figures match"), out.constData());
         QVERIFY2(out.contains("debts (payments pending)"), out.constData());
