@@ -1,8 +1,8 @@
 // `restore FILE`: puts a backup of a SQLite database back in place of the live one. The file is
 // checked first (a SQLite file that passes its integrity check, a Tesmor schema, not newer than
 // this server knows); the server must be stopped (no process serves the file, see DatabaseLock,
-// and its listen address does not answer), and the
-// database being replaced is kept beside it, so that a restore can itself be undone.
+// and its listen address does not answer), and the database being replaced is kept beside it,
+// so that a restore can itself be undone.
 
 #include "cli/commands.h"
 #include "cli/console.h"
