@@ -70,6 +70,19 @@ string(REPLACE "[Unit]\n" "[Unit]\nDocumentation=file:///usr/share/doc/tesmor-se
 file(WRITE ${tesmor_pkg_out}/tesmor-server.service "${tesmor_unit}")
 install(FILES ${tesmor_pkg_out}/tesmor-server.service DESTINATION /lib/systemd/system COMPONENT server)
 
+# The SMS relay's unit beside it, off until the administrator enables it.
+file(READ ${CMAKE_SOURCE_DIR}/config/tesmor-sms-relay.service tesmor_relay_unit)
+string(REPLACE "/usr/local/bin/tesmor-server" "/usr/bin/tesmor-server" tesmor_relay_unit
+       "${tesmor_relay_unit}")
+string(REGEX REPLACE "^#[^\n]*\n(#[^\n]*\n)*"
+       "# systemd unit of the Tesmor SMS relay (package tesmor-server), off until\n# systemctl enable --now tesmor-sms-relay (see operations.md, \"Sending the SMS spool\").\n"
+       tesmor_relay_unit "${tesmor_relay_unit}")
+string(REPLACE "[Unit]\n" "[Unit]\nDocumentation=file:///usr/share/doc/tesmor-server/operations.md.gz\n"
+       tesmor_relay_unit "${tesmor_relay_unit}")
+file(WRITE ${tesmor_pkg_out}/tesmor-sms-relay.service "${tesmor_relay_unit}")
+install(FILES ${tesmor_pkg_out}/tesmor-sms-relay.service DESTINATION /lib/systemd/system
+        COMPONENT server)
+
 # --- documents of both ----------------------------------------------------------------------
 
 find_program(TESMOR_GZIP gzip REQUIRED)

@@ -32,7 +32,9 @@ int runServerCli(int argc, char** argv) {
         "migrate          apply the schema's pending migrations (--dry-run: only list them)\n  "
         "import-rooms FILE  add rates and rooms from a CSV file with the header rate,price,room\n"
         "                 (--facility ID, --dry-run: only check and report)\n  "
-        "set-online on|off  offer the facility's booking page to guests, or stop (--facility)"));
+        "set-online on|off  offer the facility's booking page to guests, or stop (--facility)\n  "
+        "relay-sms        send the SMS spool through the provider of [sms] url, until stopped\n"
+        "                 (--once: one pass; --status: what waits and what failed)"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("config"), QStringLiteral("The INI configuration file."),
@@ -72,10 +74,14 @@ int runServerCli(int argc, char** argv) {
                       QStringLiteral("import-rooms, set-online: the facility's id (needed when "
                                      "the server holds several facilities)."),
                       QStringLiteral("ID")});
+    parser.addOption(
+        {QStringLiteral("once"), QStringLiteral("relay-sms: send what is due once, then end.")});
+    parser.addOption({QStringLiteral("status"),
+                      QStringLiteral("relay-sms: list the waiting and the failed messages.")});
     parser.addPositionalArgument(
         QStringLiteral("command"),
         QStringLiteral("serve, seed-demo, create-facility, backup, restore, migrate, "
-                       "import-rooms or set-online"));
+                       "import-rooms, set-online or relay-sms"));
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -90,11 +96,11 @@ int runServerCli(int argc, char** argv) {
     if (positional.size() != (takesArgument ? 2 : 1))
         return fail(QStringLiteral("Give exactly one command: serve, seed-demo, create-facility, "
                                    "backup FILE, restore FILE, migrate, import-rooms FILE or "
-                                   "set-online on|off "
+                                   "set-online on|off, relay-sms "
                                    "(see --help)."));
     if (command != u"serve" && command != u"seed-demo" && command != u"create-facility" &&
         command != u"backup" && command != u"restore" && command != u"migrate" &&
-        command != u"import-rooms" && command != u"set-online")
+        command != u"import-rooms" && command != u"set-online" && command != u"relay-sms")
         return fail(QStringLiteral("Unknown command \"%1\" (see --help).").arg(command));
     if (!parser.isSet(QStringLiteral("config")))
         return fail(QStringLiteral("--config FILE is required."));
@@ -128,6 +134,9 @@ int runServerCli(int argc, char** argv) {
         return restore(*config, positional.at(1));
     if (command == u"set-online")
         return setOnlineCommand(*config, positional.at(1), parser);
+    if (command == u"relay-sms")
+        return relaySmsCommand(*config, parser.isSet(QStringLiteral("once")),
+                               parser.isSet(QStringLiteral("status")));
     if (command == u"migrate")
         return migrate(*config, parser.isSet(QStringLiteral("dry-run")));
     if (command == u"import-rooms")
