@@ -174,6 +174,14 @@ private Q_SLOTS:
         QVERIFY(!out.contains(passwords.last().toUtf8()));
         // The reset never reached the owner: the password they have still signs them in.
         QVERIFY(!server.signIn(owner).isEmpty());
+        // The server says so in its log when it starts.
+        QCOMPARE(server.stop(), 0);
+        QVERIFY2(server.start(), server.log().constData());
+        QCOMPARE(server.stop(), 0); // its stderr is read when it ends
+        QVERIFY2(server.log().contains("SMS messages the relay could not send: 1, kept in "),
+                 server.log().constData());
+        QVERIFY2(server.start(), server.log().constData());
+        QVERIFY(!server.signIn(owner).isEmpty());
         provider.setAnswering({});
     }
 
