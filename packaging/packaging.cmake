@@ -83,6 +83,18 @@ foreach(unit tesmor-backup.service tesmor-backup.timer)
   file(WRITE ${tesmor_pkg_out}/${unit} "${tesmor_backup_unit}")
   install(FILES ${tesmor_pkg_out}/${unit} DESTINATION /lib/systemd/system COMPONENT server)
 endforeach()
+# The SMS relay's unit beside it, off until the administrator enables it.
+file(READ ${CMAKE_SOURCE_DIR}/config/tesmor-sms-relay.service tesmor_relay_unit)
+string(REPLACE "/usr/local/bin/tesmor-server" "/usr/bin/tesmor-server" tesmor_relay_unit
+       "${tesmor_relay_unit}")
+string(REGEX REPLACE "^#[^\n]*\n(#[^\n]*\n)*"
+       "# systemd unit of the Tesmor SMS relay (package tesmor-server), off until\n# systemctl enable --now tesmor-sms-relay (see operations.md, \"SMS: the provider, the spool and its relay\").\n"
+       tesmor_relay_unit "${tesmor_relay_unit}")
+string(REPLACE "[Unit]\n" "[Unit]\nDocumentation=file:///usr/share/doc/tesmor-server/operations.md.gz\n"
+       tesmor_relay_unit "${tesmor_relay_unit}")
+file(WRITE ${tesmor_pkg_out}/tesmor-sms-relay.service "${tesmor_relay_unit}")
+install(FILES ${tesmor_pkg_out}/tesmor-sms-relay.service DESTINATION /lib/systemd/system
+        COMPONENT server)
 
 # --- documents of both ----------------------------------------------------------------------
 

@@ -36,7 +36,9 @@ int runServerCli(int argc, char** argv) {
         "                 database (TARGET: its configuration file, or a postgresql:// address)\n  "
         "import-rooms FILE  add rates and rooms from a CSV file with the header rate,price,room\n"
         "                 (--facility ID, --dry-run: only check and report)\n  "
-        "set-online on|off  offer the facility's booking page to guests, or stop (--facility)"));
+        "set-online on|off  offer the facility's booking page to guests, or stop (--facility)\n  "
+        "relay-sms        send the SMS spool through the provider of [sms] url, until stopped\n"
+        "                 (--once: one pass; --status: what waits and what failed)"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("config"), QStringLiteral("The INI configuration file."),
@@ -83,10 +85,14 @@ int runServerCli(int argc, char** argv) {
                       QStringLiteral("copy-to-postgres: the PostgreSQL configuration file or "
                                      "postgresql:// address (never with a password)."),
                       QStringLiteral("TARGET")});
+    parser.addOption(
+        {QStringLiteral("once"), QStringLiteral("relay-sms: send what is due once, then end.")});
+    parser.addOption({QStringLiteral("status"),
+                      QStringLiteral("relay-sms: list the waiting and the failed messages.")});
     parser.addPositionalArgument(
         QStringLiteral("command"),
         QStringLiteral("serve, seed-demo, create-facility, backup, restore, migrate, "
-                       "import-rooms, set-online or copy-to-postgres"));
+                       "import-rooms, set-online, copy-to-postgres or relay-sms"));
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -104,11 +110,12 @@ int runServerCli(int argc, char** argv) {
         !(mayOmitArgument && positional.size() == 1))
         return fail(QStringLiteral("Give exactly one command: serve, seed-demo, create-facility, "
                                    "backup [FILE], restore FILE, migrate, import-rooms FILE, "
-                                   "set-online on|off or copy-to-postgres --to TARGET "
+                                   "set-online on|off, copy-to-postgres --to TARGET or relay-sms "
                                    "(see --help)."));
     if (command != u"serve" && command != u"seed-demo" && command != u"create-facility" &&
         command != u"backup" && command != u"restore" && command != u"migrate" &&
-        command != u"import-rooms" && command != u"set-online" && command != u"copy-to-postgres")
+        command != u"import-rooms" && command != u"set-online" && command != u"copy-to-postgres" &&
+        command != u"relay-sms")
         return fail(QStringLiteral("Unknown command \"%1\" (see --help).").arg(command));
     if (!parser.isSet(QStringLiteral("config")))
         return fail(QStringLiteral("--config FILE is required."));
@@ -147,6 +154,9 @@ int runServerCli(int argc, char** argv) {
         return setOnlineCommand(*config, positional.at(1), parser);
     if (command == u"migrate" && parser.isSet(QStringLiteral("backup-first")))
         return migrateWithBackup(*config);
+    if (command == u"relay-sms")
+        return relaySmsCommand(*config, parser.isSet(QStringLiteral("once")),
+                               parser.isSet(QStringLiteral("status")));
     if (command == u"migrate")
         return migrate(*config, parser.isSet(QStringLiteral("dry-run")));
     if (command == u"import-rooms")

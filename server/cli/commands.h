@@ -39,3 +39,6 @@ int importRoomsCommand(const ServerConfig& config, const QString& path, const QS
 /// `set-online on|off [--facility ID]`: offers the facility's booking page to guests, or stops.
 int setOnlineCommand(const ServerConfig& config, const QString& onOff,
                      const QCommandLineParser& parser);
+/// `relay-sms [--once] [--status]`: sends the SMS spool on through the provider's http
+/// interface; runs until stopped, or one pass with `once`; `status` lists what waits and failed.
+int relaySmsCommand(const ServerConfig& config, bool once, bool status);

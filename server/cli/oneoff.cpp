@@ -250,8 +250,11 @@ int createFacilityCommand(const ServerConfig& config, const QCommandLineParser& 
                 .arg(facility.facilityId));
     }
     QTextStream out(stdout);
-    out << QStringLiteral("Facility %1 was created (id %2); the owner's password was sent by SMS "
-                          "to %3.")
+    out << (sms->waitsForRelay()
+                ? QStringLiteral("Facility %1 was created (id %2); the owner's password is "
+                                 "waiting in the SMS spool for the relay to send it to %3.")
+                : QStringLiteral("Facility %1 was created (id %2); the owner's password was sent "
+                                 "by SMS to %3."))
                .arg(f.name)
                .arg(facility.facilityId)
                .arg(f.ownerPhone)

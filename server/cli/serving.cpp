@@ -13,6 +13,7 @@
 #include "store/databaselock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMutex>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -111,6 +112,15 @@ int serve(const ServerConfig& config, quint16 workerPort) {
         return fail(refusal);
     warnAboutReadableConfig(config);
     makeDataFoldersPrivate(config);
+    // Messages the relay gave up on stay visible in the server's own log as well.
+    if (const int failedSms = QDir(config.smsSpoolDir + QStringLiteral("/failed"))
+                                  .entryList({QStringLiteral("*.sms")}, QDir::Files)
+                                  .size();
+        workerPort == 0 && failedSms > 0)
+        warn(QStringLiteral("SMS messages the relay could not send: %1, kept in %2/failed "
+                            "(relay-sms --status lists them).")
+                 .arg(failedSms)
+                 .arg(config.smsSpoolDir));
     QString error;
     // Held until the process ends: restore and copy-to-postgres are refused meanwhile.
     std::unique_ptr<DatabaseLock> serving;

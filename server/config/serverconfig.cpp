@@ -240,17 +240,18 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* err
 
     config.smsGateway = ini.value("sms/gateway", "spool").toString().trimmed();
     config.smsSpoolDir = resolved(base, ini.value("sms/spool_dir", "sms").toString().trimmed());
-    config.smsUrl = ini.value("sms/url").toString().trimmed();
-    config.smsToken = ini.value("sms/token").toString().trimmed();
     if (config.smsGateway != u"spool" && config.smsGateway != u"http") {
         *error = QStringLiteral("[sms] gateway must be spool or http.");
         return std::nullopt;
     }
-    if (config.smsGateway == u"http" && !isAllowedSmsUrl(config.smsUrl)) {
-        *error = QStringLiteral("[sms] url must be an https:// address (plain http only on "
-                                "loopback).");
+    const auto smsHttp = readSmsHttpSettings(ini, config.smsGateway == u"http", error);
+    if (!smsHttp)
         return std::nullopt;
-    }
+    config.smsHttp = *smsHttp;
+    const auto smsRelay = readSmsRelaySettings(ini, error);
+    if (!smsRelay)
+        return std::nullopt;
+    config.smsRelay = *smsRelay;
 
     if (!readOnlineSettings(ini, &config, error))
         return std::nullopt;

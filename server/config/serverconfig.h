@@ -2,6 +2,8 @@
 // The settings of one server installation, read from its INI file; relative paths are taken
 // from the folder of the file.
 
+#include "config/smssettings.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
@@ -79,8 +81,9 @@ struct ServerConfig {
     QString tlsKey;
     QString smsGateway = QStringLiteral("spool");
     QString smsSpoolDir;
-    QString smsUrl;
-    QString smsToken;
+    /// The provider's http interface: used by the http gateway, and by the relay of the spool.
+    SmsHttpSettings smsHttp;
+    SmsRelaySettings smsRelay;
     QString demoOwnerPhone;
     QString demoOwnerPassword;
     QString demoStaffPassword;

@@ -32,7 +32,10 @@ Accounts::Accounts(Database& db, const FacilityClock& clock, const ServerConfig&
     , m_sms(sms)
     , m_underWay(underWay ? *underWay : m_ownUnderWay) {}
 
-QString Accounts::resetAnswerText() {
+QString Accounts::resetAnswerText() const {
+    if (m_sms.waitsForRelay())
+        return QStringLiteral("If this phone number belongs to an employee, a new password is "
+                              "waiting in the SMS spool for the relay to send it.");
     return QStringLiteral("If this phone number belongs to an employee, a new password has been "
                           "sent to it by SMS.");
 }

@@ -142,7 +142,7 @@ public:
                          const QString& kind, std::function<void(bool)> delivered = {});
 
     PasswordCost passwordCost() const { return m_config.passwordCost; }
-    static QString resetAnswerText();
+    QString resetAnswerText() const;
     /// The refusal when a new password could not be handed to the SMS gateway.
     static QString notSentText();
     static QString storeFailureText();

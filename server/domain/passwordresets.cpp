@@ -144,10 +144,14 @@ void Accounts::finishManagerReset(const ManagerReset& reset, const QString& pass
                 qCWarning(lcAccounts) << "a reset was not stored:" << e.what();
                 return done(Refusal{500, storeFailureText()});
             }
-            done(QJsonObject{{QStringLiteral("message"),
-                              QStringLiteral("The password of %1 was reset; the new one has "
-                                             "been sent by SMS.")
-                                  .arg(reset.name)}});
+            done(QJsonObject{
+                {QStringLiteral("message"),
+                 (m_sms.waitsForRelay()
+                      ? QStringLiteral("The password of %1 was reset; the new one is waiting in "
+                                       "the SMS spool for the relay to send it.")
+                      : QStringLiteral("The password of %1 was reset; the new one has been sent "
+                                       "by SMS."))
+                     .arg(reset.name)}});
         });
 }
 

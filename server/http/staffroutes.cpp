@@ -5,6 +5,7 @@
 #include "http/endpoints.h"
 #include "http/guards.h"
 #include "http/routes.h"
+#include "sms/smsgateway.h"
 
 namespace {
 
@@ -48,9 +49,13 @@ void addEmployee(ServerContext& c, const Request& r, const Actor& actor, Respond
                 actor.facilityId, e.phone.trimmed(), generated.first,
                 QStringLiteral("new-employee"), [&c, respond, actor, added, id](bool delivered) {
                     if (delivered)
-                        return respond(toReply(added, QStringLiteral("The employee was added; a "
-                                                                     "password was sent to their "
-                                                                     "phone by SMS.")));
+                        return respond(toReply(
+                            added, c.sms.waitsForRelay()
+                                       ? QStringLiteral("The employee was added; their password "
+                                                        "is waiting in the SMS spool for the "
+                                                        "relay to send it.")
+                                       : QStringLiteral("The employee was added; a password was "
+                                                        "sent to their phone by SMS.")));
                     try {
                         c.backOffice.withdrawNewEmployee(actor, id);
                     } catch (const std::exception& failure) {

@@ -1,14 +1,10 @@
 #include "sms/smsgateway.h"
 
 #include "config/serverconfig.h"
+#include "sms/httpsmsgateway.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSaveFile>
 #include <atomic>
 #include <sodium.h>
@@ -17,7 +13,7 @@ Q_LOGGING_CATEGORY(lcSms, "tesmor.sms")
 
 std::unique_ptr<SmsGateway> SmsGateway::create(const ServerConfig& config) {
     if (config.smsGateway == u"http")
-        return std::make_unique<HttpSmsGateway>(config.smsUrl, config.smsToken);
+        return std::make_unique<HttpSmsGateway>(config.smsHttp);
     return std::make_unique<SpoolSmsGateway>(config.smsSpoolDir);
 }
 
@@ -59,30 +55,4 @@ void SpoolSmsGateway::send(const QString& phone, const QString& text, Done done)
         qCWarning(lcSms) << "the SMS spool folder cannot be made:" << m_folder;
     }
     done(ok);
-}
-
-HttpSmsGateway::HttpSmsGateway(QString url, QString token)
-    : m_url(std::move(url))
-    , m_token(std::move(token))
-    , m_network(std::make_unique<QNetworkAccessManager>()) {}
-
-HttpSmsGateway::~HttpSmsGateway() = default;
-
-void HttpSmsGateway::send(const QString& phone, const QString& text, Done done) {
-    QNetworkRequest request{QUrl(m_url)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    if (!m_token.isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
-    request.setTransferTimeout(15000);
-    const QByteArray body =
-        QJsonDocument(QJsonObject{{QStringLiteral("to"), phone}, {QStringLiteral("text"), text}})
-            .toJson(QJsonDocument::Compact);
-    QNetworkReply* reply = m_network->post(request, body);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
-        const bool ok = reply->error() == QNetworkReply::NoError;
-        if (!ok)
-            qCWarning(lcSms) << "the SMS gateway refused a message:" << reply->errorString();
-        reply->deleteLater();
-        done(ok);
-    });
 }

@@ -1,14 +1,17 @@
 #pragma once
 // Out-of-band messages to a phone (new passwords). The spool form writes each message to an
-// owner-only folder for a local relay; the http form posts it to an SMS provider.
+// owner-only folder for the relay (`relay-sms`) to send on; the http form hands it to an SMS
+// provider at once (httpsmsgateway.h).
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 
+Q_DECLARE_LOGGING_CATEGORY(lcSms)
+
 struct ServerConfig;
-class QNetworkAccessManager;
 
 class SmsGateway {
 public:
@@ -16,6 +19,9 @@ public:
     virtual ~SmsGateway() = default;
     /// Hands the message over; `done` runs once, possibly later, on the calling thread.
     virtual void send(const QString& phone, const QString& text, Done done) = 0;
+    /// True when a message handed over has not reached a phone yet but waits for the relay:
+    /// the answers then say so instead of "sent".
+    virtual bool waitsForRelay() const { return false; }
 
     static std::unique_ptr<SmsGateway> create(const ServerConfig& config);
 };
@@ -24,19 +30,8 @@ class SpoolSmsGateway : public SmsGateway {
 public:
     explicit SpoolSmsGateway(QString folder);
     void send(const QString& phone, const QString& text, Done done) override;
+    bool waitsForRelay() const override { return true; }
 
 private:
     QString m_folder;
-};
-
-class HttpSmsGateway : public SmsGateway {
-public:
-    HttpSmsGateway(QString url, QString token);
-    ~HttpSmsGateway() override;
-    void send(const QString& phone, const QString& text, Done done) override;
-
-private:
-    QString m_url;
-    QString m_token;
-    std::unique_ptr<QNetworkAccessManager> m_network;
 };

@@ -84,6 +84,8 @@ grep -q '^ExecStart=/usr/bin/tesmor-server --config /etc/tesmor/tesmor-server.in
 for option in User=tesmor StateDirectory=tesmor ProtectSystem=strict NoNewPrivileges=yes ProtectHome=yes; do
   grep -q "^$option" "$unit" || fail "the unit lacks $option"
 done
+relay_unit="$root/lib/systemd/system/tesmor-sms-relay.service"
+grep -q '^ExecStart=/usr/bin/tesmor-server --config /etc/tesmor/tesmor-server.ini relay-sms$' "$relay_unit" || fail "the SMS relay's unit does not run the packaged relay"
 dpkg-deb -e "$server" "$work/control"
 grep -qx '/etc/tesmor/tesmor-server.ini' "$work/control/conffiles" || fail "the configuration is not a conffile"
 grep -q 'adduser --system' "$work/control/postinst" || fail "postinst does not create the system user"

@@ -352,8 +352,8 @@ private Q_SLOTS:
         QVERIFY(a.isSuccess());
         QCOMPARE(a.body, b.body);
         QCOMPARE(a.data().toObject().value("message").toString(),
-                 QStringLiteral("If this phone number belongs to an employee, a new password has "
-                                "been sent to it by SMS."));
+                 QStringLiteral("If this phone number belongs to an employee, a new password is "
+                                "waiting in the SMS spool for the relay to send it."));
         QVERIFY(server.lastSmsTo(unknown).isEmpty());
         QCOMPARE(passwordIn(server.lastSmsTo(owner())).size(), 10);
         // The text of the message (it holds the password) is not kept in the database.

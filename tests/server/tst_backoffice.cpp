@@ -383,8 +383,8 @@ private Q_SLOTS:
                                             staff["Idrisa Kombo"].token);
         QVERIFY2(reset.isSuccess(), reset.body.constData());
         QCOMPARE(reset.data().toObject().value("message").toString(),
-                 QStringLiteral("The password of Baraka Shauri was reset; the new one has been "
-                                "sent by SMS."));
+                 QStringLiteral("The password of Baraka Shauri was reset; the new one is waiting "
+                                "in the SMS spool for the relay to send it."));
         const QString fresh = passwordIn(server.lastSmsTo(baraka.phone));
         QVERIFY(fresh != baraka.password);
         QVERIFY(!reset.body.contains(fresh.toUtf8()));

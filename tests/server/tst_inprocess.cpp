@@ -217,8 +217,8 @@ private Q_SLOTS:
                                     [&done](const Outcome<QJsonObject>& answer) { done = answer; });
         QVERIFY(done && std::holds_alternative<QJsonObject>(*done));
         QCOMPARE(std::get<QJsonObject>(*done).value("message").toString(),
-                 QStringLiteral("The password of Rehema Kimaro was reset; the new one has been "
-                                "sent by SMS."));
+                 QStringLiteral("The password of Rehema Kimaro was reset; the new one is waiting "
+                                "in the SMS spool for the relay to send it."));
 
         QVERIFY(std::holds_alternative<Refusal>(accounts.authenticate(token)));
         Sql stored(*db, QStringLiteral("SELECT password_hash FROM employees WHERE id = :id"));
