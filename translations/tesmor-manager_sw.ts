@@ -53,7 +53,7 @@
     <message>
         <source>%1 Booked</source>
         <comment>rooms</comment>
-        <translation>%1 Vimehifadhiwa</translation>
+        <translation>%1 Vimewekwa</translation>
     </message>
 </context>
 <context>

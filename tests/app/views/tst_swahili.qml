@@ -48,7 +48,7 @@ TestCase {
         return found
     }
 
-    readonly property var names: ["facilityName", "employeeName"]
+    readonly property var names: ["facilityName", "employeeName", "chipRoom"]
 
     function isText(item) {
         return item.truncated !== undefined && item.elide !== undefined
@@ -76,8 +76,8 @@ TestCase {
         verify(texts.length > 0, what + ": no text shown")
         for (const text of texts) {
             verify(translatedEnglish.indexOf(text.text) < 0, what + ": English left: " + where(text))
-            // Names of people and facilities are the owners' own: elided in a narrow column in
-            // either language, whole where there is room.
+            // Names of people, facilities and rooms are the owners' own: elided in a narrow box
+            // in either language (the booked chip's room gives way to its code by design).
             if (names.indexOf(text.objectName) < 0)
                 verify(!text.truncated, what + ": cut: " + where(text))
             if (text.wrapMode === Text.NoWrap && text.elide === Text.ElideNone && text.width > 0)
