@@ -13,6 +13,8 @@ packages=(
   qt6-httpserver-dev qt6-websockets-dev qt6-charts-dev qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite
   libqt6sql6-psql
   qt6-qpa-plugins
+  # the interface's languages: lupdate and lrelease, and CMake's Qt6LinguistTools
+  qt6-l10n-tools qt6-tools-dev
   # QML modules the application imports at run time
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tesmor
 
-// The user card, the property card and the launcher, one under another, scrolling.
+// The user card, the language, the property card and the launcher, one under another, scrolling.
 Flickable {
     id: root
 
@@ -24,6 +24,11 @@ Flickable {
         UserInformation {
             Layout.fillWidth: true
             account: root.account
+        }
+        LanguageChoice {
+            objectName: "languageChoice"
+            Layout.fillWidth: true
+            language: App.language
         }
         PropertyInformationCard {
             Layout.fillWidth: true

@@ -8,11 +8,17 @@ MenuItem {
     id: root
 
     property string iconName
+    /// False keeps the icon's room empty (the unchosen entries of a choice).
+    property bool iconShown: true
 
     implicitHeight: 48
     contentItem: RowLayout {
         spacing: Theme.unit
-        MaterialIcon { name: root.iconName; color: Theme.tertiary }
+        MaterialIcon {
+            name: root.iconName
+            color: Theme.tertiary
+            opacity: root.iconShown ? 1 : 0
+        }
         Text {
             Layout.fillWidth: true
             text: root.text

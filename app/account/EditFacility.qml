@@ -31,7 +31,7 @@ SheetCard {
 
         SheetBar {
             Layout.fillWidth: true
-            title: "Edit Facility"
+            title: qsTr("Edit Facility")
             sheet: root.sheet
         }
 
@@ -39,7 +39,7 @@ SheetCard {
             id: nameField
             objectName: "facilityNameField"
             Layout.fillWidth: true
-            label: "Facility Name"
+            label: qsTr("Facility Name")
             iconName: "apartment"
             maximumLength: 100
             text: editState.nameText
@@ -49,7 +49,7 @@ SheetCard {
             id: typeField
             objectName: "facilityTypeField"
             Layout.fillWidth: true
-            label: "Kind (Hotel, Lodge, Guest House)"
+            label: qsTr("Kind (Hotel, Lodge, Guest House)")
             iconName: "category"
             maximumLength: 50
             text: editState.typeText
@@ -59,7 +59,7 @@ SheetCard {
             id: locationField
             objectName: "facilityLocationField"
             Layout.fillWidth: true
-            label: "Place (town, region; optional)"
+            label: qsTr("Place (town, region; optional)")
             iconName: "place"
             maximumLength: 100
             text: editState.locationText
@@ -68,7 +68,7 @@ SheetCard {
             id: checkoutPicker
             objectName: "checkoutTimePicker"
             Layout.fillWidth: true
-            label: "Default check-out time"
+            label: qsTr("Default check-out time")
             time: editState.checkoutTime
         }
         RowLayout {
@@ -76,7 +76,7 @@ SheetCard {
             MaterialIcon { name: "public"; color: Theme.tertiary }
             Text {
                 Layout.fillWidth: true
-                text: "Offered online"
+                text: qsTr("Offered online")
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
             }
@@ -84,7 +84,7 @@ SheetCard {
                 id: onlineSwitch
                 objectName: "onlineSwitch"
                 checked: editState.online
-                Accessible.name: "Offered online"
+                Accessible.name: qsTr("Offered online")
             }
         }
 
@@ -104,7 +104,7 @@ SheetCard {
                 objectName: "saveFacilityButton"
                 width: parent.width
                 visible: !editState.loading
-                text: "Save"
+                text: qsTr("Save")
                 iconName: "check"
                 onClicked: editState.save(nameField.text, typeField.text, locationField.text,
                                           checkoutPicker.time, onlineSwitch.checked)

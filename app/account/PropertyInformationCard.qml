@@ -63,7 +63,7 @@ Item {
                         Layout.preferredWidth: Theme.unit * 1.8
                         iconName: "more_vert"
                         iconSize: Theme.unit * 1.2
-                        Accessible.name: "Facility menu"
+                        Accessible.name: qsTr("Facility menu")
                         onClicked: facilityMenu.popup()
 
                         Menu {
@@ -86,7 +86,7 @@ Item {
                             }
                             AccountMenuItem {
                                 objectName: "editFacilityItem"
-                                text: "Edit"
+                                text: qsTr("Edit")
                                 iconName: "edit"
                                 onTriggered: root.account.editFacility()
                             }

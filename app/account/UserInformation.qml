@@ -78,13 +78,13 @@ RowLayout {
             }
             AccountMenuItem {
                 objectName: "changePasswordItem"
-                text: "Change Password"
+                text: qsTr("Change Password")
                 iconName: "password"
                 onTriggered: root.account.changePassword()
             }
             AccountMenuItem {
                 objectName: "logoutItem"
-                text: "Logout"
+                text: qsTr("Logout")
                 iconName: "logout"
                 onTriggered: root.account.logout()
             }

@@ -13,6 +13,23 @@ QString member(const QJsonObject& record, const char* key) {
     return format::valueText(record.value(QLatin1String(key)));
 }
 
+// The server's words for a level, a status and the online offer, as the page shows them: the
+// known ones in the interface's language, anything else as received.
+const char* const shownValues[] = {
+    QT_TRANSLATE_NOOP("AccountState", "Owner"),        QT_TRANSLATE_NOOP("AccountState", "Manager"),
+    QT_TRANSLATE_NOOP("AccountState", "Receptionist"), QT_TRANSLATE_NOOP("AccountState", "Active"),
+    QT_TRANSLATE_NOOP("AccountState", "Inactive"),     QT_TRANSLATE_NOOP("AccountState", "Online"),
+    QT_TRANSLATE_NOOP("AccountState", "Offline"),
+};
+
+QString shown(const QString& value) {
+    for (const char* known : shownValues) {
+        if (value == QLatin1String(known))
+            return AccountState::tr(known);
+    }
+    return value;
+}
+
 } // namespace
 
 QString AccountState::name() const {
@@ -28,7 +45,7 @@ QString AccountState::email() const {
 }
 
 QString AccountState::level() const {
-    return member(m_employee, "level");
+    return shown(member(m_employee, "level"));
 }
 
 QString AccountState::facilityName() const {
@@ -40,7 +57,7 @@ QString AccountState::facilityType() const {
 }
 
 QString AccountState::facilityStatus() const {
-    return format::toCapitalized(member(m_facility, "status"));
+    return shown(format::toCapitalized(member(m_facility, "status")));
 }
 
 QString AccountState::checkoutTime() const {
@@ -48,7 +65,7 @@ QString AccountState::checkoutTime() const {
 }
 
 QString AccountState::onlineAvailability() const {
-    return format::toCapitalized(member(m_facility, "onlineAvailability"));
+    return shown(format::toCapitalized(member(m_facility, "onlineAvailability")));
 }
 
 int AccountState::imageCount() const {

@@ -78,6 +78,12 @@ Q_SIGNALS:
     void changePasswordRequested();
     void editFacilityRequested();
 
+protected:
+    void retranslate() override {
+        Q_EMIT employeeChanged();
+        Q_EMIT facilityChanged();
+    }
+
 private:
     QString imageAddress(int index) const;
 

@@ -3,6 +3,7 @@
 #include "format/format.h"
 #include "partials/timechoice.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
@@ -10,7 +11,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString required(const QString& text) {
-    return text.trimmed().isEmpty() ? u"This field must not be empty"_s : QString();
+    return text.trimmed().isEmpty()
+               ? QCoreApplication::translate("Validation", "This field must not be empty")
+               : QString();
 }
 
 } // namespace
@@ -92,6 +95,6 @@ void EditFacilityState::save(const QString& name, const QString& type, const QSt
                 page->keepFacility(result.object());
             if (sheet)
                 Q_EMIT sheet->closeRequested();
-            services->notices()->success(u"The facility's details were saved."_s);
+            services->notices()->success(tr("The facility's details were saved."));
         });
 }

@@ -37,7 +37,7 @@ SheetCard {
 
         SheetBar {
             Layout.fillWidth: true
-            title: "Change Password"
+            title: qsTr("Change Password")
             titleColor: Theme.greyText
             backButton: true
             onCloseRequested: root.closeRequested()
@@ -47,7 +47,7 @@ SheetCard {
             id: currentField
             objectName: "currentPasswordField"
             Layout.fillWidth: true
-            label: "Current Password"
+            label: qsTr("Current Password")
             iconName: "lock"
             password: true
             revealed: !changeState.passwordsHidden
@@ -58,7 +58,7 @@ SheetCard {
         InputField {
             objectName: "newPasswordField"
             Layout.fillWidth: true
-            label: "New Password"
+            label: qsTr("New Password")
             iconName: "lock"
             password: true
             revealed: !changeState.passwordsHidden
@@ -69,7 +69,7 @@ SheetCard {
         InputField {
             objectName: "confirmPasswordField"
             Layout.fillWidth: true
-            label: "Confirm New Password"
+            label: qsTr("Confirm New Password")
             iconName: "lock"
             password: true
             revealed: !changeState.passwordsHidden
@@ -87,7 +87,7 @@ SheetCard {
                 objectName: "changePasswordButton"
                 width: parent.width
                 visible: !changeState.loading
-                text: "Change Password"
+                text: qsTr("Change Password")
                 iconName: "change_circle"
                 onClicked: changeState.changePassword()
             }

@@ -22,7 +22,7 @@ ColumnLayout {
     Item { Layout.fillHeight: true; Layout.minimumHeight: Theme.unit }
 
     Text {
-        text: "Login"
+        text: qsTr("Login")
         font.bold: true
         font.pixelSize: Theme.headingSize * 1.4
         color: Theme.tertiary
@@ -31,7 +31,7 @@ ColumnLayout {
     InputField {
         objectName: "phoneField"
         Layout.fillWidth: true
-        label: "Phone Number"
+        label: qsTr("Phone Number")
         iconName: "phone"
         inputMethodHints: Qt.ImhDialableCharactersOnly
         text: root.login.phoneNumber
@@ -43,7 +43,7 @@ ColumnLayout {
     InputField {
         objectName: "passwordField"
         Layout.fillWidth: true
-        label: "Password"
+        label: qsTr("Password")
         iconName: "lock"
         password: true
         revealed: !root.login.passwordHidden
@@ -67,7 +67,7 @@ ColumnLayout {
             objectName: "continueButton"
             width: parent.width
             visible: !root.login.loading
-            text: "Continue"
+            text: qsTr("Continue")
             iconName: "arrow_forward"
             onClicked: root.login.login()
         }
@@ -77,13 +77,13 @@ ColumnLayout {
         Layout.fillWidth: true
         TextLink {
             objectName: "registerButton"
-            text: "Register"
+            text: qsTr("Register")
             // There is no self-registration: employees are added by their facility.
         }
         Item { Layout.fillWidth: true }
         TextLink {
             objectName: "resetPasswordButton"
-            text: "Reset Password"
+            text: qsTr("Reset Password")
             onClicked: root.login.resetPassword()
         }
     }

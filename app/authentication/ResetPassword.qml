@@ -35,7 +35,7 @@ SheetCard {
 
         SheetBar {
             Layout.fillWidth: true
-            title: "Reset Password"
+            title: qsTr("Reset Password")
             onCloseRequested: root.closeRequested()
         }
 
@@ -43,7 +43,7 @@ SheetCard {
             id: phoneField
             objectName: "resetPhoneField"
             Layout.fillWidth: true
-            label: "Phone Number"
+            label: qsTr("Phone Number")
             iconName: "phone"
             inputMethodHints: Qt.ImhDialableCharactersOnly
             text: resetState.phoneNumber
@@ -61,7 +61,7 @@ SheetCard {
                 objectName: "resetButton"
                 width: parent.width
                 visible: !resetState.loading
-                text: "Reset Password"
+                text: qsTr("Reset Password")
                 iconName: "lock_reset"
                 onClicked: resetState.resetPassword()
             }

@@ -25,8 +25,8 @@ void ChangePasswordState::setPasswordsHidden(bool hidden) {
 }
 
 QString ChangePasswordState::successText() {
-    return QStringLiteral("Your password was updated successfully. Do not share your tesmor "
-                          "password with any one.");
+    return tr("Your password was updated successfully. Do not share your tesmor "
+              "password with any one.");
 }
 
 QString ChangePasswordState::validateConfirmPassword(const QString& text) const {

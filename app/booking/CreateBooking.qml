@@ -52,14 +52,14 @@ SheetCard {
 
         SheetBar {
             Layout.fillWidth: true
-            title: "Create Booking"
+            title: qsTr("Create Booking")
             sheet: view.sheet
         }
         InputField {
             id: phone
             objectName: "phoneField"
             Layout.fillWidth: true
-            label: "Customer Phone Number"
+            label: qsTr("Customer Phone Number")
             iconName: "phone"
             text: "255"
             inputMethodHints: Qt.ImhDialableCharactersOnly
@@ -69,7 +69,7 @@ SheetCard {
             id: name
             objectName: "nameField"
             Layout.fillWidth: true
-            label: "Customer Full Name"
+            label: qsTr("Customer Full Name")
             iconName: "person"
         }
         RowLayout {
@@ -79,14 +79,14 @@ SheetCard {
                 id: from
                 objectName: "fromField"
                 Layout.fillWidth: true
-                label: "From"
+                label: qsTr("From")
                 iconName: "location_on"
             }
             InputField {
                 id: to
                 objectName: "toField"
                 Layout.fillWidth: true
-                label: "To"
+                label: qsTr("To")
                 iconName: "location_on"
             }
         }
@@ -94,7 +94,7 @@ SheetCard {
             id: other
             objectName: "otherField"
             Layout.fillWidth: true
-            label: "Other Information"
+            label: qsTr("Other Information")
             iconName: "info"
         }
 
@@ -136,7 +136,7 @@ SheetCard {
                 objectName: "bookingContinue"
                 width: parent.width
                 visible: !booking.bookingLoading && booking.rooms.length > 0
-                text: "Continue"
+                text: qsTr("Continue")
                 iconName: "arrow_forward"
                 onClicked: booking.sendBooking(phone.text, name.text, from.text, to.text, other.text)
             }

@@ -22,12 +22,12 @@ BottomSheet {
 
             SheetBar {
                 Layout.fillWidth: true
-                title: "Discount Room Price"
+                title: qsTr("Discount Room Price")
                 sheet: sheet
             }
             Text {
                 Layout.fillWidth: true
-                text: "Enter new discounted price, price can not exceed current costs, check with your properties policies in regards to discount offerings"
+                text: qsTr("Enter new discounted price, price can not exceed current costs, check with your properties policies in regards to discount offerings")
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 wrapMode: Text.Wrap
@@ -35,7 +35,7 @@ BottomSheet {
             Text {
                 objectName: "payableAmount"
                 Layout.fillWidth: true
-                text: "Payable Amount: TZS " + sheet.booking.costText
+                text: qsTr("Payable Amount: TZS %1").arg(sheet.booking.costText)
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 font.bold: true
@@ -44,7 +44,7 @@ BottomSheet {
                 id: newPrice
                 objectName: "newPriceField"
                 Layout.fillWidth: true
-                label: "New Price"
+                label: qsTr("New Price")
                 iconName: "sell"
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 errorText: sheet.booking.discountError
@@ -62,7 +62,7 @@ BottomSheet {
                     objectName: "discountContinue"
                     width: parent.width
                     visible: !sheet.booking.bookingLoading
-                    text: "Continue"
+                    text: qsTr("Continue")
                     iconName: "arrow_forward"
                     onClicked: if (sheet.booking.makeTheDiscount(newPrice.text)) sheet.close()
                 }

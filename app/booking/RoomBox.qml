@@ -35,7 +35,7 @@ Item {
             id: noRoomText
             anchors.centerIn: parent
             width: parent.width - Theme.unit * 1.6
-            text: "There are no more available rooms for this rate!"
+            text: qsTr("There are no more available rooms for this rate!")
             color: Theme.dangerContent
             font.pixelSize: Theme.bodySize
             wrapMode: Text.Wrap
@@ -72,13 +72,13 @@ Item {
                     font.bold: true
                 }
                 AmountLabel {
-                    label: "Rate"
+                    label: qsTr("Rate")
                     amount: box.booking.ratePriceText
                 }
                 Item { Layout.fillWidth: true }
                 TextAction {
                     objectName: "discountButton"
-                    text: box.booking.discount ? "Remove Discount" : "Apply Discount"
+                    text: box.booking.discount ? qsTr("Remove Discount") : qsTr("Apply Discount")
                     onClicked: box.booking.discount ? box.booking.removeDiscount() : box.discountRequested()
                 }
             }
@@ -93,7 +93,7 @@ Item {
                 }
                 AmountLabel {
                     objectName: "cost"
-                    label: "Cost"
+                    label: qsTr("Cost")
                     amount: box.booking.costText
                 }
             }
@@ -123,10 +123,10 @@ Item {
                     objectName: "changeRoomButton"
                     spacing: Theme.unit * 0.3
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Change Room"
+                    Accessible.name: qsTr("Change Room")
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Change Room"
+                        text: qsTr("Change Room")
                         color: Theme.primaryText
                         font.pixelSize: Theme.smallSize
                         font.weight: Font.DemiBold

@@ -18,7 +18,7 @@ Rectangle {
     border.width: 1
     border.color: Theme.alpha(Theme.tertiary, 0.45)
     Accessible.role: Accessible.Button
-    Accessible.name: "Choose the stay"
+    Accessible.name: qsTr("Choose the stay")
 
     RowLayout {
         id: row
@@ -34,7 +34,7 @@ Rectangle {
         }
         ColumnLayout {
             spacing: 0
-            Text { text: "Check-in"; color: Theme.greyText; font.pixelSize: Theme.tinySize }
+            Text { text: qsTr("Check-in"); color: Theme.greyText; font.pixelSize: Theme.tinySize }
             Text {
                 objectName: "checkInDate"
                 text: box.booking.checkInDateText
@@ -53,7 +53,7 @@ Rectangle {
         }
         ColumnLayout {
             spacing: 0
-            Text { text: "Check-out"; color: Theme.greyText; font.pixelSize: Theme.tinySize }
+            Text { text: qsTr("Check-out"); color: Theme.greyText; font.pixelSize: Theme.tinySize }
             Text {
                 objectName: "checkOutDate"
                 text: box.booking.checkOutDateText

@@ -36,16 +36,16 @@ QString CreateBookingState::validatePhoneNumber(const QString& phone) {
     bool valid = phone.size() == 12;
     for (const QChar c : phone)
         valid = valid && c >= u'0' && c <= u'9';
-    return valid ? QString() : u"Something is not right with this phone number!"_s;
+    return valid ? QString() : tr("Something is not right with this phone number!");
 }
 
 QString CreateBookingState::validateAmount(const QString& amount) {
     if (amount.isEmpty())
-        return u"Something is not right with this field, I think it should not be empty!"_s;
+        return tr("Something is not right with this field, I think it should not be empty!");
     // The same rule as the payment split's amounts: a number of whole cents, not below zero. A
     // price with parts of a cent would give a cost that no split can add up to.
     if (!payment::amountCents(amount))
-        return u"Enter a valid amount"_s;
+        return tr("Enter a valid amount");
     return {};
 }
 
@@ -210,7 +210,7 @@ bool CreateBookingState::makeTheDiscount(const QString& amount) {
     if (newPriceCents > payment::toCents(m_cost)) {
         if (ready())
             app()->notices()->error(
-                u"Discounted amount can not be higher than the original costs."_s);
+                tr("Discounted amount can not be higher than the original costs."));
         return false;
     }
     setCost(newPrice, m_cost, Pricing::Discounted);
@@ -279,7 +279,7 @@ void CreateBookingState::sendBooking(const QString& phoneNumber, const QString& 
     const QJsonObject employee = app()->store()->getLocalData(u"employee"_s);
     if (m_paymentOptions.isEmpty()) {
         app()->notices()->warning(
-            u"A payment type must be selected. You can have multiple payments"_s);
+            tr("A payment type must be selected. You can have multiple payments"));
         return;
     }
     setBookingLoading(true);
@@ -302,8 +302,8 @@ void CreateBookingState::sendBooking(const QString& phoneNumber, const QString& 
 }
 
 QString CreateBookingState::bookingMadeMessage(const QJsonObject& ticket) {
-    return u"Booking "_s + format::valueText(ticket.value(u"identity"_s)).toUpper() +
-           u" was created"_s;
+    return tr("Booking %1 was created")
+        .arg(format::valueText(ticket.value(u"identity"_s)).toUpper());
 }
 
 void CreateBookingState::applyNewBooking(AppContext& app, const QJsonObject& ticket) {

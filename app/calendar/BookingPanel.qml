@@ -28,7 +28,7 @@ ListView {
 
     header: Text {
         objectName: "bookingHeader"
-        text: "Bookings"
+        text: qsTr("Bookings")
         color: Theme.primaryText
         font.pixelSize: Theme.headingSize
         font.bold: true
@@ -50,7 +50,7 @@ ListView {
             objectName: "noBookingsText"
             width: footerItem.width
             visible: footerItem.empty
-            text: "No bookings on this day."
+            text: qsTr("No bookings on this day.")
             color: Theme.tertiary
             font.pixelSize: Theme.bodySize
             wrapMode: Text.Wrap

@@ -19,7 +19,7 @@ Item {
         spacing: Theme.unit * 0.8
 
         Text {
-            text: "Calendar"
+            text: qsTr("Calendar")
             color: Theme.primaryText
             font.pixelSize: Theme.headingSize
             font.bold: true

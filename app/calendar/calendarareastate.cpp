@@ -36,9 +36,7 @@ void CalendarAreaState::takeChangedTicket(const QJsonObject& ticket) {
 }
 
 QString CalendarAreaState::countText() const {
-    const qsizetype count = m_bookings.size();
-    return QString::number(count) +
-           (count == 1 ? QStringLiteral(" Booking") : QStringLiteral(" Bookings"));
+    return tr("%n Bookings", nullptr, int(m_bookings.size()));
 }
 
 void CalendarAreaState::start() {

@@ -44,6 +44,9 @@ Q_SIGNALS:
     void dateChanged();
     void bookingsChanged();
 
+protected:
+    void retranslate() override { Q_EMIT bookingsChanged(); }
+
 private:
     /// Puts `ticket` in the place of the day's ticket with the same "id", if there is one.
     void takeChangedTicket(const QJsonObject& ticket);

@@ -84,23 +84,23 @@ QString messageText(const QJsonValue& message) {
 } // namespace
 
 QString Network::refusedTitle() {
-    return QStringLiteral("The Request Failed");
+    return tr("The Request Failed");
 }
 
 QString Network::failedTitle() {
-    return QStringLiteral("An error occurred");
+    return tr("An error occurred");
 }
 
 QString Network::connectionFailureMessage(const QString& supportEmail) {
-    return QStringLiteral("Tesmor Could not connect to the data exchange server, please try again "
-                          "later if error persists seek technical assistance through '") +
-           supportEmail + QLatin1Char('\'');
+    return tr("Tesmor Could not connect to the data exchange server, please try again later if "
+              "error persists seek technical assistance through '%1'")
+        .arg(supportEmail);
 }
 
 QString Network::untrustedCertificateMessage(const QString& host, const QString& reason) {
-    return QStringLiteral("Tesmor did not connect to %1: this computer does not trust the server's "
-                          "certificate (%2). Ask the person who runs the server to install its "
-                          "certificate on this computer, or check the server address.")
+    return tr("Tesmor did not connect to %1: this computer does not trust the server's "
+              "certificate (%2). Ask the person who runs the server to install its "
+              "certificate on this computer, or check the server address.")
         .arg(host, reason);
 }
 
@@ -166,6 +166,7 @@ void Network::send(const QString& path, const QByteArray* body, QObject* context
         m_store->getLocalData(QStringLiteral("employee")).value(QStringLiteral("token")).toString();
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    request.setRawHeader("Accept-Language", m_language.toLatin1());
     // One connection per request, closed after it.
     request.setRawHeader("Connection", "close");
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,

@@ -57,6 +57,10 @@ public:
     QString baseUrl() const;
     int pending() const { return m_pending; }
     int timeout() const { return m_timeout; }
+    /// Sent as Accept-Language with every request, so the server answers in the interface's
+    /// language ("en" until told otherwise).
+    QString language() const { return m_language; }
+    void setLanguage(const QString& code) { m_language = code; }
     void setTimeout(int milliseconds);
 
 Q_SIGNALS:
@@ -87,4 +91,5 @@ private:
     QNetworkAccessManager* m_manager;
     int m_pending = 0;
     int m_timeout = 30000;
+    QString m_language = QStringLiteral("en");
 };

@@ -2,6 +2,7 @@
 
 #include "logging/logging.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -65,6 +66,25 @@ void Settings::loadFile(const QString& path) {
         setSupportEmail(v);
     if (const QString v = text("avatar/address"); !v.isEmpty())
         setAvatarAddress(v);
+    if (const QString v = text("interface/language"); !v.isEmpty())
+        setLanguage(v);
+}
+
+void Settings::setLanguage(const QString& language) {
+    if (language == m_language)
+        return;
+    m_language = language;
+    Q_EMIT changed();
+}
+
+void Settings::saveLanguage(const QString& language) {
+    setLanguage(language);
+    QDir().mkpath(QFileInfo(userConfigPath()).path());
+    QSettings file(userConfigPath(), QSettings::IniFormat);
+    file.setValue(QStringLiteral("interface/language"), language);
+    file.sync();
+    if (file.status() != QSettings::NoError)
+        qCWarning(lcApp) << "The language could not be kept in" << userConfigPath();
 }
 
 void Settings::setServerAddress(const QString& address) {

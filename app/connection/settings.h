@@ -17,6 +17,8 @@ class Settings : public QObject {
     Q_PROPERTY(QString supportEmail READ supportEmail WRITE setSupportEmail NOTIFY changed)
     /// Address of the avatar service, ending in "/api/".
     Q_PROPERTY(QString avatarAddress READ avatarAddress WRITE setAvatarAddress NOTIFY changed)
+    /// The interface language the settings name ("en", "sw"); empty: the computer's locale.
+    Q_PROPERTY(QString language READ language NOTIFY changed)
     /// Where server images are found: the server address followed by "/public/images/".
     Q_PROPERTY(QString imageBase READ imageBase NOTIFY changed)
 
@@ -31,8 +33,8 @@ public:
     static QStringList systemConfigPaths();
     /// Loads the computer's files, then the user's.
     void loadInstalledFiles();
-    /// Reads [server] address, [support] email, [avatar] address from an INI file; keys that are
-    /// missing or empty keep their current value.
+    /// Reads [server] address, [support] email, [avatar] address and [interface] language from
+    /// an INI file; keys that are missing or empty keep their current value.
     void loadFile(const QString& path);
 
     QString serverAddress() const { return m_serverAddress; }
@@ -41,6 +43,10 @@ public:
     void setSupportEmail(const QString& email);
     QString avatarAddress() const;
     void setAvatarAddress(const QString& address);
+    QString language() const { return m_language; }
+    void setLanguage(const QString& language);
+    /// Sets the language and keeps it in the user's file, which the next start reads last.
+    void saveLanguage(const QString& language);
     QString imageBase() const { return m_serverAddress + QStringLiteral("/public/images/"); }
 
     /// The picture of a person: the avatar service drawing the initial of `name`.
@@ -55,4 +61,5 @@ private:
     QString m_serverAddress;
     QString m_supportEmail;
     QString m_avatarAddress; // empty: derived from the server address
+    QString m_language;      // empty: the computer's locale decides
 };

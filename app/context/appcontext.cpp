@@ -17,11 +17,12 @@ void setCppOwnership(QObject* object) {
     QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
 }
 
-AppContext::AppContext(Settings* settings, LocalStore* store, QObject* parent)
+AppContext::AppContext(Settings* settings, LocalStore* store, QObject* parent, Language* language)
     : QObject(parent)
     , m_settings(settings)
     , m_store(store)
     , m_network(new Network(settings, store, this))
+    , m_language(language ? language : new Language(settings))
     , m_notices(new Notices(this))
     , m_navigator(new Navigator(this))
     , m_employeeData(new EmployeeData(this))
@@ -29,6 +30,10 @@ AppContext::AppContext(Settings* settings, LocalStore* store, QObject* parent)
     , m_ticketsData(new TicketsData(this)) {
     m_settings->setParent(this);
     m_store->setParent(this);
+    m_language->setParent(this);
+    m_network->setLanguage(m_language->acceptLanguage());
+    connect(m_language, &Language::languageChanged, this,
+            [this] { m_network->setLanguage(m_language->acceptLanguage()); });
     connect(m_network, &Network::sessionEnded, this, &AppContext::endSession);
 }
 
@@ -48,6 +53,8 @@ AppContext* AppContext::of(QQmlEngine* engine) {
 
 void AppContext::install(QQmlEngine* engine, AppContext* context) {
     context->setParent(engine);
+    context->m_language->serve(engine);
+    context->m_language->apply();
 }
 
 void AppContext::endSession() {

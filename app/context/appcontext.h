@@ -7,6 +7,7 @@
 #include "connection/localstore.h"
 #include "connection/network.h"
 #include "connection/settings.h"
+#include "language/language.h"
 #include "providers/employeedata.h"
 #include "providers/navigator.h"
 #include "providers/notices.h"
@@ -23,6 +24,8 @@ class AppContext : public QObject {
     /// Server address, support e-mail, avatar service.
     Q_PROPERTY(Settings* settings READ settings CONSTANT)
     Q_PROPERTY(Network* network READ network CONSTANT)
+    /// The interface language (English or Swahili) and the choice of it.
+    Q_PROPERTY(Language* language READ language CONSTANT)
     Q_PROPERTY(Notices* notices READ notices CONSTANT)
     Q_PROPERTY(Navigator* navigator READ navigator CONSTANT)
     Q_PROPERTY(EmployeeData* employeeData READ employeeData CONSTANT)
@@ -30,14 +33,17 @@ class AppContext : public QObject {
     Q_PROPERTY(TicketsData* ticketsData READ ticketsData CONSTANT)
 
 public:
-    /// Takes ownership of `settings` and `store`.
-    AppContext(Settings* settings, LocalStore* store, QObject* parent = nullptr);
+    /// Takes ownership of `settings` and `store`. Without `language` the settings and the
+    /// computer's locale decide it.
+    AppContext(Settings* settings, LocalStore* store, QObject* parent = nullptr,
+               Language* language = nullptr);
     /// The product's context: build defaults, the computer's config files, then the user's; the
     /// user's store file.
     static AppContext* createDefault(QObject* parent = nullptr);
 
     /// Makes `context` the one that QML singletons of `engine` use (before any QML is loaded);
-    /// the engine owns it from then on.
+    /// the engine owns it from then on. Its language is put in effect and retranslates the
+    /// engine when it changes.
     static void install(QQmlEngine* engine, AppContext* context);
     /// The context installed on `engine`. An engine without one is a programming error: the
     /// program stops with a message rather than reading the user's files behind its back.
@@ -49,6 +55,7 @@ public:
     Settings* settings() const { return m_settings; }
     LocalStore* store() const { return m_store; }
     Network* network() const { return m_network; }
+    Language* language() const { return m_language; }
     Notices* notices() const { return m_notices; }
     Navigator* navigator() const { return m_navigator; }
     EmployeeData* employeeData() const { return m_employeeData; }
@@ -66,6 +73,7 @@ private:
     Settings* m_settings;
     LocalStore* m_store;
     Network* m_network;
+    Language* m_language;
     Notices* m_notices;
     Navigator* m_navigator;
     EmployeeData* m_employeeData;

@@ -4,7 +4,13 @@
 #include "logging/logging.h"
 
 void ScreenState::setApp(AppContext* app) {
+    if (app == m_app)
+        return;
+    if (m_app)
+        disconnect(m_app->language(), nullptr, this, nullptr);
     assignProperty(this, m_app, app, &ScreenState::appChanged);
+    if (m_app)
+        connect(m_app->language(), &Language::languageChanged, this, &ScreenState::retranslate);
 }
 
 void ScreenState::setLoading(bool loading) {

@@ -29,6 +29,8 @@ Q_SIGNALS:
     void loadingChanged();
 
 protected:
+    /// After a change of language: a state whose texts are made in C++ announces them again.
+    virtual void retranslate() {}
     void setLoading(bool loading);
     /// The loading callback handed to a request: clears the flag.
     Network::Loading loadingStatus();

@@ -1,5 +1,6 @@
 #include "format/format.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,11 @@ namespace {
 
 const QLocale& usLocale() {
     static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+QLocale& currentDateLocale() {
+    static QLocale locale(QLocale::English, QLocale::UnitedStates);
     return locale;
 }
 
@@ -107,10 +113,25 @@ QDateTime parseDateTime(const QString& text) {
     return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
+QLocale dateLocale() {
+    return currentDateLocale();
+}
+
+void setDateLocale(const QLocale& locale) {
+    currentDateLocale() = locale;
+}
+
+QString localDate(const QDate& date, const char* englishPattern) {
+    // The pattern is translated like any text, so each language keeps its own order.
+    return currentDateLocale().toString(date,
+                                        QCoreApplication::translate("DatePattern", englishPattern));
+}
+
 QString md(const QString& dateTime) {
     const QDateTime parsed = parseDateTime(dateTime);
-    return parsed.isValid() ? usLocale().toString(parsed, QStringLiteral("MMM dd, yyyy"))
-                            : dateTime;
+    return parsed.isValid()
+               ? localDate(parsed.date(), QT_TRANSLATE_NOOP("DatePattern", "MMM dd, yyyy"))
+               : dateTime;
 }
 
 QString mdTime(const QString& dateTime) {
@@ -139,7 +160,8 @@ QString clockTime(const QString& dateTime) {
 
 QString mdDayMonth(const QString& dateTime) {
     const QDateTime parsed = parseDateTime(dateTime);
-    return parsed.isValid() ? usLocale().toString(parsed, QStringLiteral("MMM dd")) : dateTime;
+    return parsed.isValid() ? localDate(parsed.date(), QT_TRANSLATE_NOOP("DatePattern", "MMM dd"))
+                            : dateTime;
 }
 
 QString toCapitalized(const QString& text) {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QJsonValue>
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 
@@ -22,15 +23,23 @@ std::optional<double> toNumber(const QVariant& value);
 /// Amount in en_US: thousands grouped with ",", at most three decimals, trailing zeros dropped.
 QString fc(const QVariant& amount);
 
+/// The locale of day and month names in dates: en_US until the language object sets another
+/// (Swahili). Amounts keep en_US's grouping in every language ("1,234,567").
+QLocale dateLocale();
+void setDateLocale(const QLocale& locale);
+/// A date in the interface language's order and names: `englishPattern` is the English form
+/// ("MMM dd, yyyy"); its translation is the order the other language reads.
+QString localDate(const QDate& date, const char* englishPattern);
+
 /// Reads the server's ISO date-time text (date, blank or "T", time; fraction and zone optional).
 QDateTime parseDateTime(const QString& text);
-/// "MMM dd, yyyy" (May 01, 2024).
+/// "MMM dd, yyyy" (May 01, 2024; Swahili "01 Mei 2024").
 QString md(const QString& dateTime);
 /// "hh:mm:ss" on a 12-hour clock (01–12), without an AM/PM marker.
 QString mdTime(const QString& dateTime);
 /// "hh:mm AM" / "hh:mm PM": the 12-hour clock with its marker, so that 15:45 reads 03:45 PM.
 QString clockTime(const QString& dateTime);
-/// "MMM dd" (May 01).
+/// "MMM dd" (May 01; Swahili "01 Mei").
 QString mdDayMonth(const QString& dateTime);
 
 /// First character upper case, the rest lower case.

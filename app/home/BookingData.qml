@@ -51,6 +51,7 @@ RowLayout {
             anchors.rightMargin: Theme.unit * 0.5
             spacing: Theme.unit * 0.5
             Text {
+                id: bookedLabel
                 objectName: "bookedText"
                 Layout.fillWidth: true
                 Layout.minimumWidth: implicitWidth
@@ -68,6 +69,9 @@ RowLayout {
                 Layout.preferredHeight: Theme.unit * 2.2
                 Layout.preferredWidth: chipRow.implicitWidth + Theme.unit
                 Layout.minimumWidth: chipCodeText.implicitWidth + Theme.unit * 1.5
+                // Never past the box: what the count leaves (a longer language's count too).
+                Layout.maximumWidth: Math.max(Layout.minimumWidth,
+                                              parent.width - bookedLabel.implicitWidth - parent.spacing)
                 radius: height / 2
                 color: chipMouse.containsMouse ? Theme.alpha(Theme.primary, 0.25) : Theme.alpha(Theme.primary, 0.15)
                 Accessible.role: Accessible.Button

@@ -38,7 +38,7 @@ Item {
             Layout.preferredHeight: 48
             Text {
                 Layout.fillWidth: true
-                text: "Scan Booking QR"
+                text: qsTr("Scan Booking QR")
                 color: Theme.tertiary
                 font.pixelSize: Theme.headingSize
                 font.bold: true
@@ -81,7 +81,7 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    text: "No camera found"
+                    text: qsTr("No camera found")
                     color: Theme.tertiary
                     font.pixelSize: Theme.bodySize
                     font.bold: true
@@ -90,7 +90,7 @@ Item {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: "Open a picture that holds the booking's QR code."
+                    text: qsTr("Open a picture that holds the booking's QR code.")
                     color: Theme.tertiary
                     font.pixelSize: Theme.smallSize
                 }
@@ -98,7 +98,7 @@ Item {
                     objectName: "openPictureButton"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: Theme.unit * 14
-                    text: "Open Picture"
+                    text: qsTr("Open Picture")
                     iconName: "image"
                     onClicked: pictureDialog.show()
                 }
@@ -109,10 +109,10 @@ Item {
     AppFileDialog {
         id: pictureDialog
         objectName: "pictureDialog"
-        title: "Open a picture with a QR code"
-        purpose: "open a picture"
+        title: qsTr("Open a picture with a QR code")
+        purpose: qsTr("open a picture")
         currentFolder: FileDialogs.picturesFolder()
-        nameFilters: ["Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp)", "All files (*)"]
+        nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp)"), qsTr("All files (*)")]
         onAccepted: scanner.openPicture(selectedFile)
     }
 }

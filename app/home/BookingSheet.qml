@@ -44,7 +44,7 @@ BottomSheet {
             objectName: "bookingPlaceholder"
             SheetBar {
                 width: parent.width
-                title: "New Booking"
+                title: qsTr("New Booking")
                 sheet: sheet
             }
         }

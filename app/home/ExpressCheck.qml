@@ -31,7 +31,7 @@ Rectangle {
             iconName: "qr_code_scanner"
             iconColor: Theme.primaryText
             iconSize: Theme.unit * 2.5
-            Accessible.name: "Scan Booking QR"
+            Accessible.name: qsTr("Scan Booking QR")
             onClicked: scannerDialog.open()
         }
 

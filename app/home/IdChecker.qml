@@ -43,7 +43,7 @@ RowLayout {
             onTextEdited: checker.text = text
             // Characters are always added and removed at the end, box after box.
             onCursorPositionChanged: if (cursorPosition !== length) cursorPosition = length
-            Accessible.name: "Booking code"
+            Accessible.name: qsTr("Booking code")
         }
 
         Row {
@@ -100,11 +100,11 @@ RowLayout {
             radius: Theme.unit * 0.5
             color: checkMouse.containsMouse ? Qt.darker(Theme.primary, 1.1) : Theme.primary
             Accessible.role: Accessible.Button
-            Accessible.name: "Check"
+            Accessible.name: qsTr("Check")
             Text {
                 id: checkText
                 anchors.centerIn: parent
-                text: "Check"
+                text: qsTr("Check")
                 color: Theme.primaryContent
                 font.pixelSize: Theme.smallSize
                 font.bold: true

@@ -21,7 +21,7 @@ BottomSheet {
 
             SheetBar {
                 Layout.fillWidth: true
-                title: "All Rates"
+                title: qsTr("All Rates")
                 sheet: sheet
             }
             Repeater {

@@ -16,6 +16,7 @@ Item {
 
     RatesStripState {
         id: strip
+        app: App
         rates: root.rates
     }
 
@@ -41,7 +42,7 @@ Item {
             Layout.preferredWidth: Theme.unit * 12
             Layout.fillHeight: true
             Accessible.role: Accessible.Button
-            Accessible.name: "More Rates"
+            Accessible.name: qsTr("More Rates")
             Rectangle {
                 anchors.fill: parent
                 radius: Theme.unit
@@ -50,7 +51,7 @@ Item {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    title: "More Rates"
+                    title: qsTr("More Rates")
                     subtitle: strip.moreRatesText
                 }
             }

@@ -15,6 +15,7 @@ ColumnLayout {
 
     RatesStripState {
         id: strip
+        app: App
         rates: root.rates
     }
 

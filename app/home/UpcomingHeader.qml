@@ -11,7 +11,7 @@ RowLayout {
 
     Text {
         Layout.fillWidth: true
-        text: "Upcoming"
+        text: qsTr("Upcoming")
         color: Theme.tertiary
         font.pixelSize: Theme.headingSize
         font.bold: true
@@ -19,7 +19,7 @@ RowLayout {
     AbstractButton {
         id: button
         objectName: "allBookingsButton"
-        Accessible.name: "All Bookings"
+        Accessible.name: qsTr("All Bookings")
         leftPadding: Theme.unit * 0.5
         rightPadding: Theme.unit * 0.5
         implicitHeight: Theme.unit * 2.2
@@ -36,7 +36,7 @@ RowLayout {
                 size: Theme.unit * 1.2
             }
             Text {
-                text: "All Bookings"
+                text: qsTr("All Bookings")
                 color: Theme.primaryText
                 font.pixelSize: Theme.smallSize
                 font.bold: true

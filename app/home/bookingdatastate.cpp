@@ -19,11 +19,11 @@ void BookingDataState::setForm(const QString& form) {
 }
 
 QString BookingDataState::availableText() const {
-    return format::valueText(m_homeData.value("available"_L1)) + " Available"_L1;
+    return tr("%1 Available", "rooms").arg(format::valueText(m_homeData.value("available"_L1)));
 }
 
 QString BookingDataState::bookedText() const {
-    return format::valueText(m_homeData.value("booked"_L1)) + " Booked"_L1;
+    return tr("%1 Booked", "rooms").arg(format::valueText(m_homeData.value("booked"_L1)));
 }
 
 QString BookingDataState::chipRoom() const {

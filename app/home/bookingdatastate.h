@@ -48,6 +48,9 @@ Q_SIGNALS:
     void formChanged();
     void firstTicketChanged();
 
+protected:
+    void retranslate() override { Q_EMIT homeDataChanged(); }
+
 private:
     void followTickets();
 

@@ -73,7 +73,7 @@ void BookingIdScannerState::openPicture(const QUrl& file) {
     if (codes.isEmpty()) {
         qCInfo(lcApp) << "No QR code in the chosen picture";
         if (app())
-            app()->notices()->error(QStringLiteral("No QR code was found in this picture."));
+            app()->notices()->error(tr("No QR code was found in this picture."));
         return;
     }
     detected(codes);

@@ -78,7 +78,7 @@ void HomeState::keepRates(const NetworkResult& result) {
 }
 
 QString HomeState::noRatesText() {
-    return u"No rates yet. Add a rate and its rooms in Account → Rates."_s;
+    return tr("No rates yet. Add a rate and its rooms in Account → Rates.");
 }
 
 void HomeState::keepHomeData(const NetworkResult& result) {

@@ -28,7 +28,7 @@ class HomeState : public ScreenState {
     /// of showing the rate strip.
     Q_PROPERTY(bool noRates READ noRates NOTIFY ratesChanged)
     /// What the page says to a facility without rates.
-    Q_PROPERTY(QString noRatesText READ noRatesText CONSTANT)
+    Q_PROPERTY(QString noRatesText READ noRatesText NOTIFY textsChanged)
     /// True once the page has been asked for its data (the loader shows until the first answer).
     Q_PROPERTY(bool started READ started NOTIFY startedChanged)
 
@@ -74,6 +74,7 @@ public:
     void keepSearchAnswer(const NetworkResult& result, const QString& form);
 
 Q_SIGNALS:
+    void textsChanged();
     void formChanged();
     void ratesChanged();
     void homeDataChanged();
@@ -83,6 +84,9 @@ Q_SIGNALS:
     /// and the form.
     void bookingFormRequested(const QVariantMap& rate, const QVariantMap& facility,
                               const QString& form);
+
+protected:
+    void retranslate() override { Q_EMIT textsChanged(); }
 
 private:
     QJsonObject employee() const;

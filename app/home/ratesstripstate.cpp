@@ -9,11 +9,11 @@ void RatesStripState::setRates(const QJsonArray& rates) {
 }
 
 QString RatesStripState::moreRatesText() const {
-    return QString::number(m_rates.size()) + QLatin1String(" Available");
+    return tr("%n Available", "rates", int(m_rates.size()));
 }
 
 QString RatesStripState::mobileBarText() const {
-    return QLatin1Char(' ') + QString::number(m_rates.size()) + QLatin1String(" rates available");
+    return QLatin1Char(' ') + tr("%n rates available", nullptr, int(m_rates.size()));
 }
 
 QVariantList RatesStripState::first(qsizetype count) const {

@@ -2,12 +2,14 @@
 // texts of the ways to the sheet of all rates.
 #pragma once
 
+#include "context/screenstate.h"
+
 #include <QJsonArray>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class RatesStripState : public QObject {
+class RatesStripState : public ScreenState {
     Q_OBJECT
     QML_ELEMENT
     /// Every rate record of the home page, in the server's order.
@@ -24,7 +26,7 @@ class RatesStripState : public QObject {
     Q_PROPERTY(QString mobileBarText READ mobileBarText NOTIFY ratesChanged)
 
 public:
-    using QObject::QObject;
+    using ScreenState::ScreenState;
 
     QJsonArray rates() const { return m_rates; }
     void setRates(const QJsonArray& rates);
@@ -39,6 +41,9 @@ public:
 
 Q_SIGNALS:
     void ratesChanged();
+
+protected:
+    void retranslate() override { Q_EMIT ratesChanged(); }
 
 private:
     QVariantList first(qsizetype count) const;

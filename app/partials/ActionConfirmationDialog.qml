@@ -3,10 +3,10 @@ import Tesmor
 
 // Asks before an ordinary action with consequences (a check-out).
 ConfirmationDialog {
-    title: "Confirmation."
+    title: qsTr("Confirmation.")
     iconColor: Theme.orange
     closeLabelColor: Theme.greyText
-    confirmText: "Confirm"
+    confirmText: qsTr("Confirm")
     confirmLabelColor: Theme.cautionContent
     confirmFillColor: Theme.cautionFill
 }

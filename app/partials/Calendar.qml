@@ -55,7 +55,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 Layout.leftMargin: card.unit * 0.4
-                text: CalendarDays.monthTitle(card.shownYear, card.shownMonth)
+                text: CalendarDays.monthTitle(card.shownYear, card.shownMonth, App.language.code)
                 color: Theme.tertiary
                 font.pixelSize: card.unit * 1.1
                 font.weight: Font.DemiBold
@@ -64,14 +64,14 @@ Item {
                 objectName: "previousMonth"
                 iconName: "chevron_left"
                 iconSize: card.unit * 1.5
-                Accessible.name: "Previous month"
+                Accessible.name: qsTr("Previous month")
                 onClicked: card.showMonth(-1)
             }
             IconButton {
                 objectName: "nextMonth"
                 iconName: "chevron_right"
                 iconSize: card.unit * 1.5
-                Accessible.name: "Next month"
+                Accessible.name: qsTr("Next month")
                 onClicked: card.showMonth(1)
             }
         }
@@ -86,7 +86,7 @@ Item {
             bottomPadding: 6
             spacing: 6
             Repeater {
-                model: CalendarDays.weekdayNames()
+                model: CalendarDays.weekdayNames(App.language.code)
                 delegate: Text {
                     required property string modelData
                     width: (weekDays.width - 6 * weekDays.spacing) / 7

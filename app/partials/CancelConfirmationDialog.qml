@@ -3,11 +3,11 @@ import Tesmor
 
 // Asks before an action that cannot be undone on a booking or an employee.
 ConfirmationDialog {
-    title: "Confirmation."
+    title: qsTr("Confirmation.")
     iconColor: Theme.red
     backgroundColor: Theme.background
     closeLabelColor: Theme.tertiary
-    confirmText: "I know, Continue"
+    confirmText: qsTr("I know, Continue")
     // Neither theme's text colour is readable on red: white on a deeper red is.
     confirmLabelColor: Theme.dangerContent
     confirmFillColor: Theme.dangerFill

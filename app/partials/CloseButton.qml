@@ -18,7 +18,7 @@ Item {
     implicitHeight: iconSize * 1.8
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: "Close"
+    Accessible.name: qsTr("Close")
     Accessible.onPressAction: button.clicked()
 
     // The hover halo.

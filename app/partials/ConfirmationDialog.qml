@@ -8,7 +8,7 @@ AlertDialogBase {
 
     /// Passed back unchanged through `confirmed`.
     property var itemId
-    property string confirmText: "Confirm"
+    property string confirmText: qsTr("Confirm")
     property color closeLabelColor: Theme.tertiary
     property color closeFillColor: "transparent"
     property color confirmLabelColor: Theme.dangerContent
@@ -30,7 +30,7 @@ AlertDialogBase {
 
     DialogAction {
         objectName: "closeAction"
-        text: "Close"
+        text: qsTr("Close")
         labelColor: dialog.closeLabelColor
         fillColor: dialog.closeFillColor
         onClicked: dialog.close()

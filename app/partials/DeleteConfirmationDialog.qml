@@ -3,11 +3,11 @@ import Tesmor
 
 // Asks before a record is deleted.
 ConfirmationDialog {
-    title: "Delete Confirmation."
+    title: qsTr("Delete Confirmation.")
     iconColor: Theme.red
     closeLabelColor: Theme.primaryContent
     closeFillColor: Theme.primary
-    confirmText: "Delete"
+    confirmText: qsTr("Delete")
     confirmLabelColor: Theme.dangerContent
     confirmFillColor: Theme.dangerFill
 }

@@ -18,7 +18,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
     Accessible.role: Accessible.Animation
-    Accessible.name: "Loading"
+    Accessible.name: qsTr("Loading")
 
     NumberAnimation {
         target: spinner

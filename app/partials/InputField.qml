@@ -120,7 +120,7 @@ FocusScope {
             height: width
             visible: input.password
             Accessible.role: Accessible.Button
-            Accessible.name: input.revealed ? "Hide password" : "Show password"
+            Accessible.name: input.revealed ? qsTr("Hide password") : qsTr("Show password")
             Accessible.onPressAction: input.revealToggled()
 
             Rectangle {

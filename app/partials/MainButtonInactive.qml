@@ -20,7 +20,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: 15
         anchors.verticalCenter: parent.verticalCenter
-        text: "Continue"
+        text: qsTr("Continue")
         color: Theme.tertiary
         font.pixelSize: Theme.bodySize
         font.weight: Font.DemiBold

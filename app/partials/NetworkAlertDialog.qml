@@ -20,7 +20,7 @@ AlertDialogBase {
     DialogAction {
         objectName: "closeAction"
         focus: true
-        text: "Close"
+        text: qsTr("Close")
         labelColor: Theme.dangerText
         onClicked: dialog.close()
     }

@@ -16,7 +16,7 @@ Item {
     implicitWidth: iconSize * 1.9
     implicitHeight: iconSize * 1.9
     Accessible.role: Accessible.Button
-    Accessible.name: "Notifications: " + count
+    Accessible.name: qsTr("Notifications: %1").arg(count)
 
     Rectangle {
         anchors.fill: parent

@@ -15,7 +15,7 @@ AnimatedDialog {
     property date firstDate
     property date lastDate
     property date currentDate: new Date()
-    property string title: rangeMode ? "Select the date range" : "Select a date"
+    property string title: rangeMode ? qsTr("Select the date range") : qsTr("Select a date")
     /// The selection the picker opens on (the subclasses bind them to their initial days).
     property date initialStart: new Date()
     property date initialEnd: initialStart
@@ -114,7 +114,7 @@ AnimatedDialog {
                 iconSize: Theme.unit * 1.5
                 enabled: picker.canShowPrevious
                 opacity: enabled ? 1 : 0.3
-                Accessible.name: "Previous month"
+                Accessible.name: qsTr("Previous month")
                 onClicked: picker.showMonth(-1)
             }
             IconButton {
@@ -123,7 +123,7 @@ AnimatedDialog {
                 iconSize: Theme.unit * 1.5
                 enabled: picker.canShowNext
                 opacity: enabled ? 1 : 0.3
-                Accessible.name: "Next month"
+                Accessible.name: qsTr("Next month")
                 onClicked: picker.showMonth(1)
             }
         }
@@ -139,13 +139,13 @@ AnimatedDialog {
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "pickerCancel"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 flat: true
                 onClicked: dialog.close()
             }
             Button {
                 objectName: "pickerOk"
-                text: "OK"
+                text: qsTr("OK")
                 flat: true
                 enabled: picker.complete
                 onClicked: dialog.confirm()

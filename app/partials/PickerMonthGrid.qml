@@ -23,7 +23,7 @@ ColumnLayout {
         bottomPadding: 6
         spacing: 6
         Repeater {
-            model: CalendarDays.weekdayNames()
+            model: CalendarDays.weekdayNames(App.language.code)
             delegate: Text {
                 required property string modelData
                 width: (weekDays.width - 6 * weekDays.spacing) / 7

@@ -39,7 +39,7 @@ Item {
             iconName: "arrow_back"
             iconColor: Theme.primary
             iconSize: Theme.unit * 1.6
-            Accessible.name: "Back"
+            Accessible.name: qsTr("Back")
             onClicked: bar.close()
         }
 

@@ -31,7 +31,7 @@ RowLayout {
         model: choice.hours
         currentIndex: choice.hourIndex
         onActivated: index => choice.choose(index, minuteBox.currentIndex)
-        Accessible.name: picker.label + " hour"
+        Accessible.name: qsTr("%1 hour").arg(picker.label)
     }
     Text {
         text: ":"
@@ -46,6 +46,6 @@ RowLayout {
         model: choice.minutes
         currentIndex: choice.minuteIndex
         onActivated: index => choice.choose(hourBox.currentIndex, index)
-        Accessible.name: picker.label + " minute"
+        Accessible.name: qsTr("%1 minute").arg(picker.label)
     }
 }

@@ -13,14 +13,14 @@ Row {
         objectName: "minimizeButton"
         iconName: "remove"
         colors: Theme.sizeButtonColors
-        Accessible.name: "Minimize"
+        Accessible.name: qsTr("Minimize")
         onClicked: if (buttons.window) buttons.window.showMinimized()
     }
     WindowButton {
         objectName: "maximizeButton"
         iconName: buttons.maximized ? "filter_none" : "crop_square"
         colors: Theme.sizeButtonColors
-        Accessible.name: buttons.maximized ? "Restore" : "Maximize"
+        Accessible.name: buttons.maximized ? qsTr("Restore") : qsTr("Maximize")
         onClicked: {
             if (!buttons.window)
                 return
@@ -34,7 +34,7 @@ Row {
         objectName: "closeButton"
         iconName: "close"
         colors: Theme.closeButtonColors
-        Accessible.name: "Close"
+        Accessible.name: qsTr("Close")
         onClicked: if (buttons.window) buttons.window.close()
     }
 }

@@ -65,13 +65,32 @@ QVariantList CalendarDays::monthCells(int year, int month0) {
     return cells;
 }
 
-QString CalendarDays::monthTitle(int year, int month0) {
-    return QLocale(QLocale::English, QLocale::UnitedStates).standaloneMonthName(month0 + 1) +
-           QLatin1Char(' ') + QString::number(year);
+namespace {
+
+bool isSwahili(const QString& language) {
+    return language.startsWith(QLatin1String("sw"));
 }
 
-QStringList CalendarDays::weekdayNames() {
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
+QLocale localeOf(const QString& language) {
+    return isSwahili(language) ? QLocale(QLocale::Swahili, QLocale::Tanzania)
+                               : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+} // namespace
+
+QString CalendarDays::monthTitle(int year, int month0, const QString& language) {
+    return localeOf(language).standaloneMonthName(month0 + 1) + QLatin1Char(' ') +
+           QString::number(year);
+}
+
+QStringList CalendarDays::weekdayNames(const QString& language) {
+    // The locale data has only whole Swahili day names ("Jumapili"), too wide for a column of
+    // the grid: these are the three-letter forms Tanzanian calendars print.
+    if (isSwahili(language))
+        return {QStringLiteral("Jpi"), QStringLiteral("Jtt"), QStringLiteral("Jnn"),
+                QStringLiteral("Jtn"), QStringLiteral("Alh"), QStringLiteral("Iju"),
+                QStringLiteral("Jmo")};
+    const QLocale us = localeOf(language);
     QStringList names;
     for (int weekday : {7, 1, 2, 3, 4, 5, 6})
         names << us.dayName(weekday, QLocale::ShortFormat);

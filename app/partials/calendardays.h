@@ -45,8 +45,9 @@ public:
     /// the month's days between greyed days of the months around it. A month that starts on a
     /// Sunday opens with the whole week before it, so every month shows days of the one before.
     Q_INVOKABLE static QVariantList monthCells(int year, int month0);
-    /// The month's heading: "March 2025".
-    Q_INVOKABLE static QString monthTitle(int year, int month0);
-    /// The weekday names over the grid, from Sunday: "Sun" to "Sat".
-    Q_INVOKABLE static QStringList weekdayNames();
+    /// The month's heading in `language` ("en", "sw"): "March 2025", "Machi 2025". Views pass
+    /// App.language.code, so the heading follows a change of language.
+    Q_INVOKABLE static QString monthTitle(int year, int month0, const QString& language = {});
+    /// The weekday names over the grid, from Sunday: "Sun" to "Sat", "Jpi" to "Jmo".
+    Q_INVOKABLE static QStringList weekdayNames(const QString& language = {});
 };

@@ -1,6 +1,7 @@
 #include "datepickerstate.h"
 
 #include "calendardays.h"
+#include "format/format.h"
 
 #include <QLocale>
 
@@ -11,25 +12,23 @@ QDate firstOfMonth(const QDate& day) {
 }
 
 QString dayText(const QDate& day) {
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .toString(day, QStringLiteral("MMM d, yyyy"));
+    return format::localDate(day, QT_TRANSLATE_NOOP("DatePattern", "MMM d, yyyy"));
 }
 
 } // namespace
 
 QString DatePickerState::monthTitle() const {
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .toString(m_shown, QStringLiteral("MMMM yyyy"));
+    return format::localDate(m_shown, QT_TRANSLATE_NOOP("DatePattern", "MMMM yyyy"));
 }
 
 QString DatePickerState::selectionText() const {
     if (!m_start.isValid())
-        return m_rangeMode ? QStringLiteral("Pick the first day") : QStringLiteral("Pick a day");
+        return m_rangeMode ? tr("Pick the first day") : tr("Pick a day");
     if (!m_rangeMode)
         return dayText(m_start);
     if (!m_end.isValid())
-        return dayText(m_start) + QStringLiteral(" – pick the last day");
-    return dayText(m_start) + QStringLiteral(" – ") + dayText(m_end);
+        return tr("%1 – pick the last day").arg(dayText(m_start));
+    return tr("%1 – %2", "first and last day of a range").arg(dayText(m_start), dayText(m_end));
 }
 
 void DatePickerState::touch() {

@@ -1,5 +1,6 @@
 #include "filedialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QQmlComponent>
@@ -27,9 +28,10 @@ QUrl saveProposal(const QString& fileName) {
 }
 
 QString unavailableMessage(const QString& purpose) {
-    return QStringLiteral("The file dialog to ") + purpose +
-           QStringLiteral(" could not be opened. Reinstalling Tesmor Manager brings back what it "
-                          "needs.");
+    return QCoreApplication::translate("FileDialogs",
+                                       "The file dialog to %1 could not be opened. Reinstalling "
+                                       "Tesmor Manager brings back what it needs.")
+        .arg(purpose);
 }
 
 } // namespace filedialogs

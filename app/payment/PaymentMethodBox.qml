@@ -77,7 +77,8 @@ Rectangle {
                 id: modeChooser
                 objectName: "methodMode"
                 Layout.preferredWidth: Theme.unit * 11
-                model: ["Full Amount", "Partial Payment"]
+                // The shown names; the modes sent to the state stay the English ids.
+                model: [qsTr("Full Amount"), qsTr("Partial Payment")]
                 font.pixelSize: Theme.smallSize
                 onActivated: (index) => box.options.chooseMode(box.entry.method, index === 1 ? "Partial Payment" : "Full Amount")
             }

@@ -36,14 +36,14 @@ Rectangle {
             Layout.fillWidth: true
             Text {
                 Layout.fillWidth: true
-                text: "Payment Options"
+                text: qsTr("Payment Options")
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 font.weight: Font.DemiBold
             }
             TextAction {
                 objectName: "selectPayment"
-                text: "Select Payment"
+                text: qsTr("Select Payment")
                 onClicked: panel.selectRequested()
             }
         }

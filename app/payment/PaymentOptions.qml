@@ -45,12 +45,12 @@ BottomSheet {
 
             SheetBar {
                 Layout.fillWidth: true
-                title: "Select Payment Option"
+                title: qsTr("Select Payment Option")
                 sheet: sheet
             }
             Text {
                 Layout.fillWidth: true
-                text: "Select payment options and split payment across different payment methods"
+                text: qsTr("Select payment options and split payment across different payment methods")
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 wrapMode: Text.Wrap
@@ -59,7 +59,7 @@ BottomSheet {
                 spacing: Theme.unit * 0.3
                 Text {
                     Layout.alignment: Qt.AlignBaseline
-                    text: "Payable Amount: "
+                    text: qsTr("Payable Amount: ")
                     color: Theme.tertiary
                     font.pixelSize: Theme.bodySize
                     font.bold: true
@@ -94,7 +94,7 @@ BottomSheet {
                 objectName: "paymentContinue"
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.unit * 0.5
-                text: "Continue"
+                text: qsTr("Continue")
                 iconName: "arrow_forward"
                 onClicked: optionsState.submitPaymentOptions()
             }

@@ -138,9 +138,9 @@ void PaymentOptionsState::setAmountText(const QString& key, const QString& text)
 }
 
 QString PaymentOptionsState::sumMismatchMessage(double total) {
-    return QStringLiteral("The total amount of all payment methods should be equal to ") +
-           stay::decimalText(total) +
-           QStringLiteral(". You can adjust based on the guest preferred payment options");
+    return tr("The total amount of all payment methods should be equal to %1. You can adjust "
+              "based on the guest preferred payment options")
+        .arg(stay::decimalText(total));
 }
 
 bool PaymentOptionsState::submitPaymentOptions() {

@@ -2,6 +2,7 @@
 
 #include "format/format.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
@@ -31,25 +32,25 @@ const QStringList& methodKeys() {
 
 QString sheetTitle(const QString& method) {
     if (method == QLatin1String("cash"))
-        return QStringLiteral("Cash Payment");
+        return QCoreApplication::translate("Payment", "Cash Payment");
     if (method == QLatin1String("mobile"))
-        return QStringLiteral("Mobile Money Payment");
+        return QCoreApplication::translate("Payment", "Mobile Money Payment");
     if (method == QLatin1String("card"))
-        return QStringLiteral("Card Payment");
+        return QCoreApplication::translate("Payment", "Card Payment");
     if (method == QLatin1String("debt"))
-        return QStringLiteral("Debt");
+        return QCoreApplication::translate("Payment", "Debt");
     return method;
 }
 
 QString panelLabel(const QString& method) {
     if (method == QLatin1String("cash"))
-        return QStringLiteral("Cash");
+        return QCoreApplication::translate("Payment", "Cash");
     if (method == QLatin1String("mobile"))
-        return QStringLiteral("Mobile Money");
+        return QCoreApplication::translate("Payment", "Mobile Money");
     if (method == QLatin1String("card"))
-        return QStringLiteral("Card Payment");
+        return QCoreApplication::translate("Payment", "Card Payment");
     if (method == QLatin1String("debt"))
-        return QStringLiteral("Debt");
+        return QCoreApplication::translate("Payment", "Debt");
     return method;
 }
 

@@ -37,7 +37,7 @@ ColumnLayout {
         spacing: Theme.unit * 0.5
         Text {
             Layout.fillWidth: true
-            text: "Pictures"
+            text: qsTr("Pictures")
             color: Theme.tertiary
             font.pixelSize: Theme.smallSize
             font.weight: Font.DemiBold
@@ -51,7 +51,7 @@ ColumnLayout {
             objectName: "addPictureButton"
             visible: strip.editable
             enabled: !pictureState.busy
-            text: "Add Picture"
+            text: qsTr("Add Picture")
             iconName: "add_photo_alternate"
             onClicked: pictureDialog.show()
         }
@@ -72,7 +72,7 @@ ColumnLayout {
             spacing: Theme.unit * 0.5
             MaterialIcon { name: "image"; color: Theme.tertiary; size: Theme.unit * 1.4 }
             Text {
-                text: "No pictures yet"
+                text: qsTr("No pictures yet")
                 color: Theme.tertiary
                 font.pixelSize: Theme.smallSize
             }
@@ -104,7 +104,7 @@ ColumnLayout {
                 iconName: "close"
                 iconSize: Theme.unit * 0.9
                 iconColor: Theme.primaryContent
-                Accessible.name: "Remove the picture"
+                Accessible.name: qsTr("Remove the picture")
                 Rectangle {
                     z: -1
                     anchors.fill: parent
@@ -119,10 +119,10 @@ ColumnLayout {
     AppFileDialog {
         id: pictureDialog
         objectName: "pictureDialog"
-        title: "Choose a picture"
-        purpose: "choose a picture"
+        title: qsTr("Choose a picture")
+        purpose: qsTr("choose a picture")
         currentFolder: FileDialogs.picturesFolder()
-        nameFilters: ["Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)", "All files (*)"]
+        nameFilters: [qsTr("Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"), qsTr("All files (*)")]
         onAccepted: pictureState.addPicture(selectedFile)
     }
 }

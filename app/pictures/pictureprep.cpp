@@ -1,6 +1,7 @@
 #include "pictureprep.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -12,13 +13,15 @@ using namespace Qt::StringLiterals;
 namespace pictures {
 
 QString notAPictureMessage() {
-    return u"This file is not a JPEG or PNG picture."_s;
+    return QCoreApplication::translate("Pictures", "This file is not a JPEG or PNG picture.");
 }
 
 namespace {
 
 QString tooLargeMessage() {
-    return u"This picture is too large: choose one under %1 MB."_s.arg(largestFile / 1024 / 1024);
+    return QCoreApplication::translate("Pictures",
+                                       "This picture is too large: choose one under %1 MB.")
+        .arg(largestFile / 1024 / 1024);
 }
 
 QByteArray encodeJpeg(const QImage& image, int quality) {
@@ -75,13 +78,17 @@ Prepared prepare(const QByteArray& file) {
         if (jpeg.size() <= largestUpload)
             return {jpeg, {}};
     }
-    return {{}, u"This picture is too detailed to send: choose a smaller one."_s};
+    return {{},
+            QCoreApplication::translate(
+                "Pictures", "This picture is too detailed to send: choose a smaller one.")};
 }
 
 Prepared prepareFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, u"The file could not be read: %1"_s.arg(file.errorString())};
+        return {{},
+                QCoreApplication::translate("Pictures", "The file could not be read: %1")
+                    .arg(file.errorString())};
     if (file.size() > largestFile)
         return {{}, tooLargeMessage()};
     return prepare(file.read(largestFile + 1));

@@ -108,7 +108,7 @@ void PictureStripState::sendPicture(const QByteArray& bytes) {
                 return;
             self->m_images.append(result.object());
             Q_EMIT self->picturesChanged();
-            self->app()->notices()->success(u"The picture was added."_s);
+            self->app()->notices()->success(tr("The picture was added."));
             Q_EMIT self->changed();
         });
 }
@@ -134,7 +134,7 @@ void PictureStripState::removePicture(const QVariant& pictureId) {
                     kept.append(picture);
             self->m_images = kept;
             Q_EMIT self->picturesChanged();
-            self->app()->notices()->warning(u"The picture was removed."_s);
+            self->app()->notices()->warning(tr("The picture was removed."));
             Q_EMIT self->changed();
         });
 }

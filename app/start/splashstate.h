@@ -25,7 +25,7 @@ public:
     int delay() const { return m_timer.interval(); }
     void setDelay(int milliseconds);
     bool canRetry() const { return m_canRetry; }
-    QString retryText() const { return QStringLiteral("Try again"); }
+    QString retryText() const { return tr("Try again"); }
     QJsonObject answer() const { return m_answer; }
 
     /// Starts the one-shot timer that runs checkEmployee.

@@ -36,7 +36,7 @@ AnimatedDialog {
 
         SheetBar {
             Layout.fillWidth: true
-            title: "Available Rooms: " + Format.text(dialog.rate ? dialog.rate.name : "")
+            title: qsTr("Available Rooms: %1").arg(Format.text(dialog.rate ? dialog.rate.name : ""))
             sheet: dialog
         }
 
@@ -76,7 +76,7 @@ AnimatedDialog {
                     Text {
                         id: roomTitle
                         Layout.fillWidth: true
-                        text: "Room: " + Format.text(tile.modelData.name)
+                        text: qsTr("Room: %1").arg(Format.text(tile.modelData.name))
                         color: Theme.tertiary
                         font.pixelSize: Theme.bodySize
                         font.weight: Font.DemiBold

@@ -31,8 +31,8 @@ BottomSheet {
             StayChoiceOption {
                 objectName: "quickChoice"
                 Layout.fillWidth: true
-                title: "Quick Booking - Single Night"
-                subtitle: "Leave on next check out time"
+                title: qsTr("Quick Booking - Single Night")
+                subtitle: qsTr("Leave on next check out time")
                 onClicked: {
                     sheet.close()
                     sheet.quickChosen()
@@ -41,8 +41,8 @@ BottomSheet {
             StayChoiceOption {
                 objectName: "rangeChoice"
                 Layout.fillWidth: true
-                title: "Long Stay - Multiple Nights"
-                subtitle: "Select the date range for your stay"
+                title: qsTr("Long Stay - Multiple Nights")
+                subtitle: qsTr("Select the date range for your stay")
                 onClicked: {
                     sheet.close()
                     sheet.rangeChosen()

@@ -2,13 +2,16 @@
 
 #include "format/format.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace stay {
 
 namespace {
 
-const QString atCheckIn = QStringLiteral("At Check-in");
+QString atCheckIn() {
+    return QCoreApplication::translate("Stay", "At Check-in");
+}
 
 } // namespace
 
@@ -17,7 +20,7 @@ Stay quickSingleNight(const QDateTime& now, const QString& checkoutTime, const Q
     Stay result;
     result.checkIn = now;
     result.checkInDateText = dateText(now.date());
-    result.checkInTimeText = atCheckIn;
+    result.checkInTimeText = atCheckIn();
     // The same wall-clock time the next day: 24 hours, except across a clock change, where
     // adding 24 hours would move the check-out to another hour (or day) than the desk means.
     result.checkOut = now.time().hour() >= quickNightHour ? now.addDays(1) : now;
@@ -39,7 +42,7 @@ Stay dateRange(const QDate& first, const QDate& last, const QString& checkoutTim
     result.priceText = decimalText(double(nights) * price);
     result.checkIn = first.startOfDay();
     result.checkInDateText = dateText(first);
-    result.checkInTimeText = atCheckIn;
+    result.checkInTimeText = atCheckIn();
     result.checkOut = last.startOfDay();
     result.checkOutDateText = dateText(last);
     // Picked days are sent as their midnight, even on a day whose midnight a clock change skips.
@@ -93,9 +96,16 @@ std::optional<double> parseDecimal(const QVariant& value) {
 }
 
 QString nightsLabel(const QString& nightsText, const QString& singular) {
+    // The count is shown as written ("1.0 Night"); its value picks the language's form.
     const auto nights = parseDecimal(nightsText);
     const bool one = nights && *nights == 1.0;
-    return nightsText + (one ? QStringLiteral(" ") + singular : QStringLiteral(" Nights"));
+    const bool whole = nights && *nights == std::trunc(*nights) && std::abs(*nights) < 1e9;
+    const int count = one ? 1 : whole ? int(*nights) : 2;
+    // One night of a room reads "1 Day".
+    if (singular == QLatin1String("Day"))
+        return QCoreApplication::translate("Stay", "%1 Nights", "a room's stay: 1 Day", count)
+            .arg(nightsText);
+    return QCoreApplication::translate("Stay", "%1 Nights", nullptr, count).arg(nightsText);
 }
 
 } // namespace stay

@@ -19,16 +19,17 @@ Rectangle {
         spacing: 0
         Repeater {
             model: [
-                { label: "Home", icon: "home", activeIcon: "home" },
-                { label: "Report", icon: "receipt", activeIcon: "receipt_long" },
-                { label: "Account", icon: "account_circle", activeIcon: "account_circle" }
+                { name: "Home", label: qsTr("Home"), icon: "home", activeIcon: "home" },
+                { name: "Report", label: qsTr("Report"), icon: "receipt", activeIcon: "receipt_long" },
+                { name: "Account", label: qsTr("Account"), icon: "account_circle", activeIcon: "account_circle" }
             ]
             Item {
                 id: item
                 required property var modelData
                 required property int index
                 readonly property bool active: root.currentIndex === index
-                objectName: "nav" + modelData.label
+                // The name stays English in every language: tests and tools find the tab by it.
+            objectName: "nav" + modelData.name
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Accessible.role: Accessible.Button

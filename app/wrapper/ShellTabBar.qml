@@ -15,16 +15,17 @@ RowLayout {
 
     Repeater {
         model: [
-            { label: "Home", icon: "home" },
-            { label: "Reports", icon: "receipt" },
-            { label: "Account", icon: "account_circle" }
+            { name: "Home", label: qsTr("Home"), icon: "home" },
+            { name: "Reports", label: qsTr("Reports"), icon: "receipt" },
+            { name: "Account", label: qsTr("Account"), icon: "account_circle" }
         ]
         Item {
             id: tab
             required property var modelData
             required property int index
             readonly property color tint: root.currentIndex === index ? Theme.primaryText : Theme.tertiary
-            objectName: "tab" + modelData.label
+            // The name stays English in every language: tests and tools find the tab by it.
+            objectName: "tab" + modelData.name
             Layout.fillWidth: true
             Layout.fillHeight: true
             implicitHeight: content.implicitHeight + Theme.unit * 0.6

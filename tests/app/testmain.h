@@ -1,5 +1,6 @@
 // main() for the application's QtTest executables: private HOME and XDG folders first, then
-// the application object, then the tests.
+// the application object with the English plural forms ("1 Night"), as the program has them,
+// then the tests.
 #pragma once
 
 #include "testsupport.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #define TESMOR_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char* argv[]) {                                                             \
@@ -16,6 +18,9 @@
             return 2;                                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
         QCoreApplication app(argc, argv);                                                          \
+        QTranslator englishPlurals;                                                                \
+        if (englishPlurals.load(QStringLiteral(":/i18n/tesmor-manager_en.qm")))                    \
+            app.installTranslator(&englishPlurals);                                                \
         QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));                           \
         QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager"));                    \
         TestClass test;                                                                            \
@@ -31,6 +36,9 @@
             return 2;                                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
         QApplication app(argc, argv);                                                              \
+        QTranslator englishPlurals;                                                                \
+        if (englishPlurals.load(QStringLiteral(":/i18n/tesmor-manager_en.qm")))                    \
+            app.installTranslator(&englishPlurals);                                                \
         QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));                           \
         QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager"));                    \
         TestClass test;                                                                            \

@@ -29,6 +29,15 @@ bool isolateUserFolders(const QString& root) {
             return false;
         qputenv(name, path.toLocal8Bit());
     }
+    // Tests read the English texts unless one asks for another language: the computer's file
+    // names English, whatever the machine's locale (a test's own user file overrides it).
+    if (!QDir().mkpath(root + QStringLiteral("/etc/xdg/Tesmor")))
+        return false;
+    QFile computerWide(root + QStringLiteral("/etc/xdg/Tesmor/tesmor-manager.conf"));
+    if (!computerWide.open(QIODevice::WriteOnly) ||
+        computerWide.write("[interface]\nlanguage = en\n") < 0)
+        return false;
+    computerWide.close();
     QFile::setPermissions(root + QStringLiteral("/run"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return true;

@@ -21,8 +21,9 @@
 namespace testsupport {
 
 /// Points HOME and the XDG folders (the user's and the computer's configuration folders) at fresh
-/// folders under `root` (call before anything reads
-/// QStandardPaths). Returns false when a folder could not be made.
+/// folders under `root` (call before anything reads QStandardPaths); the computer's settings
+/// file names English, so tests read the English texts unless one chooses another language.
+/// Returns false when a folder could not be made.
 bool isolateUserFolders(const QString& root);
 
 /// Makes a self-signed certificate for 127.0.0.1 and localhost with a key of `kind` ("rsa" or

@@ -3,8 +3,11 @@
 #include "partials/imagecache.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -24,6 +27,12 @@ public Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));
         QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager-tests"));
         QQuickStyle::setStyle(QStringLiteral("Material"));
+        // English, whatever the machine's locale: the tests read the English texts.
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QDir().mkpath(config);
+        QFile file(config + QStringLiteral("/tesmor-manager.conf"));
+        if (!file.open(QIODevice::WriteOnly) || file.write("[interface]\nlanguage = en\n") < 0)
+            qFatal("The test settings file could not be written");
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {

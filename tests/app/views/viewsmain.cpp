@@ -15,10 +15,43 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(TesmorPlugin)
+
+namespace {
+
+// The English texts that the Swahili catalogue translates into something else: a screen shown
+// in Swahili must show none of them. Counted texts and texts with placeholders are left out
+// (they never show as written).
+QStringList translatedEnglishTexts() {
+    QFile file(QStringLiteral(TESMOR_SOURCE_DIR "/translations/tesmor-manager_sw.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The Swahili catalogue could not be read");
+    QStringList texts;
+    QXmlStreamReader xml(&file);
+    QString source;
+    bool counted = false;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("message")) {
+            counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!counted && translation != source && !source.contains(QLatin1Char('%')))
+                texts << source;
+        }
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
+} // namespace
 
 class Setup : public QObject {
     Q_OBJECT
@@ -62,6 +95,8 @@ public Q_SLOTS:
             QStringLiteral("demoOwner"),
             QVariantMap{{QStringLiteral("phone"), QString::fromLatin1(testsupport::ownerPhone)},
                         {QStringLiteral("password"), m_server.ownerPassword()}});
+        engine->rootContext()->setContextProperty(QStringLiteral("translatedEnglish"),
+                                                  translatedEnglishTexts());
         engine->rootContext()->setContextProperty(QStringLiteral("shotFolder"),
                                                   qEnvironmentVariable("TESMOR_SHOTS"));
         engine->rootContext()->setContextProperty(
