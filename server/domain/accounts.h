@@ -11,6 +11,7 @@
 #include "config/serverconfig.h"
 #include "domain/policy.h"
 #include "domain/result.h"
+#include "texts/language.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -64,7 +65,8 @@ public:
     /// doubling with each further failure, at most kMaxSignInDelayMs.
     static qint64 signInDelayMs(int recentFailures);
 
-    Outcome<Actor> authenticate(const QString& token);
+    /// `language` ("en", "sw"): the request's, remembered as the employee's when it changed.
+    Outcome<Actor> authenticate(const QString& token, const QString& language = {});
 
     /// `authenticate` in two steps, so that a request that only reads can look its session up
     /// inside its own read: `lookUpSession` only reads; `settleSession` afterwards writes what
@@ -74,8 +76,10 @@ public:
         enum class Then { Nothing, Touch, Remove } then = Then::Nothing;
         qint64 sessionId = 0;
         qint64 now = 0;
+        /// The request's language, to be remembered as the employee's (empty: nothing to do).
+        QString newLanguage;
     };
-    SessionLookUp lookUpSession(const QString& token);
+    SessionLookUp lookUpSession(const QString& token, const QString& language = {});
     void settleSession(const SessionLookUp& lookUp);
 
     struct SignIn {
@@ -120,7 +124,8 @@ public:
     Outcome<Reset> beginReset(const QString& phone);
     /// Called once with the answer of a reset, after the gateway's verdict on the message: a
     /// message that was not handed over is a refusal, and nothing was changed.
-    using Finished = std::function<void(Outcome<QJsonObject>)>;
+    /// The answer is the message for the user (sent as the data's "message").
+    using Finished = std::function<void(Outcome<Message>)>;
     /// `password` is the generated one and `hash` its hash; both unused without an employee.
     void finishReset(const Reset& attempt, const QString& password, const QString& hash,
                      Finished done);
@@ -142,10 +147,8 @@ public:
                          const QString& kind, std::function<void(bool)> delivered = {});
 
     PasswordCost passwordCost() const { return m_config.passwordCost; }
-    static QString resetAnswerText();
-    /// The refusal when a new password could not be handed to the SMS gateway.
-    static QString notSentText();
-    static QString storeFailureText();
+    /// The language of the messages sent to `phone`: its employee's, else the facility's.
+    texts::Language smsLanguage(const QString& phone);
 
 private:
     QString openSession(qint64 employeeId, const QString& deviceInfo);
