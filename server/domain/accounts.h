@@ -124,11 +124,11 @@ public:
     Outcome<Reset> beginReset(const QString& phone);
     /// Called once with the answer of a reset, after the gateway's verdict on the message: a
     /// message that was not handed over is a refusal, and nothing was changed.
-    /// The answer is the message for the user (sent as the data's "message").
-    using Finished = std::function<void(Outcome<Message>)>;
+    /// The answer is {"message": the message for the user, in `language`}.
+    using Finished = std::function<void(Outcome<QJsonObject>)>;
     /// `password` is the generated one and `hash` its hash; both unused without an employee.
     void finishReset(const Reset& attempt, const QString& password, const QString& hash,
-                     Finished done);
+                     Finished done, texts::Language language = texts::Language::English);
 
     /// A manager's reset of an employee of the facility: takes effect at once.
     struct ManagerReset {
@@ -139,7 +139,7 @@ public:
     };
     Outcome<ManagerReset> beginManagerReset(const Actor& actor, const QString& employeeIdText);
     void finishManagerReset(const ManagerReset& reset, const QString& password, const QString& hash,
-                            Finished done);
+                            Finished done, texts::Language language = texts::Language::English);
 
     /// Sends a generated password to a phone and records the message (without its text);
     /// `delivered` runs with the gateway's verdict.

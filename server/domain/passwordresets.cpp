@@ -47,8 +47,9 @@ Outcome<Accounts::Reset> Accounts::beginReset(const QString& phone) {
 }
 
 void Accounts::finishReset(const Reset& attempt, const QString& password, const QString& hash,
-                           Finished done) {
-    const Message answer = TextId::ResetAnswer;
+                           Finished done, texts::Language language) {
+    const QJsonObject answer{
+        {QStringLiteral("message"), texts::render(language, TextId::ResetAnswer)}};
     if (attempt.employeeId == 0 || hash.isEmpty())
         return done(answer);
     // Anyone who knows the phone number can ask for this, so nothing changes for the employee
@@ -118,11 +119,11 @@ Outcome<Accounts::ManagerReset> Accounts::beginManagerReset(const Actor& actor,
 }
 
 void Accounts::finishManagerReset(const ManagerReset& reset, const QString& password,
-                                  const QString& hash, Finished done) {
+                                  const QString& hash, Finished done, texts::Language language) {
     // Sent first and stored once it was handed over: an employee whose message is lost keeps
     // the password that works.
     deliverPassword(reset.facilityId, reset.phone, password, QStringLiteral("manager-reset"),
-                    [this, reset, hash, done](bool delivered) {
+                    [this, reset, hash, done, language](bool delivered) {
                         if (!delivered)
                             return done(Refusal{502, TextId::PasswordNotSent});
                         try {
@@ -134,7 +135,9 @@ void Accounts::finishManagerReset(const ManagerReset& reset, const QString& pass
                             qCWarning(lcAccounts) << "a reset was not stored:" << e.what();
                             return done(Refusal{500, TextId::StoreFailure});
                         }
-                        done(Message(TextId::PasswordResetFor, {reset.name}));
+                        done(QJsonObject{{QStringLiteral("message"),
+                                          texts::render(language, Message(TextId::PasswordResetFor,
+                                                                          {reset.name}))}});
                     });
 }
 

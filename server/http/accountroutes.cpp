@@ -97,9 +97,10 @@ void resetPassword(ServerContext& c, const Request& r, Respond respond) {
         [&c, respond, attempt, language = languageOf(r)](std::pair<QString, QString> generated) {
             c.accounts.finishReset(
                 attempt, generated.first, generated.second,
-                [respond, language](Outcome<Message> done) {
-                    respond(toReply(messageData(done, language), TextId::PasswordResetRequested));
-                });
+                [respond](Outcome<QJsonObject> done) {
+                    respond(toReply(done, TextId::PasswordResetRequested));
+                },
+                language);
         });
 }
 

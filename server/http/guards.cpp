@@ -103,13 +103,6 @@ texts::Language languageOf(const Request& r) {
     return texts::languageFor(r.acceptLanguage);
 }
 
-Outcome<QJsonObject> messageData(const Outcome<Message>& outcome, texts::Language language) {
-    if (const Refusal* refusal = std::get_if<Refusal>(&outcome))
-        return *refusal;
-    return QJsonObject{
-        {QStringLiteral("message"), texts::render(language, std::get<Message>(outcome))}};
-}
-
 Handler authed(ServerContext& c, Work work, AuthedHandler handler) {
     return [&c, work, handler = std::move(handler)](const Request& r, Respond respond) {
         serveActor(c, work, handler, r,

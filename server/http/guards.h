@@ -26,8 +26,7 @@ qint64 idField(const Request& r, const char* key);
 Reply busy();
 /// The language the request asks for (Accept-Language).
 texts::Language languageOf(const Request& r);
-/// An answer whose data is {"message": the message in `language`}, or its refusal.
-Outcome<QJsonObject> messageData(const Outcome<Message>& outcome, texts::Language language);
+
 Reply malformedPhone();
 /// Refuses a path whose last part is not an id at all.
 std::optional<Reply> notAnId(const Request& r);

@@ -77,9 +77,10 @@ void resetEmployee(ServerContext& c, const Request& r, const Actor& actor, Respo
         [&c, respond, reset, language = languageOf(r)](std::pair<QString, QString> generated) {
             c.accounts.finishManagerReset(
                 reset, generated.first, generated.second,
-                [respond, language](Outcome<Message> done) {
-                    respond(toReply(messageData(done, language), TextId::PasswordWasReset));
-                });
+                [respond](Outcome<QJsonObject> done) {
+                    respond(toReply(done, TextId::PasswordWasReset));
+                },
+                language);
         });
 }
 
