@@ -213,6 +213,11 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, QString* err
             QStringLiteral("[server] timezone = %1 is not a known time zone.").arg(config.timezone);
         return std::nullopt;
     }
+    config.language = ini.value("server/language", config.language).toString().trimmed().toLower();
+    if (config.language != u"en" && config.language != u"sw") {
+        *error = QStringLiteral("[server] language must be en (English) or sw (Kiswahili).");
+        return std::nullopt;
+    }
     if (!readBounded(ini, "server/session_days", 30, 1, 365, &config.sessionDays, error) ||
         !readBounded(ini, "server/serving_threads", 0, 0, 64, &config.servingThreads, error) ||
         !readBounded(ini, "server/worker_threads", 0, 0, 64, &config.workerThreads, error) ||

@@ -76,6 +76,8 @@ struct ServerConfig {
     QString databasePasswordFile; // PostgreSQL: file holding the password (optional)
     QString imagesDir;
     QString timezone = QStringLiteral("Africa/Dar_es_Salaam");
+    /// The facility's language ("en" or "sw"): its SMS where the reader's own is not known.
+    QString language = QStringLiteral("en");
     int sessionDays = 30;
     QString tlsCert;
     QString tlsKey;

@@ -17,10 +17,10 @@ constexpr qint64 kTouchEveryMs = 60 * 1000;
 constexpr qint64 kHourMs = 60 * 60 * 1000;
 
 Refusal wrongCredentials() {
-    return {401, QStringLiteral("The phone number or password is not correct.")};
+    return {401, TextId::WrongCredentials};
 }
 Refusal blocked() {
-    return {403, QStringLiteral("Your account is blocked. Please ask your manager to unblock it.")};
+    return {403, TextId::AccountBlocked};
 }
 } // namespace
 
@@ -32,36 +32,28 @@ Accounts::Accounts(Database& db, const FacilityClock& clock, const ServerConfig&
     , m_sms(sms)
     , m_underWay(underWay ? *underWay : m_ownUnderWay) {}
 
-QString Accounts::resetAnswerText() const {
-    if (m_sms.waitsForRelay())
-        return QStringLiteral("If this phone number belongs to an employee, a new password is "
-                              "waiting in the SMS spool for the relay to send it.");
-    return QStringLiteral("If this phone number belongs to an employee, a new password has been "
-                          "sent to it by SMS.");
-}
-
-Outcome<Actor> Accounts::authenticate(const QString& token) {
-    const SessionLookUp lookUp = lookUpSession(token);
+Outcome<Actor> Accounts::authenticate(const QString& token, const QString& language) {
+    const SessionLookUp lookUp = lookUpSession(token, language);
     settleSession(lookUp);
     return lookUp.outcome;
 }
 
-Accounts::SessionLookUp Accounts::lookUpSession(const QString& token) {
+Accounts::SessionLookUp Accounts::lookUpSession(const QString& token, const QString& language) {
     SessionLookUp lookUp;
     if (token.isEmpty()) {
-        lookUp.outcome = Refusal{401, QStringLiteral("Please sign in first.")};
+        lookUp.outcome = Refusal{401, TextId::SignInFirst};
         return lookUp;
     }
     lookUp.now = m_clock.nowMs();
     Sql q(m_db,
           QStringLiteral("SELECT s.id, s.last_used_at, e.id, e.facility_id, e.level, e.status, "
-                         "e.phone, f.owners_phone FROM sessions s JOIN employees e ON e.id = "
+                         "e.phone, f.owners_phone, e.language FROM sessions s JOIN employees e "
+                         "ON e.id = "
                          "s.employee_id JOIN facilities f ON f.id = e.facility_id WHERE "
                          "s.token_hash = :h AND e.deleted_at IS NULL"));
     q.bind(QStringLiteral(":h"), passwords::tokenHash(token)).exec();
     if (!q.next()) {
-        lookUp.outcome = Refusal{
-            401, QStringLiteral("Your session is not valid any more. Please sign in again.")};
+        lookUp.outcome = Refusal{401, TextId::SessionInvalid};
         return lookUp;
     }
     lookUp.sessionId = q.value(0).toLongLong();
@@ -69,8 +61,7 @@ Accounts::SessionLookUp Accounts::lookUpSession(const QString& token) {
     const qint64 idleLimit = qint64(m_config.sessionDays) * 24 * kHourMs;
     if (lookUp.now - lastUsed > idleLimit) {
         lookUp.then = SessionLookUp::Then::Remove;
-        lookUp.outcome =
-            Refusal{401, QStringLiteral("Your session has expired. Please sign in again.")};
+        lookUp.outcome = Refusal{401, TextId::SessionExpired};
         return lookUp;
     }
     if (q.value(5).toString() != u"active") {
@@ -82,6 +73,8 @@ Accounts::SessionLookUp Accounts::lookUpSession(const QString& token) {
     actor.facilityId = q.value(3).toLongLong();
     actor.role = roleOf(q.value(6).toString() == q.value(7).toString(), q.value(4).toString());
     actor.token = token;
+    if (!language.isEmpty() && q.value(8).toString() != language)
+        lookUp.newLanguage = language;
     lookUp.outcome = std::move(actor);
     if (lookUp.now - lastUsed > kTouchEveryMs)
         lookUp.then = SessionLookUp::Then::Touch;
@@ -89,6 +82,15 @@ Accounts::SessionLookUp Accounts::lookUpSession(const QString& token) {
 }
 
 void Accounts::settleSession(const SessionLookUp& lookUp) {
+    if (const Actor* actor = std::get_if<Actor>(&lookUp.outcome);
+        actor && !lookUp.newLanguage.isEmpty()) {
+        m_db.write([&] {
+            Sql(m_db, QStringLiteral("UPDATE employees SET language = :l WHERE id = :id"))
+                .bind(QStringLiteral(":l"), lookUp.newLanguage)
+                .bind(QStringLiteral(":id"), actor->employeeId)
+                .exec();
+        });
+    }
     switch (lookUp.then) {
     case SessionLookUp::Then::Nothing:
         return;
@@ -140,8 +142,7 @@ std::optional<Refusal> Accounts::claimPair(const QString& phone, const QString& 
                                            int recent) {
     if (m_underWay.claim(phone + u'|' + address, kMaxFailures - recent))
         return std::nullopt;
-    return Refusal{429, QStringLiteral("Another sign-in for this phone number is under way. "
-                                       "Please try again in a moment.")};
+    return Refusal{429, TextId::SignInUnderWay};
 }
 
 std::optional<Refusal> Accounts::guardPair(const QString& phone, const QString& address,
@@ -165,9 +166,7 @@ std::optional<Refusal> Accounts::guardPair(const QString& phone, const QString& 
     }
     if (failures.size() == kMaxFailures && failures.first() - failures.last() <= kLockoutMs &&
         now - failures.first() < kLockoutMs) {
-        return Refusal{429,
-                       QStringLiteral("Too many failed sign-in attempts for this phone number. "
-                                      "Please wait 15 minutes and try again.")};
+        return Refusal{429, TextId::TooManyFailures};
     }
     *recentOut = recent;
     return std::nullopt;
@@ -295,8 +294,7 @@ QString Accounts::openSession(qint64 employeeId, const QString& deviceInfo) {
 
 Outcome<JsonText> Accounts::check(const Actor& actor, const QString& employeeIdText) {
     if (parseId(employeeIdText) != actor.employeeId)
-        return Refusal{403, QStringLiteral("This sign-in belongs to another employee. Please sign "
-                                           "in again.")};
+        return Refusal{403, TextId::SignInOfAnother};
     JsonText record{records::employeeJson(m_db, actor.employeeId, actor.token)};
     if (record.text.isEmpty())
         record.text = QByteArrayLiteral("{}");
@@ -307,14 +305,13 @@ Outcome<Accounts::Change> Accounts::beginChange(const Actor& actor, const QStrin
                                                 const QString& newPassword,
                                                 const QString& address) {
     if (parseId(employeeIdText.trimmed()) != actor.employeeId)
-        return Refusal{403, QStringLiteral("You can only change your own password.")};
+        return Refusal{403, TextId::OwnPasswordOnly};
     if (newPassword.size() < kMinPasswordLength)
-        return Refusal{400, QStringLiteral("The new password is too short. Please use at least 8 "
-                                           "characters.")};
+        return Refusal{400, TextId::PasswordTooShort};
     Sql q(m_db, QStringLiteral("SELECT phone, password_hash FROM employees WHERE id = :id"));
     q.bind(QStringLiteral(":id"), actor.employeeId).exec();
     if (!q.next())
-        return Refusal{401, QStringLiteral("Please sign in first.")};
+        return Refusal{401, TextId::SignInFirst};
     Change change{actor.employeeId, q.value(0).toString(), address, q.value(1).toString()};
     // A wrong current password is a guess like a wrong sign-in and counts the same way.
     const QMutexLocker order(&m_underWay.order());
@@ -336,10 +333,10 @@ Outcome<QJsonObject> Accounts::finishChange(const Actor& actor, const Change& at
     const auto done = qScopeGuard([&] { release(attempt.phone, attempt.address); });
     if (!currentMatches) {
         recordFailure(attempt.phone, attempt.address);
-        return Refusal{400, QStringLiteral("The current password is not correct.")};
+        return Refusal{400, TextId::CurrentPasswordWrong};
     }
     if (newHash.isEmpty())
-        return Refusal{500, QStringLiteral("The password could not be changed. Please try again.")};
+        return Refusal{500, TextId::PasswordNotChanged};
     return m_db.write([&]() -> Outcome<QJsonObject> {
         // The current password was checked against the hash read before hashing: a change that
         // finished meanwhile (another request of the same sign-in) wins, and this one is
@@ -347,9 +344,7 @@ Outcome<QJsonObject> Accounts::finishChange(const Actor& actor, const Change& at
         Sql q(m_db, QStringLiteral("SELECT password_hash FROM employees WHERE id = :id"));
         q.bind(QStringLiteral(":id"), attempt.employeeId).exec();
         if (!q.next() || q.value(0).toString() != attempt.storedHash)
-            return Refusal{409, QStringLiteral("Your password was changed by another request "
-                                               "meanwhile, so this change was not made. Please "
-                                               "sign in again.")};
+            return Refusal{409, TextId::PasswordChangedMeanwhile};
         clearFailures(attempt.phone);
         replacePassword(attempt.employeeId, newHash);
         const QString token = openSession(actor.employeeId, QStringLiteral("password change"));

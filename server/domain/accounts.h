@@ -11,6 +11,7 @@
 #include "config/serverconfig.h"
 #include "domain/policy.h"
 #include "domain/result.h"
+#include "texts/language.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -64,7 +65,8 @@ public:
     /// doubling with each further failure, at most kMaxSignInDelayMs.
     static qint64 signInDelayMs(int recentFailures);
 
-    Outcome<Actor> authenticate(const QString& token);
+    /// `language` ("en", "sw"): the request's, remembered as the employee's when it changed.
+    Outcome<Actor> authenticate(const QString& token, const QString& language = {});
 
     /// `authenticate` in two steps, so that a request that only reads can look its session up
     /// inside its own read: `lookUpSession` only reads; `settleSession` afterwards writes what
@@ -74,8 +76,10 @@ public:
         enum class Then { Nothing, Touch, Remove } then = Then::Nothing;
         qint64 sessionId = 0;
         qint64 now = 0;
+        /// The request's language, to be remembered as the employee's (empty: nothing to do).
+        QString newLanguage;
     };
-    SessionLookUp lookUpSession(const QString& token);
+    SessionLookUp lookUpSession(const QString& token, const QString& language = {});
     void settleSession(const SessionLookUp& lookUp);
 
     struct SignIn {
@@ -120,10 +124,11 @@ public:
     Outcome<Reset> beginReset(const QString& phone);
     /// Called once with the answer of a reset, after the gateway's verdict on the message: a
     /// message that was not handed over is a refusal, and nothing was changed.
+    /// The answer is {"message": the message for the user, in `language`}.
     using Finished = std::function<void(Outcome<QJsonObject>)>;
     /// `password` is the generated one and `hash` its hash; both unused without an employee.
     void finishReset(const Reset& attempt, const QString& password, const QString& hash,
-                     Finished done);
+                     Finished done, texts::Language language = texts::Language::English);
 
     /// A manager's reset of an employee of the facility: takes effect at once.
     struct ManagerReset {
@@ -134,7 +139,7 @@ public:
     };
     Outcome<ManagerReset> beginManagerReset(const Actor& actor, const QString& employeeIdText);
     void finishManagerReset(const ManagerReset& reset, const QString& password, const QString& hash,
-                            Finished done);
+                            Finished done, texts::Language language = texts::Language::English);
 
     /// Sends a generated password to a phone and records the message (without its text);
     /// `delivered` runs with the gateway's verdict.
@@ -142,10 +147,8 @@ public:
                          const QString& kind, std::function<void(bool)> delivered = {});
 
     PasswordCost passwordCost() const { return m_config.passwordCost; }
-    QString resetAnswerText() const;
-    /// The refusal when a new password could not be handed to the SMS gateway.
-    static QString notSentText();
-    static QString storeFailureText();
+    /// The language of the messages sent to `phone`: its employee's, else the facility's.
+    texts::Language smsLanguage(const QString& phone);
 
 private:
     QString openSession(qint64 employeeId, const QString& deviceInfo);

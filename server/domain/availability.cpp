@@ -33,8 +33,7 @@ Outcome<Stay> readStay(const FacilityClock& clock, const QString& startText,
     const auto start = clock.parseClientDateTime(startText);
     const auto end = clock.parseClientDateTime(endText);
     if (!start || !end)
-        return Refusal{400, QStringLiteral("The dates of the stay could not be read. Send them "
-                                           "like 2025-03-07 14:00:00.000.")};
+        return Refusal{400, TextId::StayDatesUnreadable};
     const Outcome<stays::Nights> nights = stays::nightsOf(clock, *start, *end);
     if (const Refusal* refusal = std::get_if<Refusal>(&nights))
         return *refusal;

@@ -73,7 +73,7 @@ std::optional<Booking> read(Database& db, qint64 facilityId, qint64 bookingId) {
 }
 
 Refusal notFound() {
-    return {404, QStringLiteral("No such record was found in your facility (booking_id).")};
+    return {404, Message(TextId::NoSuchRecord, {QStringLiteral("booking_id")})};
 }
 
 QString rateSnapshot(Database& db, const FacilityClock& clock, qint64 facilityId, qint64 rateId) {
@@ -111,9 +111,7 @@ void insertActivity(Database& db, qint64 bookingId, const QVariant& employeeId, 
 }
 
 Refusal dateNotUnderstood(const QString& text) {
-    return {400, QStringLiteral("The date \"%1\" is not a date this server understands. Send "
-                                "Today or a date like 2025-03-07 00:00:00.000.")
-                     .arg(text.left(40))};
+    return {400, Message(TextId::DateNotUnderstood, {text.left(40)})};
 }
 
 } // namespace bookingrows

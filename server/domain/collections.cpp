@@ -50,7 +50,7 @@ BackOffice::BackOffice(Database& db, const FacilityClock& clock)
 
 Outcome<JsonText> BackOffice::charges(const Actor& actor, const QString& employeeIdText) {
     if (parseId(employeeIdText) != actor.employeeId)
-        return Refusal{403, QStringLiteral("You can only see the charges of your own account.")};
+        return Refusal{403, TextId::OwnChargesOnly};
     QList<qint64> ids;
     {
         // Every open debt of the facility, whoever sold the stay: the oldest debt first.
@@ -91,8 +91,7 @@ Outcome<QJsonObject> BackOffice::collect(const Actor& actor, qint64 paymentId,
                              ":id"));
         q.bind(QStringLiteral(":id"), paymentId).exec();
         if (!q.next() || q.value(0).toLongLong() != actor.facilityId)
-            return Refusal{404, QStringLiteral("No such record was found in your facility "
-                                               "(ticket_id).")};
+            return Refusal{404, Message(TextId::NoSuchRecord, {QStringLiteral("ticket_id")})};
         const qint64 bookingId = q.value(1).toLongLong();
         const QString code = q.value(2).toString();
         const QString type = q.value(3).toString();
@@ -100,21 +99,17 @@ Outcome<QJsonObject> BackOffice::collect(const Actor& actor, qint64 paymentId,
         const QString status = q.value(5).toString();
         const qint64 chargedAt = q.value(6).toLongLong();
         if (status != u"Pending")
-            return Refusal{409, QStringLiteral("The charge %1 is %2, not pending: there is "
-                                               "nothing to collect. Refresh the list to see it.")
-                                    .arg(code, status.toLower())};
+            return Refusal{409, Message(TextId::ChargeNotPending,
+                                        {code, texts::statusWord(status.toLower())})};
         if (q.value(7).toString() == u"canceled")
-            return Refusal{409, QStringLiteral("Booking %1 was canceled, so the charge %2 is no "
-                                               "longer owed and cannot be collected.")
-                                    .arg(q.value(8).toString(), code)};
+            return Refusal{409, Message(TextId::ChargeOfCanceled, {q.value(8).toString(), code})};
         const auto split = stays::parseSplit(paymentType, charge);
         if (const Refusal* refusal = std::get_if<Refusal>(&split))
             return *refusal;
         const QList<stays::Part>& parts = std::get<QList<stays::Part>>(split);
         for (const stays::Part& part : parts) {
             if (!part.paid())
-                return Refusal{400, QStringLiteral("A debt cannot be paid with a debt: choose "
-                                                   "cash, mobile money or card.")};
+                return Refusal{400, TextId::DebtWithDebt};
         }
         const qint64 now = m_clock.nowMs();
         // The pending record becomes the first paid one, so it keeps its id and its code; the

@@ -48,7 +48,7 @@ Outcome<QJsonArray> BackOffice::expenses(const Actor& actor, const QString& date
 Outcome<QJsonObject> BackOffice::addExpense(const Actor& actor, const NewExpense& e) {
     const QString item = e.item.trimmed();
     if (item.isEmpty())
-        return Refusal{400, QStringLiteral("Say what the expense paid for (item).")};
+        return Refusal{400, TextId::ExpenseItemMissing};
     if (const auto refusal = limits::tooLong("item", item, limits::kExpenseItem))
         return *refusal;
     if (const auto refusal =
@@ -59,10 +59,8 @@ Outcome<QJsonObject> BackOffice::addExpense(const Actor& actor, const NewExpense
         return *refusal;
     const auto cents = stays::centsOf(e.amount.trimmed());
     if (!cents || *cents <= 0)
-        return Refusal{400, QStringLiteral("The amount \"%1\" is not an amount of money above "
-                                           "zero with at most two decimals.")
-                                .arg(e.amount.left(40))};
-    if (const auto refusal = stays::aboveBound(QStringLiteral("The amount"), *cents))
+        return Refusal{400, Message(TextId::ExpenseAmountInvalid, {e.amount.left(40)})};
+    if (const auto refusal = stays::aboveBound(texts::word(TextId::TheAmount), *cents))
         return *refusal;
     const qint64 now = m_clock.nowMs();
     std::optional<qint64> spentAt;
@@ -73,7 +71,7 @@ Outcome<QJsonObject> BackOffice::addExpense(const Actor& actor, const NewExpense
     if (!spentAt)
         return bookingrows::dateNotUnderstood(e.date);
     if (m_clock.toLocal(*spentAt).date() > m_clock.today())
-        return Refusal{400, QStringLiteral("An expense cannot be dated after today.")};
+        return Refusal{400, TextId::ExpenseInFuture};
     return m_db.write([&]() -> Outcome<QJsonObject> {
         Sql insert(m_db, QStringLiteral("INSERT INTO expenses (facility_id, employee_id, item, "
                                         "amount_cents, description, payment_reference, spent_at, "
@@ -101,10 +99,9 @@ Outcome<QJsonObject> BackOffice::destroyExpense(const Actor& actor, const QStrin
             .bind(QStringLiteral(":f"), actor.facilityId)
             .exec();
         if (!id || !q.next())
-            return Refusal{404, QStringLiteral("No such expense was found in your facility.")};
+            return Refusal{404, TextId::NoSuchExpense};
         if (q.value(0).toLongLong() != actor.employeeId && actor.role == Role::Receptionist)
-            return Refusal{403, QStringLiteral("Only the employee who recorded an expense, a "
-                                               "Manager or the owner can delete it.")};
+            return Refusal{403, TextId::ExpenseNotYours};
         const QString item = q.value(1).toString();
         Sql(m_db, QStringLiteral("UPDATE expenses SET deleted_at = :now WHERE id = :id"))
             .bind(QStringLiteral(":now"), m_clock.nowMs())

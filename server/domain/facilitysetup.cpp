@@ -17,8 +17,7 @@ using roomrows::RoomRow;
 namespace {
 
 Refusal notFound(const char* key) {
-    return {404, QStringLiteral("No such record was found in your facility (%1).")
-                     .arg(QString::fromLatin1(key))};
+    return {404, Message(TextId::NoSuchRecord, {QString::fromLatin1(key)})};
 }
 
 /// The rate's name when it is of the facility.

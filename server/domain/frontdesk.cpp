@@ -127,14 +127,14 @@ Outcome<QJsonObject> FrontDesk::search(const Actor& actor, const QString& code) 
         return *refusal;
     // The desk's "Check" sends whatever was typed, nothing included: say what is wanted.
     if (code.trimmed().isEmpty())
-        return Refusal{400, QStringLiteral("Type or scan a booking code.")};
+        return Refusal{400, TextId::TypeOrScanCode};
     Sql q(m_db, QStringLiteral("SELECT id FROM bookings WHERE facility_id = :f AND "
                                "UPPER(identity) = UPPER(:code) ORDER BY id"));
     q.bind(QStringLiteral(":f"), actor.facilityId)
         .bind(QStringLiteral(":code"), code.trimmed())
         .exec();
     if (!q.next())
-        return Refusal{404, QStringLiteral("No booking was found with the code ") + code};
+        return Refusal{404, Message(TextId::NoBookingWithCode, {code})};
     const qint64 id = q.value(0).toLongLong();
     return records::ticket(m_db, m_clock, actor.facilityId, id);
 }

@@ -14,11 +14,9 @@ std::optional<Refusal> tooLong(const char* field, const QString& text, int max) 
     }
     if (count <= max)
         return std::nullopt;
-    return Refusal{400, QStringLiteral("The text of %1 is too long: at most %2 characters, this "
-                                       "one has %3.")
-                            .arg(QString::fromLatin1(field))
-                            .arg(max)
-                            .arg(count)};
+    return Refusal{
+        400, Message(TextId::TextTooLong,
+                     {QString::fromLatin1(field), QString::number(max), QString::number(count)})};
 }
 
 } // namespace limits

@@ -6,6 +6,7 @@
 #include "domain/ids.h"
 #include "sms/smsgateway.h"
 #include "store/database.h"
+#include "texts/catalogue.h"
 
 #include <QLoggingCategory>
 
@@ -23,8 +24,7 @@ Outcome<Accounts::Reset> Accounts::beginReset(const QString& phone) {
                                    "requested_at > :since"));
         q.bind(QStringLiteral(":p"), phone).bind(QStringLiteral(":since"), now - kHourMs).exec();
         if (q.next() && q.value(0).toInt() >= kMaxResetsPerHour)
-            return Refusal{429, QStringLiteral("Too many password resets for this phone number. "
-                                               "Please try again in an hour.")};
+            return Refusal{429, TextId::TooManyResets};
         Sql(m_db,
             QStringLiteral("INSERT INTO password_resets (phone, requested_at) VALUES (:p, :at)"))
             .bind(QStringLiteral(":p"), phone)
@@ -46,18 +46,12 @@ Outcome<Accounts::Reset> Accounts::beginReset(const QString& phone) {
     });
 }
 
-QString Accounts::notSentText() {
-    return QStringLiteral("The new password could not be sent by SMS, so nothing was changed: "
-                          "the current password still works. Please try again later.");
-}
-
-QString Accounts::storeFailureText() {
-    return QStringLiteral("The server could not complete this request. Please try again.");
-}
-
 void Accounts::finishReset(const Reset& attempt, const QString& password, const QString& hash,
-                           Finished done) {
-    const QJsonObject answer{{QStringLiteral("message"), resetAnswerText()}};
+                           Finished done, texts::Language language) {
+    const QJsonObject answer{
+        {QStringLiteral("message"),
+         texts::render(language,
+                       m_sms.waitsForRelay() ? TextId::ResetAnswerSpool : TextId::ResetAnswer)}};
     if (attempt.employeeId == 0 || hash.isEmpty())
         return done(answer);
     // Anyone who knows the phone number can ask for this, so nothing changes for the employee
@@ -105,7 +99,7 @@ void Accounts::finishReset(const Reset& attempt, const QString& password, const 
             if (delivered)
                 done(answer);
             else
-                done(Refusal{502, notSentText()});
+                done(Refusal{502, TextId::PasswordNotSent});
         });
 }
 
@@ -119,22 +113,22 @@ Outcome<Accounts::ManagerReset> Accounts::beginManagerReset(const Actor& actor,
         .bind(QStringLiteral(":f"), actor.facilityId)
         .exec();
     if (!id || !q.next())
-        return Refusal{404, QStringLiteral("No such employee was found in your facility.")};
+        return Refusal{404, TextId::NoSuchEmployee};
     if (q.value(2).toString() == q.value(4).toString())
-        return Refusal{403, QStringLiteral("The owner's password cannot be reset here.")};
+        return Refusal{403, TextId::OwnerResetRefused};
     return ManagerReset{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(),
                         q.value(3).toString()};
 }
 
 void Accounts::finishManagerReset(const ManagerReset& reset, const QString& password,
-                                  const QString& hash, Finished done) {
+                                  const QString& hash, Finished done, texts::Language language) {
     // Sent first and stored once it was handed over: an employee whose message is lost keeps
     // the password that works.
     deliverPassword(
         reset.facilityId, reset.phone, password, QStringLiteral("manager-reset"),
-        [this, reset, hash, done](bool delivered) {
+        [this, reset, hash, done, language](bool delivered) {
             if (!delivered)
-                return done(Refusal{502, notSentText()});
+                return done(Refusal{502, TextId::PasswordNotSent});
             try {
                 m_db.write([&] {
                     replacePassword(reset.employeeId, hash);
@@ -142,17 +136,24 @@ void Accounts::finishManagerReset(const ManagerReset& reset, const QString& pass
                 });
             } catch (const StoreError& e) {
                 qCWarning(lcAccounts) << "a reset was not stored:" << e.what();
-                return done(Refusal{500, storeFailureText()});
+                return done(Refusal{500, TextId::StoreFailure});
             }
-            done(QJsonObject{
-                {QStringLiteral("message"),
-                 (m_sms.waitsForRelay()
-                      ? QStringLiteral("The password of %1 was reset; the new one is waiting in "
-                                       "the SMS spool for the relay to send it.")
-                      : QStringLiteral("The password of %1 was reset; the new one has been sent "
-                                       "by SMS."))
-                     .arg(reset.name)}});
+            done(QJsonObject{{QStringLiteral("message"),
+                              texts::render(language, Message(m_sms.waitsForRelay()
+                                                                  ? TextId::PasswordResetForSpool
+                                                                  : TextId::PasswordResetFor,
+                                                              {reset.name}))}});
         });
+}
+
+texts::Language Accounts::smsLanguage(const QString& phone) {
+    const QString remembered = m_db.read([&] {
+        Sql q(m_db, QStringLiteral("SELECT language FROM employees WHERE phone = :p AND "
+                                   "deleted_at IS NULL"));
+        q.bind(QStringLiteral(":p"), phone).exec();
+        return q.next() ? q.value(0).toString() : QString();
+    });
+    return texts::languageOfCode(remembered.isEmpty() ? m_config.language : remembered);
 }
 
 void Accounts::deliverPassword(qint64 facilityId, const QString& phone, const QString& password,
@@ -168,9 +169,8 @@ void Accounts::deliverPassword(qint64 facilityId, const QString& phone, const QS
             .exec();
         return insert.insertedId();
     });
-    const QString text = QStringLiteral("Tesmor: your new password is %1 . Sign in with it and "
-                                        "change it from your account page. Do not share it.")
-                             .arg(password);
+    const QString text =
+        texts::render(smsLanguage(phone), Message(TextId::SmsNewPassword, {password}));
     Database* db = &m_db;
     const FacilityClock* clock = &m_clock;
     m_sms.send(phone, text, [db, clock, messageId, done = std::move(delivered)](bool sent) {

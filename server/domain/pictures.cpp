@@ -7,8 +7,7 @@ namespace pictures {
 namespace {
 
 Refusal notFound(const char* key) {
-    return {404, QStringLiteral("No such record was found in your facility (%1).")
-                     .arg(QString::fromLatin1(key))};
+    return {404, Message(TextId::NoSuchRecord, {QString::fromLatin1(key)})};
 }
 
 /// The condition that selects the owner's pictures (binds :f and, but for the facility, :o).
@@ -70,7 +69,7 @@ Outcome<Owner> ownerFor(Database& db, const Actor& actor, const QString& target,
                                            "\"facility\".")};
     if (owner.kind != Owner::Kind::Facility) {
         if (targetId.trimmed().isEmpty())
-            return Refusal{400, QStringLiteral("The request is missing \"target_id\".")};
+            return Refusal{400, Message(TextId::MissingField, {QStringLiteral("target_id")})};
         const auto id = parseId(targetId.trimmed());
         if (!id)
             return notFound("target_id");

@@ -43,6 +43,18 @@ bool mayDo(Role role, Work work) {
     return false; // work missing from the table: nobody
 }
 
+Message notAllowedFor(Role role) {
+    switch (role) {
+    case Role::Owner:
+        return TextId::OwnerNotAllowed;
+    case Role::Manager:
+        return TextId::ManagerNotAllowed;
+    case Role::Receptionist:
+        break;
+    }
+    return TextId::ReceptionistNotAllowed;
+}
+
 QString describeRole(Role role) {
     switch (role) {
     case Role::Owner:

@@ -1,6 +1,8 @@
 #pragma once
 // Who may do what: one table of the facility's positions against the kinds of work.
 
+#include "texts/message.h"
+
 #include <QString>
 
 enum class Work {
@@ -20,3 +22,5 @@ enum class Role { Owner, Manager, Receptionist };
 Role roleOf(bool isOwner, const QString& level);
 bool mayDo(Role role, Work work);
 QString describeRole(Role role);
+/// The refusal of work that `role` may not do: "Your position (Manager) does not allow this."
+Message notAllowedFor(Role role);

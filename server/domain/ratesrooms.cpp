@@ -70,8 +70,7 @@ Outcome<QJsonObject> FrontDesk::updateRate(const Actor& actor, qint64 rateId, co
                 return Refusal{409, sameNameTaken(QStringLiteral("rate"), newName)};
         }
         if (oldPrice < 0)
-            return Refusal{404, QStringLiteral("No such record was found in your facility "
-                                               "(rate_id).")};
+            return Refusal{404, Message(TextId::NoSuchRecord, {QStringLiteral("rate_id")})};
         Sql(m_db, QStringLiteral("UPDATE rates SET name = :n, price_cents = :p, description = :d "
                                  "WHERE id = :id"))
             .bind(QStringLiteral(":n"), newName)
@@ -98,7 +97,7 @@ Outcome<QJsonObject> FrontDesk::updateRate(const Actor& actor, qint64 rateId, co
 Outcome<QJsonObject> FrontDesk::updateRoom(const Actor& actor, qint64 roomId, const QString& name) {
     const QString newName = name.trimmed();
     if (newName.isEmpty())
-        return Refusal{400, QStringLiteral("The room's name or number is required.")};
+        return Refusal{400, TextId::RoomNameRequired};
     if (const auto refusal = limits::tooLong("name", newName, limits::kRoomName))
         return *refusal;
     try {
@@ -111,8 +110,7 @@ Outcome<QJsonObject> FrontDesk::updateRoom(const Actor& actor, qint64 roomId, co
                     return Refusal{409, sameNameTaken(QStringLiteral("room"), newName)};
             }
             if (!target)
-                return Refusal{404, QStringLiteral("No such record was found in your facility "
-                                                   "(room_id).")};
+                return Refusal{404, Message(TextId::NoSuchRecord, {QStringLiteral("room_id")})};
             // Naming a room is how a room out of service is put back in it.
             Sql(m_db,
                 QStringLiteral("UPDATE rooms SET name = :n, status = 'active' WHERE id = :id"))

@@ -37,8 +37,7 @@ std::optional<Refusal> textsRefused(const NewBooking& b) {
 Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
     const QString phone = b.phone.trimmed();
     if (!isTanzanianPhone(phone))
-        return Refusal{400, QStringLiteral("The phone number must have 12 digits and start with "
-                                           "255.")};
+        return Refusal{400, TextId::MalformedPhone};
     if (const auto refusal = textsRefused(b))
         return *refusal;
     const Outcome<QString> assigned = assignmentOf(b.assignment);
@@ -55,10 +54,8 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
         return *refusal;
     const auto cost = stays::centsOf(b.cost);
     if (!cost)
-        return Refusal{400, QStringLiteral("The cost \"%1\" is not an amount of money of zero or "
-                                           "more with at most two decimals.")
-                                .arg(b.cost.left(40))};
-    if (const auto refusal = stays::aboveBound(QStringLiteral("The cost"), *cost))
+        return Refusal{400, Message(TextId::CostNotAmount, {b.cost.left(40)})};
+    if (const auto refusal = stays::aboveBound(texts::word(TextId::TheCost), *cost))
         return *refusal;
     auto nonEmpty = [](const QString& text) {
         return text.trimmed().isEmpty() ? QStringLiteral("None") : text.trimmed();
@@ -70,8 +67,7 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
         [&]() -> Outcome<StayAnswer> {
             const auto rate = readRate(m_db, actor.facilityId, b.rateId);
             if (!rate)
-                return Refusal{
-                    404, QStringLiteral("No such record was found in your facility (rate_id).")};
+                return Refusal{404, Message(TextId::NoSuchRecord, {QStringLiteral("rate_id")})};
             if (const auto refusal = rateOutOfService(rate))
                 return *refusal;
             room = readRoom(m_db, actor.facilityId, b.roomId);
@@ -82,21 +78,17 @@ Outcome<StayAnswer> FrontDesk::create(const Actor& actor, const NewBooking& b) {
                 return *refusal;
             const qint64 total = std::get<qint64>(price);
             if (!b.discount && *cost != total)
-                return Refusal{400, QStringLiteral("The cost TZS %1 is not the price of the stay, "
-                                                   "TZS %2 (%3 at TZS %4). Apply a discount to "
-                                                   "charge less.")
-                                        .arg(money::format(*cost), money::format(total),
-                                             nightsText(stay.nights.count),
-                                             money::format(rate->priceCents))};
+                return Refusal{
+                    400, Message(TextId::CostNotPrice, {money::format(*cost), money::format(total),
+                                                        texts::nightsWord(stay.nights.count),
+                                                        money::format(rate->priceCents)})};
             if (b.discount && *cost > total)
-                return Refusal{400, QStringLiteral("Discounted amount can not be higher than the "
-                                                   "original costs: TZS %1 is more than TZS %2.")
-                                        .arg(money::format(*cost), money::format(total))};
+                return Refusal{400, Message(TextId::DiscountAbovePrice,
+                                            {money::format(*cost), money::format(total)})};
             if (b.discount && !b.originalPrice.trimmed().isEmpty() &&
                 stays::centsOf(b.originalPrice) != total)
-                return Refusal{400, QStringLiteral("The price before the discount is TZS %1, not "
-                                                   "\"%2\" (originalPrice).")
-                                        .arg(money::format(total), b.originalPrice.left(40))};
+                return Refusal{400, Message(TextId::OriginalPriceWrong,
+                                            {money::format(total), b.originalPrice.left(40)})};
             const auto split = stays::parseSplit(b.paymentType, *cost);
             if (const Refusal* refusal = std::get_if<Refusal>(&split))
                 return *refusal;

@@ -51,14 +51,13 @@ QString nightsText(int count) {
 std::optional<Refusal> durationRefused(const QString& text, const availability::Stay& stay) {
     const auto said = wholeNumber(text);
     if (said && *said == 0)
-        return Refusal{400, QStringLiteral("A stay must last at least one night")};
+        return Refusal{400, TextId::AtLeastOneNight};
     if (said && *said == stay.nights.count)
         return std::nullopt;
-    return Refusal{400,
-                   QStringLiteral("The stay from %1 to %2 lasts %3, not \"%4\" (stayDuration).")
-                       .arg(stays::shortDay(stay.nights.first),
-                            stays::shortDay(stay.nights.first.addDays(stay.nights.count)),
-                            nightsText(stay.nights.count), text.left(20))};
+    return Refusal{400, Message(TextId::StayDurationWrong,
+                                {stays::shortDay(stay.nights.first),
+                                 stays::shortDay(stay.nights.first.addDays(stay.nights.count)),
+                                 texts::nightsWord(stay.nights.count), text.left(20)})};
 }
 
 std::optional<Refusal> endedBeforeToday(const FacilityClock& clock,
@@ -67,11 +66,10 @@ std::optional<Refusal> endedBeforeToday(const FacilityClock& clock,
     if (checkOutDay >= clock.today())
         return std::nullopt;
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return Refusal{400, QStringLiteral("The stay from %1 to %2 ended before today (%3). A new stay "
-                                       "or a reschedule must end today or later.")
-                            .arg(english.toString(stay.nights.first, QStringLiteral("MMM d, yyyy")),
+    return Refusal{400, Message(TextId::StayEndedBeforeToday,
+                                {english.toString(stay.nights.first, QStringLiteral("MMM d, yyyy")),
                                  english.toString(checkOutDay, QStringLiteral("MMM d, yyyy")),
-                                 english.toString(clock.today(), QStringLiteral("MMM d, yyyy")))};
+                                 english.toString(clock.today(), QStringLiteral("MMM d, yyyy"))})};
 }
 
 Outcome<qint64> priceOf(qint64 priceCents, int nights) {
@@ -79,10 +77,8 @@ Outcome<qint64> priceOf(qint64 priceCents, int nights) {
     if (total && money::withinBound(*total))
         return *total;
     return Refusal{
-        400,
-        QStringLiteral("The price of %1 at TZS %2 is more than TZS %3, the most the "
-                       "server takes for one amount.")
-            .arg(nightsText(nights), money::format(priceCents), money::format(money::kMaxCents))};
+        400, Message(TextId::PriceAboveBound, {texts::nightsWord(nights), money::format(priceCents),
+                                               money::format(money::kMaxCents)})};
 }
 
 std::optional<Room> readRoom(Database& db, qint64 facilityId, qint64 roomId) {
@@ -105,19 +101,17 @@ std::optional<Rate> readRate(Database& db, qint64 facilityId, qint64 rateId) {
 std::optional<Refusal> rateOutOfService(const std::optional<Rate>& rate) {
     if (!rate || rate->inService)
         return std::nullopt;
-    return Refusal{409, QStringLiteral("The rate \"%1\" is out of service.").arg(rate->name)};
+    return Refusal{409, Message(TextId::RateOutOfService, {rate->name})};
 }
 
 std::optional<Refusal> roomRefused(const std::optional<Room>& room, qint64 rateId,
                                    const QString& rateName) {
     if (!room)
-        return Refusal{404, QStringLiteral("No such record was found in your facility (room_id).")};
+        return Refusal{404, Message(TextId::NoSuchRecord, {QStringLiteral("room_id")})};
     if (room->rateId != rateId)
-        return Refusal{409, QStringLiteral("Room %1 is not a room of the rate %2; choose one of "
-                                           "its rooms.")
-                                .arg(room->name, rateName)};
+        return Refusal{409, Message(TextId::RoomNotOfRate, {room->name, rateName})};
     if (room->status != u"active")
-        return Refusal{409, QStringLiteral("Room %1 is out of service.").arg(room->name)};
+        return Refusal{409, Message(TextId::RoomOutOfService, {room->name})};
     return std::nullopt;
 }
 
@@ -168,8 +162,7 @@ Outcome<QString> assignmentOf(const QString& text) {
         return QStringLiteral("Auto-Assigned Room");
     if (text == u"Auto-Assigned Room" || text == u"Manual Assigned Room")
         return text;
-    return Refusal{400, QStringLiteral("The assignment must be \"Auto-Assigned Room\" or \"Manual "
-                                       "Assigned Room\".")};
+    return Refusal{400, TextId::AssignmentInvalid};
 }
 
 Refusal inTheWay(Database& db, const FacilityClock& clock, const QString& roomName, qint64 otherId,

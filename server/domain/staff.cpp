@@ -16,18 +16,34 @@
 
 namespace {
 
-QString verbOf(StaffAction action) {
+/// "You cannot block your own account." and the like.
+TextId ownAccountRefusal(StaffAction action) {
     switch (action) {
     case StaffAction::Block:
-        return QStringLiteral("block");
+        return TextId::CannotBlockSelf;
     case StaffAction::Unblock:
-        return QStringLiteral("unblock");
+        return TextId::CannotUnblockSelf;
     case StaffAction::Reset:
-        return QStringLiteral("reset the password of");
+        return TextId::CannotResetSelf;
     case StaffAction::Destroy:
-        return QStringLiteral("delete");
+        break;
     }
-    return {};
+    return TextId::CannotDeleteSelf;
+}
+
+/// "A Manager cannot block another Manager. Please ask the owner." and the like.
+TextId otherManagerRefusal(StaffAction action) {
+    switch (action) {
+    case StaffAction::Block:
+        return TextId::ManagerCannotBlock;
+    case StaffAction::Unblock:
+        return TextId::ManagerCannotUnblock;
+    case StaffAction::Reset:
+        return TextId::ManagerCannotReset;
+    case StaffAction::Destroy:
+        break;
+    }
+    return TextId::ManagerCannotDelete;
 }
 
 void endSessions(Database& db, qint64 employeeId) {
@@ -81,27 +97,21 @@ QJsonArray BackOffice::staff(const Actor& actor) {
 
 std::optional<Refusal> BackOffice::checkNewEmployee(const NewEmployee& e) {
     if (e.name.trimmed().isEmpty())
-        return Refusal{400, QStringLiteral("The employee's name is required.")};
+        return Refusal{400, TextId::EmployeeNameRequired};
     if (!isTanzanianPhone(e.phone.trimmed()))
-        return Refusal{400, QStringLiteral("The phone number must have 12 digits and start with "
-                                           "255.")};
+        return Refusal{400, TextId::MalformedPhone};
     // The same check as the add form's.
     static const QRegularExpression email(QStringLiteral("\\S+@\\S+\\.\\S+"));
     if (e.email.trimmed().isEmpty())
-        return Refusal{400, QStringLiteral("The employee's e-mail address is required.")};
+        return Refusal{400, TextId::EmployeeEmailRequired};
     if (!email.match(e.email).hasMatch())
-        return Refusal{400, QStringLiteral("Enter a valid email: \"%1\" is not an e-mail "
-                                           "address.")
-                                .arg(e.email.left(80))};
+        return Refusal{400, Message(TextId::EmailInvalid, {e.email.left(80)})};
     if (e.level != u"Manager" && e.level != u"Receptionist")
-        return Refusal{400, QStringLiteral("The position must be \"Manager\" or "
-                                           "\"Receptionist\".")};
+        return Refusal{400, TextId::PositionInvalid};
     Sql taken(m_db, QStringLiteral("SELECT 1 FROM employees WHERE phone = :p"));
     taken.bind(QStringLiteral(":p"), e.phone.trimmed()).exec();
     if (taken.next())
-        return Refusal{409, QStringLiteral("The phone %1 already belongs to an employee. Each "
-                                           "employee signs in with a phone of their own.")
-                                .arg(e.phone.trimmed())};
+        return Refusal{409, Message(TextId::PhoneTaken, {e.phone.trimmed()})};
     return std::nullopt;
 }
 
@@ -131,9 +141,7 @@ Outcome<QJsonObject> BackOffice::addEmployee(const Actor& actor, const NewEmploy
         // Another server process added the phone between our check and our write.
         if (!error.isDuplicate())
             throw;
-        return Refusal{409, QStringLiteral("The phone %1 already belongs to an employee. Each "
-                                           "employee signs in with a phone of their own.")
-                                .arg(e.phone.trimmed())};
+        return Refusal{409, Message(TextId::PhoneTaken, {e.phone.trimmed()})};
     }
 }
 
@@ -157,16 +165,13 @@ std::optional<Refusal> BackOffice::checkStaffAction(const Actor& actor,
         .bind(QStringLiteral(":f"), actor.facilityId)
         .exec();
     if (!id || !q.next())
-        return Refusal{404, QStringLiteral("No such employee was found in your facility.")};
+        return Refusal{404, TextId::NoSuchEmployee};
     if (q.value(0).toString() == q.value(2).toString())
-        return Refusal{403, QStringLiteral("The owner's account cannot be blocked, unblocked, "
-                                           "reset or deleted.")};
+        return Refusal{403, TextId::OwnerAccountUntouchable};
     if (*id == actor.employeeId)
-        return Refusal{403, QStringLiteral("You cannot %1 your own account.").arg(verbOf(action))};
+        return Refusal{403, ownAccountRefusal(action)};
     if (actor.role == Role::Manager && roleOf(false, q.value(1).toString()) == Role::Manager)
-        return Refusal{403, QStringLiteral("A Manager cannot %1 another Manager. Please ask the "
-                                           "owner.")
-                                .arg(verbOf(action))};
+        return Refusal{403, otherManagerRefusal(action)};
     return std::nullopt;
 }
 
@@ -201,7 +206,7 @@ Outcome<QJsonArray> BackOffice::applyStaffAction(const Actor& actor, qint64 empl
                 .exec();
             break;
         case StaffAction::Reset:
-            return Refusal{500, QStringLiteral("A password reset is not done here.")};
+            return Refusal{500, TextId::ResetNotHere};
         }
         return staff(actor);
     });

@@ -17,8 +17,8 @@ namespace {
 using Booking = bookingrows::Booking;
 using bookingrows::notFound;
 
-Refusal conflict(const QString& message) {
-    return {409, message};
+Refusal conflict(TextId id, const Booking& b) {
+    return {409, Message(id, {b.identity, texts::statusWord(b.status)})};
 }
 
 bool awaitsArrival(const QString& status) {
@@ -27,56 +27,37 @@ bool awaitsArrival(const QString& status) {
 
 Refusal checkInRefused(const Booking& b) {
     if (b.status == u"checked-in")
-        return conflict(
-            QStringLiteral("The guest of booking %1 is checked in already.").arg(b.identity));
+        return conflict(TextId::AlreadyCheckedIn, b);
     if (b.status == u"checked-out")
-        return conflict(QStringLiteral("Booking %1 is checked out; a guest cannot check in on it "
-                                       "again.")
-                            .arg(b.identity));
+        return conflict(TextId::CheckInAfterCheckOut, b);
     if (b.status == u"canceled")
-        return conflict(QStringLiteral("Booking %1 was canceled; a canceled booking cannot be "
-                                       "checked in.")
-                            .arg(b.identity));
-    return conflict(QStringLiteral("Booking %1 is %2; only a pending or held booking can be "
-                                   "checked in.")
-                        .arg(b.identity, b.status));
+        return conflict(TextId::CheckInCanceled, b);
+    return conflict(TextId::CheckInWrongStatus, b);
 }
 
 Refusal checkOutRefused(const Booking& b) {
     if (awaitsArrival(b.status))
-        return conflict(QStringLiteral("The guest of booking %1 has not checked in; only a "
-                                       "checked-in guest can check out.")
-                            .arg(b.identity));
+        return conflict(TextId::NotCheckedInYet, b);
     if (b.status == u"checked-out")
-        return conflict(
-            QStringLiteral("The guest of booking %1 has checked out already.").arg(b.identity));
+        return conflict(TextId::AlreadyCheckedOut, b);
     if (b.status == u"canceled")
-        return conflict(QStringLiteral("Booking %1 was canceled; there is no guest to check out.")
-                            .arg(b.identity));
-    return conflict(QStringLiteral("Booking %1 is %2; only a checked-in guest can check out.")
-                        .arg(b.identity, b.status));
+        return conflict(TextId::CheckOutCanceled, b);
+    return conflict(TextId::CheckOutWrongStatus, b);
 }
 
 Refusal cancelRefused(const Booking& b) {
     if (b.status == u"checked-in")
-        return conflict(QStringLiteral("Booking %1 cannot be canceled: the guest is checked in. "
-                                       "Check the guest out instead.")
-                            .arg(b.identity));
+        return conflict(TextId::CancelCheckedIn, b);
     if (b.status == u"checked-out")
-        return conflict(QStringLiteral("Booking %1 is checked out and can no longer be canceled.")
-                            .arg(b.identity));
+        return conflict(TextId::CancelCheckedOut, b);
     if (b.status == u"canceled")
-        return conflict(QStringLiteral("Booking %1 was canceled already.").arg(b.identity));
-    return conflict(QStringLiteral("Booking %1 is %2; only a pending or held booking can be "
-                                   "canceled.")
-                        .arg(b.identity, b.status));
+        return conflict(TextId::AlreadyCanceled, b);
+    return conflict(TextId::CancelWrongStatus, b);
 }
 
 /// The message for a second guest in an occupied room; also what a lost race is answered with.
 Refusal roomOccupied(const QString& roomName, const QString& otherIdentity) {
-    return conflict(QStringLiteral("Room %1 still has a guest checked in (booking %2). Check that "
-                                   "guest out first.")
-                        .arg(roomName, otherIdentity));
+    return {409, Message(TextId::RoomOccupied, {roomName, otherIdentity})};
 }
 
 } // namespace
@@ -92,22 +73,21 @@ Outcome<QJsonObject> FrontDesk::checkIn(const Actor& actor, qint64 bookingId) {
             const qint64 now = m_clock.nowMs();
             const QDate firstDay = m_clock.toLocal(booking->stayStart).date();
             if (m_clock.toLocal(now).date() < firstDay)
-                return conflict(
-                    QStringLiteral("Booking %1 starts on %2; the guest can check in from that day.")
-                        .arg(booking->identity,
-                             QLocale(QLocale::English, QLocale::UnitedStates)
-                                 .toString(firstDay, QStringLiteral("MMM d, yyyy"))));
+                return Refusal{409,
+                               Message(TextId::CheckInTooEarly,
+                                       {booking->identity,
+                                        QLocale(QLocale::English, QLocale::UnitedStates)
+                                            .toString(firstDay, QStringLiteral("MMM d, yyyy"))})};
             // A stay whose time is over cannot begin: its guest would hold the room (one guest
             // per room) from tonight's.
             if (booking->stayEnd <= now) {
                 const QDateTime end = m_clock.toLocal(booking->stayEnd);
-                return conflict(
-                    QStringLiteral("Booking %1 ended on %2 at %3; a stay that has ended "
-                                   "cannot be checked in.")
-                        .arg(booking->identity,
-                             QLocale(QLocale::English, QLocale::UnitedStates)
-                                 .toString(end.date(), QStringLiteral("MMM d, yyyy")),
-                             end.time().toString(QStringLiteral("HH:mm"))));
+                return Refusal{409,
+                               Message(TextId::CheckInAfterEnd,
+                                       {booking->identity,
+                                        QLocale(QLocale::English, QLocale::UnitedStates)
+                                            .toString(end.date(), QStringLiteral("MMM d, yyyy")),
+                                        end.time().toString(QStringLiteral("HH:mm"))})};
             }
             {
                 Sql other(m_db, QStringLiteral("SELECT identity FROM bookings WHERE room_id = :r "

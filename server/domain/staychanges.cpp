@@ -21,9 +21,7 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
                                        const QString& daysText, const QString& paymentType) {
     const auto days = wholeNumber(daysText);
     if (!days || *days < 1)
-        return Refusal{400, QStringLiteral("The number of days must be a whole number of 1 or "
-                                           "more, not \"%1\".")
-                                .arg(daysText.left(20))};
+        return Refusal{400, Message(TextId::DaysNotWhole, {daysText.left(20)})};
     std::optional<bookingrows::Booking> booking;
     qint64 newEnd = 0;
     const QString why =
@@ -36,13 +34,12 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
             if (!booking)
                 return bookingrows::notFound();
             if (booking->status != u"checked-in")
-                return Refusal{409, QStringLiteral("Booking %1 is %2; only the stay of a "
-                                                   "checked-in guest can be extended.")
-                                        .arg(booking->identity, booking->status)};
+                return Refusal{409,
+                               Message(TextId::ExtendWrongStatus,
+                                       {booking->identity, texts::statusWord(booking->status)})};
             if (booking->stayDuration + *days > stays::kMaxNights)
-                return Refusal{
-                    400,
-                    QStringLiteral("A stay can last at most %1 nights.").arg(stays::kMaxNights)};
+                return Refusal{400,
+                               Message(TextId::AtMostNights, {QString::number(stays::kMaxNights)})};
             const auto rate = readRate(m_db, actor.facilityId, booking->rateId);
             const Outcome<qint64> price = priceOf(rate ? rate->priceCents : 0, *days);
             if (const Refusal* refusal = std::get_if<Refusal>(&price))
@@ -52,9 +49,8 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
             const auto newTotal = money::add(booking->totalCents, amount);
             if (!newCharge || !newTotal || !money::withinBound(*newCharge) ||
                 !money::withinBound(*newTotal))
-                return Refusal{400, QStringLiteral("The booking's charge would be more than TZS "
-                                                   "%1, the most the server takes for one amount.")
-                                        .arg(money::format(money::kMaxCents))};
+                return Refusal{
+                    400, Message(TextId::ChargeAboveBound, {money::format(money::kMaxCents)})};
             const auto split = stays::parseSplit(paymentType, amount);
             if (const Refusal* refusal = std::get_if<Refusal>(&split))
                 return *refusal;
@@ -119,14 +115,12 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
             if (!booking)
                 return bookingrows::notFound();
             if (booking->status != u"pending" && booking->status != u"held")
-                return Refusal{409, QStringLiteral("Booking %1 is %2; only a pending or held "
-                                                   "booking can be rescheduled.")
-                                        .arg(booking->identity, booking->status)};
+                return Refusal{409,
+                               Message(TextId::RescheduleWrongStatus,
+                                       {booking->identity, texts::statusWord(booking->status)})};
             if (!n.customerId.trimmed().isEmpty() &&
                 n.customerId.trimmed() != QString::number(booking->customerId))
-                return Refusal{400, QStringLiteral("The guest (customer_id) is not the guest of "
-                                                   "booking %1.")
-                                        .arg(booking->identity)};
+                return Refusal{400, Message(TextId::GuestNotOfBooking, {booking->identity})};
             const auto rate = readRate(m_db, actor.facilityId, booking->rateId);
             if (const auto refusal = rateOutOfService(rate))
                 return *refusal;
@@ -209,9 +203,9 @@ Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, q
                 return bookingrows::notFound();
             const bool inHouse = booking->status == u"checked-in";
             if (!inHouse && booking->status != u"pending" && booking->status != u"held")
-                return Refusal{409, QStringLiteral("Booking %1 is %2; only a pending, held or "
-                                                   "checked-in booking can change rooms.")
-                                        .arg(booking->identity, booking->status)};
+                return Refusal{409,
+                               Message(TextId::MoveWrongStatus,
+                                       {booking->identity, texts::statusWord(booking->status)})};
             const auto rate = readRate(m_db, actor.facilityId, booking->rateId);
             if (const auto refusal = rateOutOfService(rate))
                 return *refusal;
@@ -219,8 +213,8 @@ Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, q
             if (const auto refusal = roomRefused(room, booking->rateId, rate ? rate->name : ""))
                 return *refusal;
             if (room->id == booking->roomId)
-                return Refusal{409, QStringLiteral("Booking %1 is in room %2 already.")
-                                        .arg(booking->identity, room->name)};
+                return Refusal{409,
+                               Message(TextId::AlreadyInRoom, {booking->identity, room->name})};
             // The whole stay moves, nights already spent included: a live booking of the new
             // room on one of them (a guest not yet checked out) is in the way as well.
             const qint64 now = m_clock.nowMs();

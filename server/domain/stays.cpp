@@ -2,6 +2,7 @@
 
 #include "domain/clock.h"
 #include "store/money.h"
+#include "texts/catalogue.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,15 +54,14 @@ QString sentText(const QJsonValue& value) {
 std::optional<Refusal> aboveBound(const QString& what, qint64 cents) {
     if (money::withinBound(cents))
         return std::nullopt;
-    return Refusal{400, QStringLiteral("%1 TZS %2 is more than TZS %3, the most the server takes "
-                                       "for one amount.")
-                            .arg(what, money::format(cents), money::format(money::kMaxCents))};
+    return Refusal{400, Message(TextId::AmountAboveBound,
+                                {what, money::format(cents), money::format(money::kMaxCents)})};
 }
 
 namespace {
 
 Refusal noNight() {
-    return {400, QStringLiteral("A stay must last at least one night")};
+    return {400, TextId::AtLeastOneNight};
 }
 
 /// An amount of a split: decimal text or a JSON number (read as its shortest text, so 45000.001
@@ -75,15 +75,18 @@ std::optional<qint64> amountCents(const QJsonValue& value) {
 struct Method {
     const char* key;
     const char* channel;
+    TextId name; // as written in a message: "cash", "mobile money"
 };
-constexpr Method kMethods[] = {
-    {"cash", "Cash"}, {"mobile", "Mobile Money"}, {"card", "Card"}, {"debt", "Debt"}};
+constexpr Method kMethods[] = {{"cash", "Cash", TextId::MethodCash},
+                               {"mobile", "Mobile Money", TextId::MethodMobile},
+                               {"card", "Card", TextId::MethodCard},
+                               {"debt", "Debt", TextId::MethodDebt}};
 
 } // namespace
 
 Outcome<Nights> nightsOf(const FacilityClock& clock, qint64 checkIn, qint64 checkOut) {
     if (checkOut < checkIn)
-        return Refusal{400, QStringLiteral("The check-out comes before the check-in.")};
+        return Refusal{400, TextId::CheckOutBeforeCheckIn};
     const QDateTime in = clock.toLocal(checkIn);
     const QDate outDay = clock.toLocal(checkOut).date();
     // A check-in at midnight is a day picked from a calendar. Any other check-in before 10:00 is
@@ -97,9 +100,8 @@ Outcome<Nights> nightsOf(const FacilityClock& clock, qint64 checkIn, qint64 chec
     if (count < 1)
         return noNight();
     if (count > kMaxNights)
-        return Refusal{400, QStringLiteral("A stay can last at most %1 nights; this one has %2.")
-                                .arg(kMaxNights)
-                                .arg(count)};
+        return Refusal{400, Message(TextId::AtMostNightsThisHas,
+                                    {QString::number(kMaxNights), QString::number(count)})};
     return Nights{first, int(count)};
 }
 
@@ -157,8 +159,7 @@ bool naturalLess(const QString& a, const QString& b) {
 Outcome<QList<Part>> parseSplit(const QString& json, qint64 chargeCents) {
     const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
     if (!doc.isObject())
-        return Refusal{400, QStringLiteral("The payment split (paymentType) could not be read: "
-                                           "it must be a JSON object.")};
+        return Refusal{400, TextId::SplitUnreadable};
     const QJsonObject split = doc.object();
     QList<Part> parts;
     qint64 sum = 0;
@@ -170,25 +171,21 @@ Outcome<QList<Part>> parseSplit(const QString& json, qint64 chargeCents) {
             continue;
         const QJsonValue amount = entry.value(QStringLiteral("amount"));
         const auto cents = amountCents(amount);
-        const QString method = QString::fromLatin1(m.channel).toLower();
+        const QString method = texts::word(m.name);
         if (!cents)
-            return Refusal{400, QStringLiteral("Enter a valid amount for %1: \"%2\" is not an "
-                                               "amount of money of zero or more with at most two "
-                                               "decimals.")
-                                    .arg(method, sentText(amount))};
-        if (const auto refusal =
-                aboveBound(QStringLiteral("Enter a valid amount for %1:").arg(method), *cents))
-            return *refusal;
+            return Refusal{400, Message(TextId::SplitAmountInvalid, {method, sentText(amount)})};
+        if (!money::withinBound(*cents))
+            return Refusal{
+                400, Message(TextId::SplitAmountAboveBound,
+                             {method, money::format(*cents), money::format(money::kMaxCents)})};
         // Each part is within the bound, so four of them cannot overflow; checked all the same.
         sum = money::add(sum, *cents).value_or(std::numeric_limits<qint64>::max());
         if (*cents > 0)
             parts.append({key, QString::fromLatin1(m.channel), *cents});
     }
     if (sum != chargeCents)
-        return Refusal{400, QStringLiteral("The payment methods add up to TZS %1, but the amount "
-                                           "to pay is TZS %2. The amounts must add up to it "
-                                           "exactly.")
-                                .arg(money::format(sum), money::format(chargeCents))};
+        return Refusal{
+            400, Message(TextId::SplitSumWrong, {money::format(sum), money::format(chargeCents)})};
     return parts;
 }
 

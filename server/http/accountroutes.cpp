@@ -42,8 +42,8 @@ void login(ServerContext& c, const Request& r, Respond respond) {
                 return check;
             },
             [&c, respond, attempt, device](Accounts::PasswordCheck check) {
-                respond(toReply(c.accounts.finishSignIn(attempt, check, device),
-                                QStringLiteral("Welcome back.")));
+                respond(
+                    toReply(c.accounts.finishSignIn(attempt, check, device), TextId::WelcomeBack));
             });
     };
     if (attempt.delayMs > 0)
@@ -73,7 +73,7 @@ void changePassword(ServerContext& c, const Request& r, const Actor& actor, Resp
         },
         [&c, respond, actor, attempt](std::pair<bool, QString> result) {
             respond(toReply(c.accounts.finishChange(actor, attempt, result.first, result.second),
-                            QStringLiteral("Your password was changed.")));
+                            TextId::PasswordChanged));
         });
 }
 
@@ -94,12 +94,13 @@ void resetPassword(ServerContext& c, const Request& r, Respond respond) {
     // Unknown phones are hashed too, so both answers take the same time.
     offThread(
         c, respond, [cost] { return newPassword(cost); },
-        [&c, respond, attempt](std::pair<QString, QString> generated) {
-            c.accounts.finishReset(attempt, generated.first, generated.second,
-                                   [respond](Outcome<QJsonObject> done) {
-                                       respond(toReply(done, QStringLiteral("Password reset "
-                                                                            "requested.")));
-                                   });
+        [&c, respond, attempt, language = languageOf(r)](std::pair<QString, QString> generated) {
+            c.accounts.finishReset(
+                attempt, generated.first, generated.second,
+                [respond](Outcome<QJsonObject> done) {
+                    respond(toReply(done, TextId::PasswordResetRequested));
+                },
+                language);
         });
 }
 
@@ -112,15 +113,15 @@ void registerAccountRoutes(HttpServer& server, ServerContext& c) {
     server.addRoute("POST", api + "authentication/reset", [&c](const Request& r, Respond respond) {
         resetPassword(c, r, std::move(respond));
     });
-    server.addRoute("GET", api + "authentication/check/",
-                    authedReading(c, Work::OwnAccount,
-                                  [&c](const Request& r, const Actor& a, Respond respond) {
-                                      if (const auto refusal = notAnId(r))
-                                          return respond(*refusal);
-                                      respond(toReply(c.accounts.check(a, r.argument),
-                                                      QStringLiteral("Signed in.")));
-                                  }),
-                    true);
+    server.addRoute(
+        "GET", api + "authentication/check/",
+        authedReading(c, Work::OwnAccount,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = notAnId(r))
+                              return respond(*refusal);
+                          respond(toReply(c.accounts.check(a, r.argument), TextId::SignedIn));
+                      }),
+        true);
     server.addRoute(
         "POST", api + "account/change/password",
         authed(c, Work::OwnAccount, [&c](const Request& r, const Actor& a, Respond respond) {
@@ -133,9 +134,8 @@ void registerAccountRoutes(HttpServer& server, ServerContext& c) {
                           if (const auto refusal = notAnId(r))
                               return respond(*refusal);
                           if (!sameId(r.argument, a.facilityId))
-                              return respond(Reply::failed(
-                                  403, QStringLiteral("You can only see your own facility.")));
-                          respond(Reply::success(QStringLiteral("Facility."),
+                              return respond(Reply::failed(403, TextId::OwnFacilityOnly));
+                          respond(Reply::success(TextId::FacilityRecord,
                                                  records::facility(c.db, a.facilityId)));
                       }),
         true);

@@ -6,15 +6,15 @@
 
 void registerBackOfficeRoutes(HttpServer& server, ServerContext& c) {
     const QString api = kApiPrefix;
-    server.addRoute("GET", api + "tickets/employee/",
-                    authedReading(c, Work::HandleBookings,
-                                  [&c](const Request& r, const Actor& a, Respond respond) {
-                                      if (const auto refusal = notAnId(r))
-                                          return respond(*refusal);
-                                      respond(toReply(c.backOffice.charges(a, r.argument),
-                                                      QStringLiteral("Charges.")));
-                                  }),
-                    true);
+    server.addRoute(
+        "GET", api + "tickets/employee/",
+        authedReading(c, Work::HandleBookings,
+                      [&c](const Request& r, const Actor& a, Respond respond) {
+                          if (const auto refusal = notAnId(r))
+                              return respond(*refusal);
+                          respond(toReply(c.backOffice.charges(a, r.argument), TextId::Charges));
+                      }),
+        true);
     server.addRoute(
         "POST", api + "tickets/mark/paid",
         authed(c, Work::HandleBookings, [&c](const Request& r, const Actor& a, Respond respond) {
@@ -22,7 +22,7 @@ void registerBackOfficeRoutes(HttpServer& server, ServerContext& c) {
                 return respond(Reply::refused(*refusal));
             respond(toReply(c.backOffice.collect(a, idField(r, "ticket_id"),
                                                  r.field(QStringLiteral("paymentType"))),
-                            QStringLiteral("The charge was collected.")));
+                            TextId::ChargeCollected));
         }));
     server.addRoute(
         "POST", api + "expense/expenses",
@@ -31,7 +31,7 @@ void registerBackOfficeRoutes(HttpServer& server, ServerContext& c) {
                           if (const auto refusal = requireFields(r, {"employee_id", "date"}))
                               return respond(Reply::refused(*refusal));
                           respond(toReply(c.backOffice.expenses(a, r.field(QStringLiteral("date"))),
-                                          QStringLiteral("Expenses.")));
+                                          TextId::Expenses));
                       }));
     server.addRoute(
         "POST", api + "expense/create",
@@ -44,8 +44,7 @@ void registerBackOfficeRoutes(HttpServer& server, ServerContext& c) {
             e.description = r.field(QStringLiteral("description"));
             e.paymentReference = r.field(QStringLiteral("paymentReference"));
             e.date = r.field(QStringLiteral("date"));
-            respond(toReply(c.backOffice.addExpense(a, e),
-                            QStringLiteral("The expense was recorded.")));
+            respond(toReply(c.backOffice.addExpense(a, e), TextId::ExpenseRecorded));
         }));
     server.addRoute("GET", api + "expense/destroy/",
                     authed(c, Work::RecordExpenses,
@@ -53,7 +52,7 @@ void registerBackOfficeRoutes(HttpServer& server, ServerContext& c) {
                                if (const auto refusal = notAnId(r))
                                    return respond(*refusal);
                                respond(toReply(c.backOffice.destroyExpense(a, r.argument),
-                                               QStringLiteral("The expense was deleted.")));
+                                               TextId::ExpenseDeleted));
                            }),
                     true);
 }

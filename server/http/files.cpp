@@ -77,7 +77,7 @@ QByteArray contentTypeOf(const QString& name) {
 }
 
 void serveImage(const QString& folder, const Request& r, const Respond& respond) {
-    const Reply missing = Reply::failed(404, QStringLiteral("There is no picture with this name."));
+    const Reply missing = Reply::failed(404, TextId::NoPictureByName);
     const QString name = r.argument;
     const QByteArray type = contentTypeOf(name);
     if (!isPlainFileName(name) || type.isEmpty())
@@ -110,8 +110,7 @@ void serveAvatar(AvatarStudio& studio, const Request& r, const Respond& respond)
     studio.request(
         a, [respond, ifNoneMatch = r.ifNoneMatch](std::optional<AvatarStudio::Picture> picture) {
             if (!picture)
-                return respond(Reply::failed(
-                    503, QStringLiteral("The server is busy. Please try again in a moment.")));
+                return respond(Reply::failed(503, TextId::ServerBusy));
             respond(Reply::picture("image/png", picture->png, picture->tag,
                                    "public, max-age=604800", ifNoneMatch));
         });

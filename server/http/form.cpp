@@ -1,5 +1,7 @@
 #include "http/form.h"
 
+#include "texts/catalogue.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -14,7 +16,7 @@ int hexValue(char c) {
 }
 
 /// Undoes "+" and percent escapes; every "%" must start an escape of two hexadecimal digits.
-bool decodePart(const QByteArray& part, QString* out, QString* error) {
+bool decodePart(const QByteArray& part, QString* out, Message* error) {
     QByteArray bytes;
     bytes.reserve(part.size());
     for (qsizetype i = 0; i < part.size(); ++i) {
@@ -27,9 +29,8 @@ bool decodePart(const QByteArray& part, QString* out, QString* error) {
             const int high = i + 1 < part.size() ? hexValue(part[i + 1]) : -1;
             const int low = i + 2 < part.size() ? hexValue(part[i + 2]) : -1;
             if (high < 0 || low < 0) {
-                *error = QStringLiteral("The form could not be read: \"%1\" is not a percent sign "
-                                        "followed by two hexadecimal digits.")
-                             .arg(QString::fromLatin1(part.mid(i, 3)).toHtmlEscaped());
+                *error = Message(TextId::FormBadPercent,
+                                 {QString::fromLatin1(part.mid(i, 3)).toHtmlEscaped()});
                 return false;
             }
             bytes += char(high * 16 + low);
@@ -39,18 +40,18 @@ bool decodePart(const QByteArray& part, QString* out, QString* error) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     *out = decoder.decode(bytes);
     if (decoder.hasError()) {
-        *error = QStringLiteral("The form could not be read: its text is not in UTF-8.");
+        *error = TextId::FormNotUtf8;
         return false;
     }
     if (out->contains(QChar(0))) {
-        *error = QStringLiteral("The form could not be read: it holds a null character.");
+        *error = TextId::FormNullCharacter;
         return false;
     }
     return true;
 }
 } // namespace
 
-bool decodeForm(const QByteArray& encoded, QHash<QString, QString>* fields, QString* error) {
+bool decodeForm(const QByteArray& encoded, QHash<QString, QString>* fields, Message* error) {
     for (const QByteArray& pair : encoded.split('&')) {
         if (pair.isEmpty())
             continue;
@@ -63,4 +64,12 @@ bool decodeForm(const QByteArray& encoded, QHash<QString, QString>* fields, QStr
         fields->insert(key, value);
     }
     return true;
+}
+
+bool decodeForm(const QByteArray& encoded, QHash<QString, QString>* fields, QString* error) {
+    Message message;
+    const bool read = decodeForm(encoded, fields, &message);
+    if (!read)
+        *error = texts::render(texts::Language::English, message);
+    return read;
 }

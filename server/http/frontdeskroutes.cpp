@@ -12,7 +12,7 @@ namespace {
 /// Registers a status action: POST with "booking_id" (of the facility, checked by `authed`).
 void addStatusAction(HttpServer& server, ServerContext& c, const QString& path,
                      Outcome<QJsonObject> (FrontDesk::*action)(const Actor&, qint64),
-                     const QString& done) {
+                     const Message& done) {
     server.addRoute("POST", kApiPrefix + path,
                     authed(c, Work::HandleBookings,
                            [&c, action, done](const Request& r, const Actor& a, Respond respond) {
@@ -28,24 +28,23 @@ void addStatusAction(HttpServer& server, ServerContext& c, const QString& path,
 
 void registerFrontDeskRoutes(HttpServer& server, ServerContext& c) {
     const QString api = kApiPrefix;
-    server.addRoute("GET", api + "home/",
-                    authedReading(c, Work::ViewFacility,
-                                  [&c](const Request& r, const Actor& a, Respond respond) {
-                                      if (const auto refusal = notOwnFacility(r, a))
-                                          return respond(*refusal);
-                                      respond(Reply::success(QStringLiteral("Rooms tonight."),
-                                                             c.frontDesk.home(a)));
-                                  }),
-                    true);
     server.addRoute(
-        "GET", api + "rates/get/",
+        "GET", api + "home/",
         authedReading(c, Work::ViewFacility,
                       [&c](const Request& r, const Actor& a, Respond respond) {
                           if (const auto refusal = notOwnFacility(r, a))
                               return respond(*refusal);
-                          respond(Reply::success(QStringLiteral("Rates."), c.frontDesk.rates(a)));
+                          respond(Reply::success(TextId::RoomsTonight, c.frontDesk.home(a)));
                       }),
         true);
+    server.addRoute("GET", api + "rates/get/",
+                    authedReading(c, Work::ViewFacility,
+                                  [&c](const Request& r, const Actor& a, Respond respond) {
+                                      if (const auto refusal = notOwnFacility(r, a))
+                                          return respond(*refusal);
+                                      respond(Reply::success(TextId::Rates, c.frontDesk.rates(a)));
+                                  }),
+                    true);
     server.addRoute(
         "POST", api + "booking/all",
         authedReading(c, Work::ViewFacility,
@@ -53,7 +52,7 @@ void registerFrontDeskRoutes(HttpServer& server, ServerContext& c) {
                           if (const auto refusal = requireFields(r, {"facility_id", "date"}))
                               return respond(Reply::refused(*refusal));
                           respond(toReply(c.frontDesk.upcoming(a, r.field(QStringLiteral("date"))),
-                                          QStringLiteral("Bookings.")));
+                                          TextId::Bookings));
                       }));
     server.addRoute(
         "POST", api + "booking/search",
@@ -62,14 +61,14 @@ void registerFrontDeskRoutes(HttpServer& server, ServerContext& c) {
                           if (const auto refusal = requireFields(r, {"facility_id"}))
                               return respond(Reply::refused(*refusal));
                           respond(toReply(c.frontDesk.search(a, r.field(QStringLiteral("search"))),
-                                          QStringLiteral("Booking found.")));
+                                          TextId::BookingFound));
                       }));
     addStatusAction(server, c, QStringLiteral("booking/checked"), &FrontDesk::checkIn,
-                    QStringLiteral("The guest was checked in."));
+                    TextId::GuestCheckedIn);
     addStatusAction(server, c, QStringLiteral("booking/checkout"), &FrontDesk::checkOut,
-                    QStringLiteral("The guest was checked out."));
+                    TextId::GuestCheckedOut);
     addStatusAction(server, c, QStringLiteral("booking/cancel"), &FrontDesk::cancel,
-                    QStringLiteral("The booking was canceled."));
+                    TextId::BookingCanceled);
     server.addRoute(
         "GET", api + "booking/activities/",
         authedReading(c, Work::ViewFacility,
@@ -79,10 +78,9 @@ void registerFrontDeskRoutes(HttpServer& server, ServerContext& c) {
                           const qint64 id = *parseId(r.argument);
                           if (!isOfFacility(c.db, OwnedRecord::Booking, id, a.facilityId))
                               return respond(Reply::failed(
-                                  404, QStringLiteral("No such record was found in your facility "
-                                                      "(booking).")));
-                          respond(Reply::success(QStringLiteral("Activities."),
-                                                 c.frontDesk.activities(a, id)));
+                                  404, Message(TextId::NoSuchRecord, {QStringLiteral("booking")})));
+                          respond(
+                              Reply::success(TextId::Activities, c.frontDesk.activities(a, id)));
                       }),
         true);
 }

@@ -4,6 +4,7 @@
 #include "domain/ownership.h"
 #include "domain/passwords.h"
 #include "store/database.h"
+#include "texts/catalogue.h"
 
 namespace {
 
@@ -29,19 +30,17 @@ bool given(const Request& r, const QString& key) {
 std::optional<Refusal> checkIds(ServerContext& c, const Actor& actor, const Request& r) {
     if (given(r, QStringLiteral("facility_id")) &&
         !sameId(r.field(QStringLiteral("facility_id")), actor.facilityId))
-        return Refusal{403,
-                       QStringLiteral("You can only work with the records of your own facility.")};
+        return Refusal{403, TextId::OtherFacilityRecords};
     if (given(r, QStringLiteral("employee_id")) &&
         !sameId(r.field(QStringLiteral("employee_id")), actor.employeeId))
-        return Refusal{403, QStringLiteral("Requests can only be made in your own name.")};
+        return Refusal{403, TextId::NotInOwnName};
     for (const OwnedKey& owned : kOwnedKeys) {
         const QString key = QString::fromLatin1(owned.key);
         if (!given(r, key))
             continue;
         const auto id = parseId(r.field(key).trimmed());
         if (!id || !isOfFacility(c.db, owned.record, *id, actor.facilityId))
-            return Refusal{
-                404, QStringLiteral("No such record was found in your facility (%1).").arg(key)};
+            return Refusal{404, Message(TextId::NoSuchRecord, {key})};
     }
     return std::nullopt;
 }
@@ -53,9 +52,7 @@ void serveActor(ServerContext& c, Work work, const AuthedHandler& handler, const
         return respond(Reply::refused(*refusal));
     const Actor& a = std::get<Actor>(actor);
     if (!mayDo(a.role, work))
-        return respond(Reply::failed(
-            403,
-            QStringLiteral("Your position (%1) does not allow this.").arg(describeRole(a.role))));
+        return respond(Reply::failed(403, notAllowedFor(a.role)));
     if (const auto refusal = checkIds(c, a, r))
         return respond(Reply::refused(*refusal));
     handler(r, a, std::move(respond));
@@ -67,7 +64,7 @@ std::optional<Refusal> requireFields(const Request& r, std::initializer_list<con
     for (const char* key : keys) {
         const QString k = QString::fromLatin1(key);
         if (!r.form.contains(k) || r.form.value(k).trimmed().isEmpty())
-            return Refusal{400, QStringLiteral("The request is missing \"%1\".").arg(k)};
+            return Refusal{400, Message(TextId::MissingField, {k})};
     }
     return std::nullopt;
 }
@@ -81,31 +78,36 @@ qint64 idField(const Request& r, const char* key) {
 }
 
 Reply busy() {
-    return Reply::failed(503, QStringLiteral("The server is busy. Please try again in a moment."));
+    return Reply::failed(503, TextId::ServerBusy);
 }
 
 Reply malformedPhone() {
-    return Reply::failed(400, QStringLiteral("The phone number must have 12 digits and start with "
-                                             "255."));
+    return Reply::failed(400, TextId::MalformedPhone);
 }
 
 std::optional<Reply> notAnId(const Request& r) {
     if (parseId(r.argument))
         return std::nullopt;
-    return Reply::failed(400, QStringLiteral("The address must end in an id made of digits only."));
+    return Reply::failed(400, TextId::NotAnIdPath);
 }
 
 std::optional<Reply> notOwnFacility(const Request& r, const Actor& actor) {
     if (const auto refusal = notAnId(r))
         return refusal;
     if (!sameId(r.argument, actor.facilityId))
-        return Reply::failed(403, QStringLiteral("You can only see your own facility."));
+        return Reply::failed(403, TextId::OwnFacilityOnly);
     return std::nullopt;
+}
+
+texts::Language languageOf(const Request& r) {
+    return texts::languageFor(r.acceptLanguage);
 }
 
 Handler authed(ServerContext& c, Work work, AuthedHandler handler) {
     return [&c, work, handler = std::move(handler)](const Request& r, Respond respond) {
-        serveActor(c, work, handler, r, c.accounts.authenticate(r.bearerToken), std::move(respond));
+        serveActor(c, work, handler, r,
+                   c.accounts.authenticate(r.bearerToken, texts::languageCode(languageOf(r))),
+                   std::move(respond));
     };
 }
 
@@ -113,7 +115,7 @@ Handler authedReading(ServerContext& c, Work work, AuthedHandler handler) {
     return [&c, work, handler = std::move(handler)](const Request& r, Respond respond) {
         Accounts::SessionLookUp lookUp;
         c.db.read([&] {
-            lookUp = c.accounts.lookUpSession(r.bearerToken);
+            lookUp = c.accounts.lookUpSession(r.bearerToken, texts::languageCode(languageOf(r)));
             serveActor(c, work, handler, r, lookUp.outcome, std::move(respond));
         });
         try {

@@ -24,6 +24,9 @@ qint64 idField(const Request& r, const char* key);
 
 /// The answer when the hashing pool has no room for more work.
 Reply busy();
+/// The language the request asks for (Accept-Language).
+texts::Language languageOf(const Request& r);
+
 Reply malformedPhone();
 /// Refuses a path whose last part is not an id at all.
 std::optional<Reply> notAnId(const Request& r);

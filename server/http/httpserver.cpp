@@ -146,14 +146,15 @@ Respond HttpServer::responderFor(const QHttpServerRequest& request, ClientConnec
     const bool head = request.method() == QHttpServerRequest::Method::Head;
     const QByteArray line = methodName(request.method()) + ' ' +
                             loggedPath(request.url().path(QUrl::FullyEncoded).toUtf8().left(300));
+    const texts::Language language = texts::languageFor(request.value("accept-language"));
     auto answered = std::make_shared<bool>(false);
     return [this, connection = QPointer<ClientConnection>(connection), seq, timer, head, close,
-            line, answered](Reply reply) {
+            line, language, answered](Reply reply) {
         if (*answered)
             return;
         *answered = true;
         if (connection)
-            connection->answer(seq, reply.serialize(head, close), close);
+            connection->answer(seq, reply.serialize(head, close, language), close);
         if (lcHttp().isInfoEnabled()) {
             const qint64 tenths = (timer.nsecsElapsed() + 50'000) / 100'000;
             RequestLog::instance().add(line + ' ' + QByteArray::number(reply.status) + ' ' +
@@ -175,13 +176,11 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         connection->stopReading();
     Respond respond = responderFor(request, connection, seq, close);
     if (m_onStopped) {
-        respond(Reply::failed(503, QStringLiteral("The server is stopping. Please try again in a "
-                                                  "moment.")));
+        respond(Reply::failed(503, TextId::ServerStopping));
         return true;
     }
     if (request.body().size() > kMaxBodyBytes) {
-        respond(Reply::failed(413, QStringLiteral("The request is too large. The server accepts "
-                                                  "at most 1 MiB.")));
+        respond(Reply::failed(413, TextId::RequestTooLarge));
         return true;
     }
     Request r;
@@ -224,14 +223,12 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     }
     if (!match) {
         if (!pathKnown) {
-            respond(Reply::failed(404, QStringLiteral("This address is not part of the Tesmor "
-                                                      "server.")));
+            respond(Reply::failed(404, TextId::NotPartOfServer));
             return true;
         }
-        Reply reply = Reply::failed(405, QStringLiteral("This address does not accept %1 requests; "
-                                                        "use %2.")
-                                             .arg(QString::fromLatin1(r.method),
-                                                  QString::fromLatin1(allowed.join(" or "))));
+        Reply reply = Reply::failed(
+            405, Message(TextId::MethodNotAccepted, {QString::fromLatin1(r.method),
+                                                     QString::fromLatin1(allowed.join(" or "))}));
         reply.headers.append({"Allow", allowed.join(", ")});
         respond(reply);
         return true;
@@ -241,11 +238,10 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     if (r.method == "POST") {
         const QByteArray type = r.contentType.split(';').first().trimmed();
         if (!request.body().isEmpty() && type != "application/x-www-form-urlencoded") {
-            respond(Reply::failed(415, QStringLiteral("The request must be a form "
-                                                      "(application/x-www-form-urlencoded).")));
+            respond(Reply::failed(415, TextId::NotAForm));
             return true;
         }
-        QString error;
+        Message error;
         if (!decodeForm(request.body(), &r.form, &error)) {
             respond(Reply::failed(400, error));
             return true;
@@ -264,6 +260,6 @@ void HttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* s
     if (!connection || !connection->acceptsRequests())
         return;
     const quint64 seq = connection->requestArrived();
-    responderFor(request, connection, seq, wantsClose(request))(
-        Reply::failed(404, QStringLiteral("This address is not part of the Tesmor server.")));
+    responderFor(request, connection, seq,
+                 wantsClose(request))(Reply::failed(404, TextId::NotPartOfServer));
 }

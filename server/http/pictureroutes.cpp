@@ -14,8 +14,7 @@ namespace {
 std::optional<Reply> mayNotTouch(const Actor& a, const pictures::Owner& owner) {
     if (owner.kind != pictures::Owner::Kind::Facility || mayDo(a.role, Work::ManageFacility))
         return std::nullopt;
-    return Reply::failed(
-        403, QStringLiteral("Your position (%1) does not allow this.").arg(describeRole(a.role)));
+    return Reply::failed(403, notAllowedFor(a.role));
 }
 
 /// The picture's file from its base64 text. A form's "+" reads as a blank; base64 has no blanks,
@@ -41,8 +40,7 @@ void addPicture(ServerContext& c, const Request& r, const Actor& a, const Respon
         return respond(*refused);
     const auto bytes = pictureBytes(r.field(QStringLiteral("picture")));
     if (!bytes)
-        return respond(Reply::failed(400, QStringLiteral("The picture must be sent as base64 "
-                                                         "text.")));
+        return respond(Reply::failed(400, TextId::PictureNotBase64));
     if (c.hashingFull())
         return respond(busy());
     const QString folder = c.config.imagesDir;
@@ -62,7 +60,7 @@ void addPicture(ServerContext& c, const Request& r, const Actor& a, const Respon
             }
             if (isRefusal(added))
                 picturefiles::removeFiles(folder, files);
-            respond(toReply(added, QStringLiteral("The picture was added.")));
+            respond(toReply(added, TextId::PictureAdded));
         });
 }
 
@@ -72,8 +70,8 @@ void removePicture(ServerContext& c, const Request& r, const Actor& a, const Res
     const qint64 id = idField(r, "picture_id");
     const auto owner = pictures::ownerOf(c.db, a, id);
     if (!owner)
-        return respond(Reply::failed(
-            404, QStringLiteral("No such record was found in your facility (picture_id).")));
+        return respond(
+            Reply::failed(404, Message(TextId::NoSuchRecord, {QStringLiteral("picture_id")})));
     if (const auto refused = mayNotTouch(a, *owner))
         return respond(*refused);
     const Outcome<pictures::Removed> removed = pictures::remove(c.db, a, id);
@@ -83,7 +81,7 @@ void removePicture(ServerContext& c, const Request& r, const Actor& a, const Res
     // The row is gone: a file left behind is only space, never shown again.
     for (const QString& file : picturefiles::removeFiles(c.config.imagesDir, done.unusedFiles))
         qCWarning(lcHttp) << "a removed picture's file could not be deleted:" << file;
-    respond(Reply::success(QStringLiteral("The picture was removed."), done.answer));
+    respond(Reply::success(TextId::PictureRemoved, done.answer));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ void registerRatesAndRoomsRoutes(HttpServer& server, ServerContext& c) {
                                   [&c](const Request& r, const Actor& a, Respond respond) {
                                       if (const auto refusal = notOwnFacility(r, a))
                                           return respond(*refusal);
-                                      respond(Reply::success(QStringLiteral("Rates and rooms."),
+                                      respond(Reply::success(TextId::RatesAndRooms,
                                                              c.frontDesk.ratesWithRooms(a)));
                                   }),
                     true);
@@ -24,7 +24,7 @@ void registerRatesAndRoomsRoutes(HttpServer& server, ServerContext& c) {
                                                    r.field(QStringLiteral("name")),
                                                    r.field(QStringLiteral("price")),
                                                    r.field(QStringLiteral("description"))),
-                            QStringLiteral("The rate was updated.")));
+                            TextId::RateUpdated));
         }));
     server.addRoute(
         "POST", api + "room/activate/update",
@@ -33,7 +33,7 @@ void registerRatesAndRoomsRoutes(HttpServer& server, ServerContext& c) {
                 return respond(Reply::refused(*refusal));
             respond(toReply(
                 c.frontDesk.updateRoom(a, idField(r, "room_id"), r.field(QStringLiteral("name"))),
-                QStringLiteral("The room was updated.")));
+                TextId::RoomUpdated));
         }));
     server.addRoute(
         "POST", api + "room/calendar",
@@ -43,6 +43,6 @@ void registerRatesAndRoomsRoutes(HttpServer& server, ServerContext& c) {
                               return respond(Reply::refused(*refusal));
                           respond(toReply(c.frontDesk.roomCalendar(a, idField(r, "room_id"),
                                                                    r.field(QStringLiteral("date"))),
-                                          QStringLiteral("The room's month.")));
+                                          TextId::RoomsMonth));
                       }));
 }

@@ -2,6 +2,7 @@
 
 #include "common/jsonwriter.h"
 #include "store/database.h"
+#include "texts/catalogue.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -55,23 +56,25 @@ Reply Reply::serverFault(const std::exception& what, const QString& request) {
     if (store && store->isRetry()) {
         qCWarning(lcHttp).noquote()
             << request << "was refused by the database every time:" << what.what();
-        return failed(503, QStringLiteral("The server is busy with other changes to the same "
-                                          "records. Nothing was changed; please try again."));
+        return failed(503, TextId::ServerBusyWithChanges);
     }
     qCWarning(lcHttp).noquote() << request << "failed inside the server:" << what.what();
-    return failed(500, QStringLiteral("The server could not complete this request. Nothing was "
-                                      "changed; please try again."));
+    return failed(500, TextId::ServerFault);
 }
 
-Reply Reply::success(const QString& message, const QJsonValue& data) {
+Reply Reply::success(const Message& message, const QJsonValue& data) {
     Reply reply;
-    reply.body = json::envelope(QStringLiteral("success"), message, data);
+    reply.envelope = QByteArrayLiteral("success");
+    reply.message = message;
+    json::write(reply.dataJson, data);
     return reply;
 }
 
-Reply Reply::success(const QString& message, const JsonText& data) {
+Reply Reply::success(const Message& message, const JsonText& data) {
     Reply reply;
-    reply.body = json::envelope(QStringLiteral("success"), message, data.text);
+    reply.envelope = QByteArrayLiteral("success");
+    reply.message = message;
+    reply.dataJson = data.text;
     return reply;
 }
 
@@ -101,29 +104,42 @@ bool etagMatches(const QByteArray& ifNoneMatch, const QByteArray& tag) {
     return false;
 }
 
-Reply Reply::failed(int status, const QString& message) {
+Reply Reply::failed(int status, const Message& message) {
     Reply reply;
     reply.status = status;
-    reply.body = json::envelope(QStringLiteral("failed"), message, QJsonValue::Null);
+    reply.envelope = QByteArrayLiteral("failed");
+    reply.message = message;
+    reply.dataJson = QByteArrayLiteral("null");
     return reply;
 }
 
-QByteArray Reply::serialize(bool headOnly, bool closeAfter) const {
+QByteArray Reply::bodyIn(texts::Language language) const {
+    if (envelope.isEmpty())
+        return body;
+    return json::envelope(QString::fromLatin1(envelope), texts::render(language, message),
+                          dataJson);
+}
+
+QByteArray Reply::serialize(bool headOnly, bool closeAfter, texts::Language language) const {
+    const QByteArray payload = bodyIn(language);
     QByteArray out;
-    out.reserve(body.size() + 256);
+    out.reserve(payload.size() + 256);
     out += "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     // A 304 has no body, and its length would have to be that of the picture it stands for.
     if (status != 304) {
         out += "Content-Type: " + contentType + "\r\n";
-        out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        out += "Content-Length: " + QByteArray::number(payload.size()) + "\r\n";
     }
     out += "X-Content-Type-Options: nosniff\r\n";
     for (const auto& header : headers)
         out += header.first + ": " + header.second + "\r\n";
+    // The message of a catalogue text depends on the language asked for.
+    if (!envelope.isEmpty() && message.id != TextId::None)
+        out += "Vary: Accept-Language\r\n";
     if (closeAfter)
         out += "Connection: close\r\n";
     out += "\r\n";
     if (!headOnly && status != 304)
-        out += body;
+        out += payload;
     return out;
 }

@@ -2,6 +2,7 @@
 // One HTTP answer, and the envelope {"status","message","data"} that every API answer uses.
 
 #include "domain/result.h"
+#include "texts/language.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -14,10 +15,16 @@ struct Reply {
     QByteArray contentType = QByteArrayLiteral("application/json; charset=utf-8");
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
+    /// An envelope's parts ("success" or "failed", its message, its data as JSON text): the
+    /// body is written when the answer is sent, with the message in the request's language.
+    /// Empty `envelope`: the body is sent as it is.
+    QByteArray envelope;
+    Message message;
+    QByteArray dataJson;
 
-    static Reply success(const QString& message, const QJsonValue& data);
-    static Reply success(const QString& message, const JsonText& data);
-    static Reply failed(int status, const QString& message);
+    static Reply success(const Message& message, const QJsonValue& data);
+    static Reply success(const Message& message, const JsonText& data);
+    static Reply failed(int status, const Message& message);
     /// A picture with its entity tag; 304 without the bytes when `ifNoneMatch` names the tag.
     static Reply picture(const QByteArray& contentType, const QByteArray& bytes,
                          const QByteArray& tag, const QByteArray& cacheControl,
@@ -27,11 +34,14 @@ struct Reply {
     /// load (it may be sent again), else 500. Writes the reason to the log either way.
     static Reply serverFault(const std::exception& what, const QString& request);
     static Reply refused(const Refusal& refusal) {
-        return failed(refusal.httpStatus, refusal.message);
+        return failed(refusal.httpStatus, refusal.what);
     }
 
-    /// The whole response as bytes on the wire.
-    QByteArray serialize(bool headOnly, bool closeAfter) const;
+    /// The body in `language` (an envelope's message in that language).
+    QByteArray bodyIn(texts::Language language) const;
+    /// The whole response as bytes on the wire, an envelope's message in `language`.
+    QByteArray serialize(bool headOnly, bool closeAfter,
+                         texts::Language language = texts::Language::English) const;
 };
 
 /// True when an If-None-Match value names `tag` (weak or strong) or is "*".
@@ -39,7 +49,7 @@ bool etagMatches(const QByteArray& ifNoneMatch, const QByteArray& tag);
 
 /// Turns an outcome into an answer: its value as "data", or its refusal.
 template <typename T>
-Reply toReply(const Outcome<T>& outcome, const QString& successMessage) {
+Reply toReply(const Outcome<T>& outcome, const Message& successMessage) {
     if (const Refusal* refusal = std::get_if<Refusal>(&outcome))
         return Reply::refused(*refusal);
     return Reply::success(successMessage, std::get<T>(outcome));

@@ -13,7 +13,7 @@ void registerReportRoutes(HttpServer& server, ServerContext& c) {
                 if (const auto refusal = requireFields(r, {"facility_id", "date"}))
                     return respond(Reply::refused(*refusal));
                 respond(toReply(c.reports.bookingsOfDay(a, r.field(QStringLiteral("date"))),
-                                QStringLiteral("Bookings of the day.")));
+                                TextId::BookingsOfTheDay));
             }));
     server.addRoute(
         "POST", api + "reports/rates",
@@ -22,6 +22,6 @@ void registerReportRoutes(HttpServer& server, ServerContext& c) {
                           if (const auto refusal = requireFields(r, {"facility_id", "date"}))
                               return respond(Reply::refused(*refusal));
                           respond(toReply(c.reports.dayReport(a, r.field(QStringLiteral("date"))),
-                                          QStringLiteral("Report of the day.")));
+                                          TextId::ReportOfTheDay));
                       }));
 }

@@ -8,16 +8,13 @@ namespace {
 
 /// A sold or moved stay: the ticket, or the bookings in the way (409, still a "success" envelope:
 /// the list is the answer the desk shows).
-Reply stayReply(const Outcome<StayAnswer>& outcome, const QString& done) {
+Reply stayReply(const Outcome<StayAnswer>& outcome, const Message& done) {
     if (const Refusal* refusal = std::get_if<Refusal>(&outcome))
         return Reply::refused(*refusal);
     const StayAnswer& answer = std::get<StayAnswer>(outcome);
     if (answer.conflicts.isEmpty())
         return Reply::success(done, answer.ticket);
-    Reply reply = Reply::success(QStringLiteral("The room and date specified already has a pre "
-                                                "existing booking. Please change room or specify "
-                                                "new booking dates."),
-                                 JsonText{answer.conflicts});
+    Reply reply = Reply::success(TextId::RoomAlreadyBooked, JsonText{answer.conflicts});
     reply.status = 409;
     return reply;
 }
@@ -68,7 +65,7 @@ void registerSellingRoutes(HttpServer& server, ServerContext& c) {
                 respond(toReply(c.frontDesk.freeRooms(a, r.field(QStringLiteral("stayStartDate")),
                                                       r.field(QStringLiteral("stayEndDate")),
                                                       idField(r, "rate_id")),
-                                QStringLiteral("Free rooms.")));
+                                TextId::FreeRooms));
             }));
     server.addRoute(
         "POST", api + "booking/create",
@@ -77,8 +74,7 @@ void registerSellingRoutes(HttpServer& server, ServerContext& c) {
                     requireFields(r, {"phoneNumber", "paymentType", "stayStartDate", "stayEndDate",
                                       "room_id", "stayDuration", "rate_id", "cost"}))
                 return respond(Reply::refused(*refusal));
-            respond(stayReply(c.frontDesk.create(a, newBookingOf(r)),
-                              QStringLiteral("The booking was made.")));
+            respond(stayReply(c.frontDesk.create(a, newBookingOf(r)), TextId::BookingMade));
         }));
     server.addRoute(
         "POST", api + "booking/extend",
@@ -88,7 +84,7 @@ void registerSellingRoutes(HttpServer& server, ServerContext& c) {
             respond(toReply(c.frontDesk.extend(a, idField(r, "booking_id"),
                                                r.field(QStringLiteral("days")),
                                                r.field(QStringLiteral("paymentType"))),
-                            QStringLiteral("The stay was extended.")));
+                            TextId::StayExtended));
         }));
     server.addRoute(
         "POST", api + "booking/reschedule",
@@ -96,8 +92,8 @@ void registerSellingRoutes(HttpServer& server, ServerContext& c) {
             if (const auto refusal = requireFields(
                     r, {"booking_id", "room_id", "stayStartDate", "stayEndDate", "stayDuration"}))
                 return respond(Reply::refused(*refusal));
-            respond(stayReply(c.frontDesk.reschedule(a, newScheduleOf(r)),
-                              QStringLiteral("The booking was rescheduled.")));
+            respond(
+                stayReply(c.frontDesk.reschedule(a, newScheduleOf(r)), TextId::BookingRescheduled));
         }));
     server.addRoute(
         "POST", api + "booking/change/room",
@@ -106,6 +102,6 @@ void registerSellingRoutes(HttpServer& server, ServerContext& c) {
                 return respond(Reply::refused(*refusal));
             respond(
                 toReply(c.frontDesk.moveRoom(a, idField(r, "booking_id"), idField(r, "room_id")),
-                        QStringLiteral("The room was changed.")));
+                        TextId::RoomChanged));
         }));
 }

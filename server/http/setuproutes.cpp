@@ -16,7 +16,7 @@ void registerFacilitySetupRoutes(HttpServer& server, ServerContext& c) {
             respond(toReply(c.frontDesk.createRate(a, r.field(QStringLiteral("name")),
                                                    r.field(QStringLiteral("price")),
                                                    r.field(QStringLiteral("description"))),
-                            QStringLiteral("The rate was added.")));
+                            TextId::RateAdded));
         }));
     server.addRoute(
         "POST", api + "rooms/create",
@@ -26,7 +26,7 @@ void registerFacilitySetupRoutes(HttpServer& server, ServerContext& c) {
             respond(toReply(c.frontDesk.createRooms(a, idField(r, "rate_id"),
                                                     r.field(QStringLiteral("first")),
                                                     r.field(QStringLiteral("last"))),
-                            QStringLiteral("The rooms were added.")));
+                            TextId::RoomsAdded));
         }));
     server.addRoute(
         "POST", api + "room/move",
@@ -35,7 +35,7 @@ void registerFacilitySetupRoutes(HttpServer& server, ServerContext& c) {
                 return respond(Reply::refused(*refusal));
             respond(
                 toReply(c.frontDesk.moveRoomToRate(a, idField(r, "room_id"), idField(r, "rate_id")),
-                        QStringLiteral("The room was moved.")));
+                        TextId::RoomMoved));
         }));
     server.addRoute(
         "POST", api + "room/deactivate",
@@ -43,7 +43,7 @@ void registerFacilitySetupRoutes(HttpServer& server, ServerContext& c) {
             if (const auto refusal = requireFields(r, {"room_id"}))
                 return respond(Reply::refused(*refusal));
             respond(toReply(c.frontDesk.deactivateRoom(a, idField(r, "room_id")),
-                            QStringLiteral("The room was taken out of service.")));
+                            TextId::RoomOutOfServiceNow));
         }));
     for (const bool inService : {false, true}) {
         server.addRoute(
@@ -54,8 +54,7 @@ void registerFacilitySetupRoutes(HttpServer& server, ServerContext& c) {
                            return respond(Reply::refused(*refusal));
                        respond(toReply(
                            c.frontDesk.setRateInService(a, idField(r, "rate_id"), inService),
-                           inService ? QStringLiteral("The rate is in service again.")
-                                     : QStringLiteral("The rate was taken out of service.")));
+                           inService ? TextId::RateInServiceAgain : TextId::RateOutOfServiceNow));
                    }));
     }
     server.addRoute(
@@ -69,8 +68,8 @@ void registerFacilitySetupRoutes(HttpServer& server, ServerContext& c) {
                                                  r.field(QStringLiteral("location")),
                                                  r.field(QStringLiteral("default_checkout_time")),
                                                  r.field(QStringLiteral("online_availability"))};
-            respond(toReply(updateFacility(c.db, a.facilityId, details),
-                            QStringLiteral("The facility's details were saved.")));
+            respond(
+                toReply(updateFacility(c.db, a.facilityId, details), TextId::FacilityDetailsSaved));
         }));
     registerPictureRoutes(server, c);
 }

@@ -10,7 +10,7 @@
 namespace {
 
 void addStaffAction(HttpServer& server, ServerContext& c, const QString& path, StaffAction action,
-                    const QString& done) {
+                    const Message& done) {
     server.addRoute(
         "GET", kApiPrefix + path,
         authed(c, Work::ManageEmployees,
@@ -49,22 +49,16 @@ void addEmployee(ServerContext& c, const Request& r, const Actor& actor, Respond
                 actor.facilityId, e.phone.trimmed(), generated.first,
                 QStringLiteral("new-employee"), [&c, respond, actor, added, id](bool delivered) {
                     if (delivered)
-                        return respond(toReply(
-                            added, c.sms.waitsForRelay()
-                                       ? QStringLiteral("The employee was added; their password "
-                                                        "is waiting in the SMS spool for the "
-                                                        "relay to send it.")
-                                       : QStringLiteral("The employee was added; a password was "
-                                                        "sent to their phone by SMS.")));
+                        return respond(toReply(added, c.sms.waitsForRelay()
+                                                          ? TextId::EmployeeAddedSpool
+                                                          : TextId::EmployeeAdded));
                     try {
                         c.backOffice.withdrawNewEmployee(actor, id);
                     } catch (const std::exception& failure) {
                         return respond(Reply::serverFault(failure, QStringLiteral("withdrawing a "
                                                                                   "new employee")));
                     }
-                    respond(Reply::failed(502, QStringLiteral("The employee was not added: their "
-                                                              "password could not be sent by "
-                                                              "SMS. Please try again later.")));
+                    respond(Reply::failed(502, TextId::EmployeeNotAdded));
                 });
         });
 }
@@ -83,12 +77,13 @@ void resetEmployee(ServerContext& c, const Request& r, const Actor& actor, Respo
     const PasswordCost cost = c.accounts.passwordCost();
     offThread(
         c, respond, [cost] { return newPassword(cost); },
-        [&c, respond, reset](std::pair<QString, QString> generated) {
-            c.accounts.finishManagerReset(reset, generated.first, generated.second,
-                                          [respond](Outcome<QJsonObject> done) {
-                                              respond(toReply(done, QStringLiteral("The password "
-                                                                                   "was reset.")));
-                                          });
+        [&c, respond, reset, language = languageOf(r)](std::pair<QString, QString> generated) {
+            c.accounts.finishManagerReset(
+                reset, generated.first, generated.second,
+                [respond](Outcome<QJsonObject> done) {
+                    respond(toReply(done, TextId::PasswordWasReset));
+                },
+                language);
         });
 }
 
@@ -101,8 +96,8 @@ void registerStaffRoutes(HttpServer& server, ServerContext& c) {
                                   [&c](const Request& r, const Actor& a, Respond respond) {
                                       if (const auto refusal = notOwnFacility(r, a))
                                           return respond(*refusal);
-                                      respond(Reply::success(QStringLiteral("Employees."),
-                                                             c.backOffice.staff(a)));
+                                      respond(
+                                          Reply::success(TextId::Employees, c.backOffice.staff(a)));
                                   }),
                     true);
     server.addRoute(
@@ -111,11 +106,11 @@ void registerStaffRoutes(HttpServer& server, ServerContext& c) {
             addEmployee(c, r, a, std::move(respond));
         }));
     addStaffAction(server, c, QStringLiteral("employees/block/"), StaffAction::Block,
-                   QStringLiteral("The employee was blocked."));
+                   TextId::EmployeeBlocked);
     addStaffAction(server, c, QStringLiteral("employees/unblock/"), StaffAction::Unblock,
-                   QStringLiteral("The employee was unblocked."));
+                   TextId::EmployeeUnblocked);
     addStaffAction(server, c, QStringLiteral("employees/destroy/"), StaffAction::Destroy,
-                   QStringLiteral("The employee was deleted."));
+                   TextId::EmployeeDeleted);
     server.addRoute("GET", api + "employees/reset/",
                     authed(c, Work::ManageEmployees,
                            [&c](const Request& r, const Actor& a, Respond respond) {

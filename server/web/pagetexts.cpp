@@ -102,29 +102,7 @@ Language languageFor(const QByteArray& acceptLanguage, const QString& choice) {
         return Language::Swahili;
     if (choice == u"en")
         return Language::English;
-    // The first of the two that the guest's list names, by its weight.
-    double english = -1;
-    double swahili = -1;
-    for (const QByteArray& item : acceptLanguage.left(512).split(',')) {
-        const QList<QByteArray> parts = item.trimmed().split(';');
-        const QByteArray tag = parts.first().trimmed().toLower();
-        double weight = 1;
-        for (const QByteArray& part : parts.mid(1)) {
-            const QByteArray p = part.trimmed();
-            if (p.startsWith("q="))
-                weight = p.mid(2).toDouble();
-        }
-        const QByteArray base = tag.split('-').first();
-        if (base == "sw" && weight > swahili)
-            swahili = weight;
-        else if (base == "en" && weight > english)
-            english = weight;
-    }
-    return swahili > 0 && swahili > english ? Language::Swahili : Language::English;
-}
-
-QString languageCode(Language language) {
-    return language == Language::Swahili ? QStringLiteral("sw") : QStringLiteral("en");
+    return texts::languageFor(acceptLanguage);
 }
 
 QString text(Language language, QStringView key) {

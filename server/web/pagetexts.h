@@ -2,6 +2,8 @@
 // The texts of the guests' booking page in its two languages, English and Swahili, in one
 // table, and how the page writes days and amounts in each.
 
+#include "texts/language.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -9,13 +11,12 @@
 
 namespace web {
 
-enum class Language { English, Swahili };
+using texts::Language;
 
 /// The language an Accept-Language header prefers among the two (English when neither is
 /// named); `choice` ("en", "sw"), when the guest picked one on the page, wins.
 Language languageFor(const QByteArray& acceptLanguage, const QString& choice = {});
-/// "en" or "sw".
-QString languageCode(Language language);
+using texts::languageCode;
 
 /// The text of `key` in `language`; the key itself when the table has none (never empty).
 QString text(Language language, QStringView key);
