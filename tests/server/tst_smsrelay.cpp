@@ -216,6 +216,13 @@ private Q_SLOTS:
         writer.send(QStringLiteral("255754100399"), QStringLiteral("Tesmor: late message"),
                     [](bool ok) { QVERIFY(ok); });
         QVERIFY(QTest::qWaitFor([this] { return provider.requests().size() == 7; }, 15000));
+        // The provider has the request before it answers: wait for the relay to hear the answer
+        // and take the file away, so that stopping it below does not cut a send short.
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                return QDir(spool()).entryList({QStringLiteral("*.sms")}, QDir::Files).isEmpty();
+            },
+            15000));
         QByteArray err;
         QCOMPARE(relay({QStringLiteral("--once")}, nullptr, &err), 1);
         QVERIFY2(err.contains("another relay (pid "), err.constData());
