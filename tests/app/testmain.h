@@ -1,8 +1,9 @@
 // main() for the application's QtTest executables: private HOME and XDG folders first, then
-// the application object, then the tests.
+// the application object and its English catalogue (as the program loads it), then the tests.
 #pragma once
 
 #include "testsupport.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +19,9 @@
         QCoreApplication app(argc, argv);                                                          \
         QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));                           \
         QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager"));                    \
+        testtranslations::Language english(QStringLiteral("en"));                                  \
+        if (!english.loaded())                                                                     \
+            return 3;                                                                              \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
@@ -33,6 +37,9 @@
         QApplication app(argc, argv);                                                              \
         QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));                           \
         QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager"));                    \
+        testtranslations::Language english(QStringLiteral("en"));                                  \
+        if (!english.loaded())                                                                     \
+            return 3;                                                                              \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
