@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AddRoomsState</name>
+    <message numerus="yes">
+        <source>At most %n rooms can be added at once.</source>
+        <translation>
+            <numerusform>At most %n room can be added at once.</numerusform>
+            <numerusform>At most %n rooms can be added at once.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Adds %n rooms: %1 to %2.</source>
+        <translation>
+            <numerusform>Adds %n room: %1 to %2.</numerusform>
+            <numerusform>Adds %n rooms: %1 to %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rooms were added to %1.</source>
+        <translation>
+            <numerusform>%n room was added to %1.</numerusform>
+            <numerusform>%n rooms were added to %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Receipt</name>
     <message numerus="yes">
         <source>... and %n more payment records</source>

@@ -9,6 +9,223 @@
     </message>
 </context>
 <context>
+    <name>AddEmployeeForm</name>
+    <message>
+        <source>Add new employee</source>
+        <translation>Ongeza mfanyakazi mpya</translation>
+    </message>
+    <message>
+        <source>Provide information about the employees including the name, phone number and email, a password will be sent to the number you provided.</source>
+        <translation>Jaza taarifa za mfanyakazi: jina, namba ya simu na barua pepe. Nenosiri litatumwa kwa namba uliyoweka.</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>Jina la Mfanyakazi</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Namba ya Simu</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Barua pepe</translation>
+    </message>
+    <message>
+        <source>Employee Position</source>
+        <translation>Cheo cha Mfanyakazi</translation>
+    </message>
+    <message>
+        <source>Please select position</source>
+        <translation>Tafadhali chagua cheo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Endelea</translation>
+    </message>
+</context>
+<context>
+    <name>AddEmployeeFormState</name>
+    <message>
+        <source>Something is not right with this field, I think it should not be empty!</source>
+        <translation>Kuna tatizo kwenye sehemu hii: haipaswi kuwa tupu!</translation>
+    </message>
+    <message>
+        <source>Something is not right with this phone number!</source>
+        <translation>Kuna tatizo kwenye namba hii ya simu!</translation>
+    </message>
+    <message>
+        <source>This field must not be empty</source>
+        <translation>Sehemu hii isiwe tupu</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>Weka barua pepe sahihi</translation>
+    </message>
+    <message>
+        <source>Select Position</source>
+        <translation>Chagua Cheo</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Meneja</translation>
+    </message>
+    <message>
+        <source>Receptionist</source>
+        <translation>Mpokezi</translation>
+    </message>
+</context>
+<context>
+    <name>AddExpenseForm</name>
+    <message>
+        <source>Add new expense</source>
+        <translation>Ongeza matumizi mapya</translation>
+    </message>
+    <message>
+        <source>Provide information about the expense your recording.</source>
+        <translation>Jaza taarifa za matumizi unayoandika.</translation>
+    </message>
+    <message>
+        <source>What did you pay for?</source>
+        <translation>Ulilipia nini?</translation>
+    </message>
+    <message>
+        <source>How much did you pay? (Tsh)</source>
+        <translation>Ulilipa kiasi gani? (Tsh)</translation>
+    </message>
+    <message>
+        <source>When was this?</source>
+        <translation>Ilikuwa lini?</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Badilisha Tarehe</translation>
+    </message>
+    <message>
+        <source>Could you describe this expense?</source>
+        <translation>Eleza matumizi haya</translation>
+    </message>
+    <message>
+        <source>Payment Reference, If Any?</source>
+        <translation>Namba ya kumbukumbu ya malipo, kama ipo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Endelea</translation>
+    </message>
+</context>
+<context>
+    <name>AddExpenseFormState</name>
+    <message>
+        <source>Something is not right with this field, I think it should not be empty!</source>
+        <translation>Kuna tatizo kwenye sehemu hii: haipaswi kuwa tupu!</translation>
+    </message>
+    <message>
+        <source>Enter a valid amount</source>
+        <translation>Weka kiasi sahihi</translation>
+    </message>
+</context>
+<context>
+    <name>AddRate</name>
+    <message>
+        <source>Add Rate</source>
+        <translation>Ongeza Aina ya Chumba</translation>
+    </message>
+    <message>
+        <source>Rate Name</source>
+        <translation>Jina la Aina</translation>
+    </message>
+    <message>
+        <source>Price of a Night (TZS)</source>
+        <translation>Bei ya Usiku Mmoja (TZS)</translation>
+    </message>
+    <message>
+        <source>Rate Description (optional)</source>
+        <translation>Maelezo (si lazima)</translation>
+    </message>
+</context>
+<context>
+    <name>AddRateState</name>
+    <message>
+        <source>The price of a night must be more than 0</source>
+        <translation>Bei ya usiku mmoja lazima iwe zaidi ya 0</translation>
+    </message>
+    <message>
+        <source>The rate %1 was added.</source>
+        <translation>Aina ya chumba %1 imeongezwa.</translation>
+    </message>
+</context>
+<context>
+    <name>AddRooms</name>
+    <message>
+        <source>One room: its name or number. Several: the first and the last of the run.</source>
+        <translation>Chumba kimoja: jina au namba yake. Vingi: cha kwanza na cha mwisho katika mfululizo.</translation>
+    </message>
+    <message>
+        <source>First Room</source>
+        <translation>Chumba cha Kwanza</translation>
+    </message>
+    <message>
+        <source>Last Room (optional)</source>
+        <translation>Chumba cha Mwisho (si lazima)</translation>
+    </message>
+    <message>
+        <source>Add Rooms</source>
+        <translation>Ongeza Vyumba</translation>
+    </message>
+</context>
+<context>
+    <name>AddRoomsState</name>
+    <message>
+        <source>This field must not be empty</source>
+        <translation>Sehemu hii isiwe tupu</translation>
+    </message>
+    <message>
+        <source>The first and last room must end in numbers after the same text, like 101 and 108.</source>
+        <translation>Chumba cha kwanza na cha mwisho viishe kwa namba baada ya maandishi yale yale, kama 101 na 108.</translation>
+    </message>
+    <message>
+        <source>These room numbers are too long.</source>
+        <translation>Namba hizi za vyumba ni ndefu mno.</translation>
+    </message>
+    <message>
+        <source>The last room must come after the first.</source>
+        <translation>Chumba cha mwisho kiwe baada ya cha kwanza.</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n rooms can be added at once.</source>
+        <translation>
+            <numerusform>Chumba %n tu kinaweza kuongezwa kwa mara moja.</numerusform>
+            <numerusform>Vyumba %n tu vinaweza kuongezwa kwa mara moja.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adds room %1.</source>
+        <translation>Kinaongeza chumba %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Adds %n rooms: %1 to %2.</source>
+        <translation>
+            <numerusform>Kinaongeza chumba %n: %1 hadi %2.</numerusform>
+            <numerusform>Kinaongeza vyumba %n: %1 hadi %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rooms for %1</source>
+        <translation>Vyumba vya %1</translation>
+    </message>
+    <message>
+        <source>Room %1 was added to %2.</source>
+        <translation>Chumba %1 kimeongezwa kwenye %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rooms were added to %1.</source>
+        <translation>
+            <numerusform>Chumba %n kimeongezwa kwenye %1.</numerusform>
+            <numerusform>Vyumba %n vimeongezwa kwenye %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CalenderRoomBooked</name>
     <message>
         <source>Room is booked</source>
@@ -50,10 +267,182 @@
     </message>
 </context>
 <context>
+    <name>DesktopEmployees</name>
+    <message>
+        <source>Employees</source>
+        <translation>Wafanyakazi</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>Ongeza Mfanyakazi</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopExpenses</name>
+    <message>
+        <source>My Expenses</source>
+        <translation>Matumizi Yangu</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopPayments</name>
+    <message>
+        <source>Payments</source>
+        <translation>Malipo</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Onyesha upya</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopRate</name>
+    <message>
+        <source>Back</source>
+        <translation>Rudi</translation>
+    </message>
+    <message>
+        <source>Rates &amp; Rooms Management</source>
+        <translation>Usimamizi wa Bei na Vyumba</translation>
+    </message>
+    <message>
+        <source>Add Rate</source>
+        <translation>Ongeza Aina ya Chumba</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTicket</name>
     <message>
         <source>Booking: %1</source>
         <translation>Uhifadhi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeInfoCard</name>
+    <message>
+        <source>Employee actions</source>
+        <translation>Vitendo vya mfanyakazi</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeesState</name>
+    <message>
+        <source>Block Employee</source>
+        <translation>Mzuie Mfanyakazi</translation>
+    </message>
+    <message>
+        <source>Unblock Employee</source>
+        <translation>Mruhusu Mfanyakazi</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Weka Nenosiri Upya</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>Futa Mfanyakazi</translation>
+    </message>
+    <message>
+        <source>Your about to block Employee: %1 this action will block the employee from access Tesmor Manager. Are you sure of this action?</source>
+        <translation>Unakaribia kumzuia mfanyakazi: %1. Hatua hii itamzuia kuingia kwenye Tesmor Manager. Una uhakika?</translation>
+    </message>
+    <message>
+        <source>Your about to unblock Employee: %1 this action will give the employee access to Tesmor Manager. Are you sure of this action?</source>
+        <translation>Unakaribia kumruhusu mfanyakazi: %1. Hatua hii itampa ruhusa ya kuingia kwenye Tesmor Manager. Una uhakika?</translation>
+    </message>
+    <message>
+        <source>Your about to reset password for Employee: %1 this action will change the employee access credentials to Tesmor Manager. Are you sure of this action?</source>
+        <translation>Unakaribia kuweka upya nenosiri la mfanyakazi: %1. Hatua hii itabadilisha taarifa zake za kuingia kwenye Tesmor Manager. Una uhakika?</translation>
+    </message>
+    <message>
+        <source>Your about to destroy Employee: %1 this action will delete the employee and associated data. Are you sure of this action?</source>
+        <translation>Unakaribia kumfuta mfanyakazi: %1. Hatua hii itamfuta pamoja na taarifa zake. Una uhakika?</translation>
+    </message>
+    <message>
+        <source>You can not DELETE, BLOCK or Reset the owner information!! This action is logged</source>
+        <translation>Huwezi KUFUTA, KUZUIA wala kuweka upya taarifa za mmiliki!! Jaribio hili limeandikwa kwenye kumbukumbu</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Meneja</translation>
+    </message>
+    <message>
+        <source>Receptionist</source>
+        <translation>Mpokezi</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Mmiliki</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>an employee who can sign in</comment>
+        <translation>Hai</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>a blocked employee</comment>
+        <translation>Amezuiwa</translation>
+    </message>
+    <message>
+        <source>Employee block was success</source>
+        <translation>Mfanyakazi amezuiwa</translation>
+    </message>
+    <message>
+        <source>Employee unblock was success</source>
+        <translation>Mfanyakazi ameruhusiwa tena</translation>
+    </message>
+    <message>
+        <source>Employee was destroyed</source>
+        <translation>Mfanyakazi amefutwa</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyRates</name>
+    <message>
+        <source>No rates yet. Add a rate, then its rooms with &quot;Add Rooms&quot; on the rate&apos;s card.</source>
+        <translation>Bado hakuna aina ya chumba. Ongeza aina, kisha vyumba vyake kwa &quot;Ongeza Vyumba&quot; kwenye kadi yake.</translation>
+    </message>
+    <message>
+        <source>Add Rate</source>
+        <translation>Ongeza Aina ya Chumba</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesDayBar</name>
+    <message>
+        <source>Pick the day</source>
+        <translation>Chagua siku</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>Ongeza Matumizi</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesInfoCard</name>
+    <message>
+        <source>Delete</source>
+        <translation>Futa</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesState</name>
+    <message>
+        <source>Today</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>No expenses recorded today.</source>
+        <translation>Hakuna matumizi yaliyoandikwa leo.</translation>
+    </message>
+    <message>
+        <source>No expenses recorded on %1.</source>
+        <translation>Hakuna matumizi yaliyoandikwa tarehe %1.</translation>
+    </message>
+    <message>
+        <source>Your about to destroy expense: %1 this action will destroy the expense and any associate data attached to it.</source>
+        <translation>Unakaribia kufuta matumizi: %1. Hatua hii itafuta matumizi haya pamoja na taarifa zake zote.</translation>
     </message>
 </context>
 <context>
@@ -87,6 +476,80 @@
     </message>
 </context>
 <context>
+    <name>MiniAppBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Rudi</translation>
+    </message>
+</context>
+<context>
+    <name>MiniApps</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Matumizi</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Malipo</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Bei na Vyumba</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Wafanyakazi</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hakuna</translation>
+    </message>
+</context>
+<context>
+    <name>MobileEmployees</name>
+    <message>
+        <source>Employees</source>
+        <translation>Wafanyakazi</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>Ongeza Mfanyakazi</translation>
+    </message>
+</context>
+<context>
+    <name>MobileExpenses</name>
+    <message>
+        <source>My Expenses</source>
+        <translation>Matumizi Yangu</translation>
+    </message>
+</context>
+<context>
+    <name>MobilePayments</name>
+    <message>
+        <source>Payments</source>
+        <translation>Malipo</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Onyesha upya</translation>
+    </message>
+</context>
+<context>
+    <name>MobileRates</name>
+    <message>
+        <source>Back</source>
+        <translation>Rudi</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Bei na Vyumba</translation>
+    </message>
+    <message>
+        <source>Add Rate</source>
+        <translation>Ongeza Aina ya Chumba</translation>
+    </message>
+</context>
+<context>
     <name>MobileTicket</name>
     <message>
         <source>Back</source>
@@ -95,6 +558,35 @@
     <message>
         <source>Booking</source>
         <translation>Uhifadhi</translation>
+    </message>
+</context>
+<context>
+    <name>PayDebt</name>
+    <message>
+        <source>Collect Payment</source>
+        <translation>Pokea Malipo</translation>
+    </message>
+    <message>
+        <source>Select the payment option</source>
+        <translation>Chagua njia ya malipo</translation>
+    </message>
+    <message>
+        <source>Current Ticket charge: TZS %1</source>
+        <translation>Gharama ya uhifadhi huu: TZS %1</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentMasonry</name>
+    <message>
+        <source>No payments to show.</source>
+        <translation>Hakuna malipo ya kuonyesha.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentRecordBox</name>
+    <message>
+        <source>Collect Payment</source>
+        <translation>Pokea Malipo</translation>
     </message>
 </context>
 <context>
@@ -114,6 +606,84 @@
     <message>
         <source>Payments</source>
         <translation>Malipo</translation>
+    </message>
+</context>
+<context>
+    <name>RateInfoCard</name>
+    <message>
+        <source>Update</source>
+        <translation>Badilisha</translation>
+    </message>
+    <message>
+        <source>Out of Service</source>
+        <translation>Haitumiki</translation>
+    </message>
+    <message>
+        <source>Add Rooms</source>
+        <translation>Ongeza Vyumba</translation>
+    </message>
+</context>
+<context>
+    <name>RateInfoCardState</name>
+    <message>
+        <source>Active</source>
+        <comment>a room in service</comment>
+        <translation>Kinatumika</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>a room out of service</comment>
+        <translation>Hakitumiki</translation>
+    </message>
+    <message>
+        <source>Take Out of Service</source>
+        <translation>Acha Kutumia</translation>
+    </message>
+    <message>
+        <source>Bring Back into Service</source>
+        <translation>Rudisha Kazini</translation>
+    </message>
+</context>
+<context>
+    <name>Rates</name>
+    <message>
+        <source>Rates</source>
+        <translation>Bei na Vyumba</translation>
+    </message>
+    <message>
+        <source>Take Out of Service</source>
+        <translation>Acha Kutumia</translation>
+    </message>
+</context>
+<context>
+    <name>RatesState</name>
+    <message>
+        <source>%1 (out of service)</source>
+        <translation>%1 (haitumiki)</translation>
+    </message>
+    <message>
+        <source>Take the rate %1 out of service? Its rooms are offered for no new stay until it is brought back; its bookings and history stay.</source>
+        <translation>Uache kutumia aina ya chumba %1? Vyumba vyake havitatolewa kwa ukaaji mpya hadi itakaporudishwa; uhifadhi na historia yake vitabaki.</translation>
+    </message>
+    <message>
+        <source>Take room %1 out of service? It is offered for no new stay until it is activated again; its bookings and history stay.</source>
+        <translation>Uache kutumia chumba %1? Hakitatolewa kwa ukaaji mpya hadi kitakapowashwa tena; uhifadhi na historia yake vitabaki.</translation>
+    </message>
+    <message>
+        <source>The rate %1 is in service again.</source>
+        <translation>Aina ya chumba %1 inatumika tena.</translation>
+    </message>
+    <message>
+        <source>The rate %1 was taken out of service.</source>
+        <translation>Aina ya chumba %1 imeachwa kutumika.</translation>
+    </message>
+    <message>
+        <source>Room %1 was moved to %2.</source>
+        <translation>Chumba %1 kimehamishiwa %2.</translation>
+    </message>
+    <message>
+        <source>Room %1 was taken out of service.</source>
+        <translation>Chumba %1 kimeachwa kutumika.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +850,99 @@
     <message>
         <source>Check-out</source>
         <translation>Kutoka</translation>
+    </message>
+</context>
+<context>
+    <name>Room</name>
+    <message>
+        <source>Back</source>
+        <translation>Rudi</translation>
+    </message>
+</context>
+<context>
+    <name>RoomActions</name>
+    <message>
+        <source>Move to Another Rate</source>
+        <translation>Hamishia Aina Nyingine</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Hamisha</translation>
+    </message>
+    <message>
+        <source>The facility has no other rate to move this room to.</source>
+        <translation>Hakuna aina nyingine ya chumba ya kuhamishia chumba hiki.</translation>
+    </message>
+    <message>
+        <source>Take Out of Service</source>
+        <translation>Acha Kutumia</translation>
+    </message>
+</context>
+<context>
+    <name>RoomBookingCalendar</name>
+    <message>
+        <source>Previous</source>
+        <translation>Uliopita</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Ujao</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Mwezi Huu</translation>
+    </message>
+</context>
+<context>
+    <name>RoomBookingCalendarState</name>
+    <message>
+        <source>Sun</source>
+        <translation>Jpi</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Jtt</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Jnn</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Jtn</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Alh</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ijm</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Jmo</translation>
+    </message>
+</context>
+<context>
+    <name>RoomCard</name>
+    <message>
+        <source>Manage</source>
+        <translation>Simamia</translation>
+    </message>
+</context>
+<context>
+    <name>RoomManagement</name>
+    <message>
+        <source>Please Activate This Room</source>
+        <translation>Tafadhali Washa Chumba Hiki</translation>
+    </message>
+</context>
+<context>
+    <name>RoomPanelState</name>
+    <message>
+        <source>Room: %1</source>
+        <translation>Chumba: %1</translation>
     </message>
 </context>
 <context>
@@ -484,6 +1147,74 @@
     <message>
         <source>Refresh</source>
         <translation>Onyesha upya</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRate</name>
+    <message>
+        <source>Update rate</source>
+        <translation>Badilisha aina ya chumba</translation>
+    </message>
+    <message>
+        <source>Rate Name</source>
+        <translation>Jina la Aina</translation>
+    </message>
+    <message>
+        <source>Rate Price</source>
+        <translation>Bei</translation>
+    </message>
+    <message>
+        <source>Rate Description</source>
+        <translation>Maelezo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Endelea</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRateState</name>
+    <message>
+        <source>This field must not be empty</source>
+        <translation>Sehemu hii isiwe tupu</translation>
+    </message>
+    <message>
+        <source>This is not a correct price point check for . and spaces</source>
+        <translation>Bei si sahihi: angalia nukta (.) na nafasi</translation>
+    </message>
+    <message>
+        <source>Make sure the price entered is a valid price</source>
+        <translation>Hakikisha bei uliyoweka ni sahihi</translation>
+    </message>
+    <message>
+        <source>You can not have a negative price</source>
+        <translation>Bei haiwezi kuwa chini ya sifuri</translation>
+    </message>
+    <message>
+        <source>The rate was updated successfully.</source>
+        <translation>Aina ya chumba imebadilishwa.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRoom</name>
+    <message>
+        <source>Update Room Name</source>
+        <translation>Badilisha Jina la Chumba</translation>
+    </message>
+    <message>
+        <source>Room Name/Number</source>
+        <translation>Jina/Namba ya Chumba</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Badilisha</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRoomState</name>
+    <message>
+        <source>The room information was successful updated</source>
+        <translation>Taarifa za chumba zimebadilishwa</translation>
     </message>
 </context>
 </TS>
