@@ -36,6 +36,36 @@
     </message>
 </context>
 <context>
+    <name>ReportFigures</name>
+    <message numerus="yes">
+        <source>%n Rates</source>
+        <comment>report entries, one per rate</comment>
+        <translation>
+            <numerusform>%n Rate</numerusform>
+            <numerusform>%n Rates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Boookings</source>
+        <comment>bookings of a rate</comment>
+        <translation>
+            <numerusform>%1 Boookings</numerusform>
+            <numerusform>%1 Boookings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportState</name>
+    <message numerus="yes">
+        <source>%1 Entries</source>
+        <comment>expenses recorded</comment>
+        <translation>
+            <numerusform>%1 Entries</numerusform>
+            <numerusform>%1 Entries</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RescheduleBookingState</name>
     <message numerus="yes">
         <source>%1 Nights</source>

@@ -241,6 +241,32 @@
     </message>
 </context>
 <context>
+    <name>ChartRates</name>
+    <message>
+        <source>Online</source>
+        <translation>Mtandaoni</translation>
+    </message>
+    <message>
+        <source>Walk-in</source>
+        <translation>Mapokezi</translation>
+    </message>
+</context>
+<context>
+    <name>ChartsDailyState</name>
+    <message>
+        <source>Total: %1</source>
+        <translation>Jumla: %1</translation>
+    </message>
+    <message>
+        <source>Offline: %1</source>
+        <translation>Nje ya mtandao: %1</translation>
+    </message>
+    <message>
+        <source>Online: %1</source>
+        <translation>Mtandaoni: %1</translation>
+    </message>
+</context>
+<context>
     <name>ConflictList</name>
     <message>
         <source>Current Bookings.</source>
@@ -476,6 +502,48 @@
     </message>
 </context>
 <context>
+    <name>InfoPanel</name>
+    <message>
+        <source>Reports by Revenue</source>
+        <translation>Ripoti ya Mapato</translation>
+    </message>
+    <message>
+        <source>Chart by Rate</source>
+        <translation>Chati kwa Aina</translation>
+    </message>
+    <message>
+        <source>Rates (Online vs Walk-in)</source>
+        <translation>Aina za vyumba (Mtandaoni na Mapokezi)</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Mtandaoni</translation>
+    </message>
+    <message>
+        <source>Walk-in</source>
+        <translation>Mapokezi</translation>
+    </message>
+</context>
+<context>
+    <name>MainReportInfo</name>
+    <message>
+        <source>Revenue</source>
+        <translation>Mapato</translation>
+    </message>
+    <message>
+        <source>Bookings</source>
+        <translation>Uhifadhi</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Faida</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Matumizi</translation>
+    </message>
+</context>
+<context>
     <name>MiniAppBar</name>
     <message>
         <source>Back</source>
@@ -547,6 +615,17 @@
     <message>
         <source>Add Rate</source>
         <translation>Ongeza Aina ya Chumba</translation>
+    </message>
+</context>
+<context>
+    <name>MobileReport</name>
+    <message>
+        <source>Bookings</source>
+        <translation>Uhifadhi</translation>
+    </message>
+    <message>
+        <source>No bookings on this day.</source>
+        <translation>Hakuna uhifadhi siku hii.</translation>
     </message>
 </context>
 <context>
@@ -653,6 +732,13 @@
     <message>
         <source>Take Out of Service</source>
         <translation>Acha Kutumia</translation>
+    </message>
+</context>
+<context>
+    <name>RatesPanel</name>
+    <message>
+        <source>Reports by Rate</source>
+        <translation>Ripoti kwa Aina ya Chumba</translation>
     </message>
 </context>
 <context>
@@ -782,6 +868,221 @@
     <message>
         <source>The PDF could not be finished.</source>
         <translation>PDF haikuweza kukamilishwa.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Save the report</source>
+        <translation>Hifadhi ripoti</translation>
+    </message>
+    <message>
+        <source>save the report</source>
+        <translation>kuhifadhi ripoti</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Faili za CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCsv</name>
+    <message>
+        <source>Report</source>
+        <translation>Ripoti</translation>
+    </message>
+    <message>
+        <source>Bookings</source>
+        <translation>Uhifadhi</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Namba</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Mgeni</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Aina ya chumba</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Chumba</translation>
+    </message>
+    <message>
+        <source>Nights</source>
+        <translation>Usiku</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Gharama</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Imelipwa</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Inadaiwa</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Njia</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Mtandaoni</translation>
+    </message>
+    <message>
+        <source>Walk-in</source>
+        <translation>Mapokezi</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Matumizi</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Kitu</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Kiasi</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Kiliandikwa</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Mfanyakazi</translation>
+    </message>
+    <message>
+        <source>Key figures</source>
+        <translation>Takwimu kuu</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Takwimu</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Mapato</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Faida</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDailyRevenue</name>
+    <message>
+        <source>Reports by daily bookings count</source>
+        <translation>Ripoti ya idadi ya uhifadhi kwa siku</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Jumla</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Nje ya mtandao</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Mtandaoni</translation>
+    </message>
+    <message>
+        <source>Chart by bookings</source>
+        <translation>Chati ya uhifadhi</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExpenses</name>
+    <message>
+        <source>Expenses</source>
+        <translation>Matumizi</translation>
+    </message>
+    <message>
+        <source>View List</source>
+        <translation>Ona Orodha</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExpensesList</name>
+    <message>
+        <source>Expenses List</source>
+        <translation>Orodha ya Matumizi</translation>
+    </message>
+    <message>
+        <source>No expenses recorded on this day.</source>
+        <translation>Hakuna matumizi yaliyoandikwa siku hii.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFailure</name>
+    <message>
+        <source>The report of this day could not be loaded.</source>
+        <translation>Ripoti ya siku hii haikuweza kupakiwa.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Jaribu tena</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFigures</name>
+    <message numerus="yes">
+        <source>%n Rates</source>
+        <comment>report entries, one per rate</comment>
+        <translation>
+            <numerusform>Aina %n ya chumba</numerusform>
+            <numerusform>Aina %n za vyumba</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Boookings</source>
+        <comment>bookings of a rate</comment>
+        <translation>
+            <numerusform>Uhifadhi %1</numerusform>
+            <numerusform>Uhifadhi %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportHeader</name>
+    <message>
+        <source>Reports</source>
+        <translation>Ripoti</translation>
+    </message>
+    <message>
+        <source>Pick a day</source>
+        <translation>Chagua siku</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Hamisha CSV</translation>
+    </message>
+</context>
+<context>
+    <name>ReportState</name>
+    <message numerus="yes">
+        <source>%1 Entries</source>
+        <comment>expenses recorded</comment>
+        <translation>
+            <numerusform>Ingizo %1</numerusform>
+            <numerusform>Maingizo %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Report saved as %1</source>
+        <translation>Ripoti imehifadhiwa kama %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Ripoti haikuweza kuhifadhiwa: %1</translation>
     </message>
 </context>
 <context>
