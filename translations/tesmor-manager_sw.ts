@@ -738,7 +738,7 @@
     <name>RatesPanel</name>
     <message>
         <source>Reports by Rate</source>
-        <translation>Ripoti kwa Aina ya Chumba</translation>
+        <translation>Ripoti kwa Aina</translation>
     </message>
 </context>
 <context>
