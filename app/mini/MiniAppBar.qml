@@ -18,7 +18,7 @@ RowLayout {
         objectName: "backButton"
         visible: bar.pushed
         iconName: "arrow_back"
-        Accessible.name: "Back"
+        Accessible.name: qsTr("Back")
         onClicked: Navigator.pop()
     }
     Text {

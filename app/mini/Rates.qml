@@ -8,12 +8,12 @@ import Tesmor
 Rectangle {
     id: root
 
-    property string title: "Rates"
+    property string title: qsTr("Rates")
     /// Pushed as a screen of its own: the forms show a back arrow.
     property bool pushed: false
     property bool begun: false
 
-    objectName: "miniApp_" + title
+    objectName: "miniApp_Rates"
     color: Theme.background
 
     RatesState {
@@ -79,7 +79,7 @@ Rectangle {
     ActionConfirmationDialog {
         id: rateServiceDialog
         objectName: "rateServiceDialog"
-        confirmText: "Take Out of Service"
+        confirmText: qsTr("Take Out of Service")
         onConfirmed: rate => ratesState.setRateInService(rate, false)
     }
 }

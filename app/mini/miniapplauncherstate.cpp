@@ -2,7 +2,25 @@
 
 #include "format/format.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The tiles' names as the launcher shows them.
+constexpr const char* tileNames[] = {
+    QT_TRANSLATE_NOOP("MiniApps", "Expenses"), QT_TRANSLATE_NOOP("MiniApps", "Payments"),
+    QT_TRANSLATE_NOOP("MiniApps", "Rates"),    QT_TRANSLATE_NOOP("MiniApps", "Employees"),
+    QT_TRANSLATE_NOOP("MiniApps", "None"),
+};
+
+QString tileLabel(const QString& name) {
+    const QString shown = format::toCapitalized(name);
+    for (const char* tile : tileNames) {
+        if (shown == QLatin1String(tile))
+            return QCoreApplication::translate("MiniApps", tile);
+    }
+    return shown;
+}
 
 QVariantMap record(const QString& name, const QString& icon) {
     return {
@@ -10,7 +28,7 @@ QVariantMap record(const QString& name, const QString& icon) {
         {QStringLiteral("appVersion"), QStringLiteral("1.0.0.1-1")},
         {QStringLiteral("author"), QStringLiteral("Zorvath")},
         {QStringLiteral("icon"), icon},
-        {QStringLiteral("label"), format::toCapitalized(name)},
+        {QStringLiteral("label"), tileLabel(name)},
         {QStringLiteral("picture"), QStringLiteral("qrc:/assets/icons/") + icon},
     };
 }

@@ -94,13 +94,13 @@ Item {
             }
 
             BarSet {
-                label: "Online"
+                label: qsTr("Online")
                 color: Theme.chartOnline
                 borderColor: Theme.chartOnline
                 values: rates.onlineValues
             }
             BarSet {
-                label: "Walk-in"
+                label: qsTr("Walk-in")
                 color: Theme.chartWalkIn
                 borderColor: Theme.chartWalkIn
                 values: rates.offlineValues

@@ -16,14 +16,14 @@ PanelCard {
             Layout.fillWidth: true
             Text {
                 Layout.fillWidth: true
-                text: "Reports by Revenue"
+                text: qsTr("Reports by Revenue")
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 font.bold: true
                 elide: Text.ElideRight
             }
             Text {
-                text: "Chart by Rate"
+                text: qsTr("Chart by Rate")
                 color: Theme.tertiary
                 font.pixelSize: Theme.smallSize
                 font.weight: Font.Light
@@ -39,13 +39,13 @@ PanelCard {
             Layout.fillWidth: true
             spacing: Theme.unit * 0.8
             Text {
-                text: "Rates (Online vs Walk-in)"
+                text: qsTr("Rates (Online vs Walk-in)")
                 color: Theme.tertiary
                 font.pixelSize: Theme.tinySize
                 font.bold: true
             }
-            LegendMark { colour: Theme.chartOnline; label: "Online" }
-            LegendMark { colour: Theme.chartWalkIn; label: "Walk-in" }
+            LegendMark { colour: Theme.chartOnline; label: qsTr("Online") }
+            LegendMark { colour: Theme.chartWalkIn; label: qsTr("Walk-in") }
         }
 
         ChartRates {

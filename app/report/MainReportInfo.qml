@@ -48,8 +48,8 @@ GridLayout {
         }
     }
 
-    Figure { label: "Revenue"; value: grid.report.revenueText; valueName: "revenueValue" }
-    Figure { label: "Bookings"; value: grid.report.bookingsText; valueName: "bookingsValue" }
-    Figure { label: "Profit"; value: grid.report.profitText; valueName: "profitValue" }
-    Figure { label: "Expenses"; value: grid.report.expensesText; valueName: "expensesValue" }
+    Figure { label: qsTr("Revenue"); value: grid.report.revenueText; valueName: "revenueValue" }
+    Figure { label: qsTr("Bookings"); value: grid.report.bookingsText; valueName: "bookingsValue" }
+    Figure { label: qsTr("Profit"); value: grid.report.profitText; valueName: "profitValue" }
+    Figure { label: qsTr("Expenses"); value: grid.report.expensesText; valueName: "expensesValue" }
 }

@@ -48,7 +48,7 @@ ListView {
         }
         Text {
             objectName: "bookingHeader"
-            text: "Bookings"
+            text: qsTr("Bookings")
             color: Theme.primaryText
             font.pixelSize: Theme.headingSize
             font.bold: true
@@ -61,7 +61,7 @@ ListView {
         width: ListView.view ? ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin : 0
         height: visible ? implicitHeight + Theme.unit : 0
         visible: ListView.view ? ListView.view.count === 0 : false
-        text: "No bookings on this day."
+        text: qsTr("No bookings on this day.")
         color: Theme.tertiary
         font.pixelSize: Theme.bodySize
         wrapMode: Text.Wrap

@@ -18,7 +18,7 @@ PanelCard {
             Layout.fillWidth: true
             Text {
                 Layout.fillWidth: true
-                text: "Reports by Rate"
+                text: qsTr("Reports by Rate")
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 font.bold: true

@@ -51,11 +51,11 @@ Item {
     AppFileDialog {
         id: saveDialog
         objectName: "reportSaveDialog"
-        title: "Save the report"
-        purpose: "save the report"
+        title: qsTr("Save the report")
+        purpose: qsTr("save the report")
         fileMode: FileDialog.SaveFile
         defaultSuffix: "csv"
-        nameFilters: ["CSV files (*.csv)"]
+        nameFilters: [qsTr("CSV files (*.csv)")]
         currentFolder: report.exportFolder
         selectedFile: report.exportFile
         onAccepted: report.exportCsv(selectedFile)

@@ -16,17 +16,17 @@ PanelCard {
             Layout.fillWidth: true
             spacing: Theme.unit * 0.8
             Text {
-                text: "Reports by daily bookings count"
+                text: qsTr("Reports by daily bookings count")
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 font.bold: true
             }
-            LegendMark { colour: Theme.chartTotal; label: "Total"; round: true }
-            LegendMark { colour: Theme.chartWalkIn; label: "Offline"; round: true }
-            LegendMark { colour: Theme.chartOnline; label: "Online"; round: true }
+            LegendMark { colour: Theme.chartTotal; label: qsTr("Total"); round: true }
+            LegendMark { colour: Theme.chartWalkIn; label: qsTr("Offline"); round: true }
+            LegendMark { colour: Theme.chartOnline; label: qsTr("Online"); round: true }
             Item { Layout.fillWidth: true }
             Text {
-                text: "Chart by bookings"
+                text: qsTr("Chart by bookings")
                 color: Theme.tertiary
                 font.pixelSize: Theme.smallSize
                 font.weight: Font.Light

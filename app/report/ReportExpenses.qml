@@ -16,7 +16,7 @@ ColumnLayout {
     spacing: Theme.unit * 0.5
 
     Text {
-        text: "Expenses"
+        text: qsTr("Expenses")
         color: Theme.primaryText
         font.pixelSize: Theme.headingSize
         font.bold: true
@@ -53,7 +53,7 @@ ColumnLayout {
             visible: root.mode === "mobile"
             spacing: Theme.unit * 0.2
             Text {
-                text: "View List"
+                text: qsTr("View List")
                 color: Theme.primaryText
                 font.pixelSize: Theme.bodySize
                 font.bold: true

@@ -36,7 +36,7 @@ ListView {
             objectName: "expensesListBar"
             visible: heading.mobile
             width: parent.width
-            title: "Expenses List"
+            title: qsTr("Expenses List")
             sheet: heading.list ? heading.list.sheet : null
         }
     }
@@ -47,7 +47,7 @@ ListView {
         width: ListView.view ? ListView.view.width : 0
         height: visible ? implicitHeight + Theme.unit * 0.6 : 0
         visible: ListView.view ? ListView.view.count === 0 : false
-        text: "No expenses recorded on this day."
+        text: qsTr("No expenses recorded on this day.")
         color: Theme.tertiary
         font.pixelSize: Theme.bodySize
         wrapMode: Text.Wrap

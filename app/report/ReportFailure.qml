@@ -24,13 +24,13 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "The report of this day could not be loaded."
+            text: qsTr("The report of this day could not be loaded.")
             color: Theme.tertiary
             font.pixelSize: Theme.bodySize
         }
         TryAgainPanel {
             Layout.alignment: Qt.AlignHCenter
-            text: "Try again"
+            text: qsTr("Try again")
             onClicked: root.report.getRates()
         }
         Item { Layout.fillHeight: true }

@@ -12,7 +12,7 @@ RowLayout {
     spacing: Theme.unit * 0.6
 
     Text {
-        text: "Reports"
+        text: qsTr("Reports")
         color: Theme.tertiary
         font.pixelSize: Theme.headingSize * 1.2
         font.bold: true
@@ -27,7 +27,7 @@ RowLayout {
         objectName: "reportDateButton"
         iconName: "calendar_month"
         iconColor: Theme.primary
-        Accessible.name: "Pick a day"
+        Accessible.name: qsTr("Pick a day")
         onClicked: header.report.showDatesSelector()
     }
     Item { Layout.fillWidth: true }
@@ -41,7 +41,7 @@ RowLayout {
         border.width: 1
         border.color: Theme.primaryText
         Accessible.role: Accessible.Button
-        Accessible.name: "Export CSV"
+        Accessible.name: qsTr("Export CSV")
         Row {
             id: exportRow
             anchors.centerIn: parent
@@ -52,7 +52,7 @@ RowLayout {
                 size: Theme.unit * 1.2
             }
             Text {
-                text: "Export CSV"
+                text: qsTr("Export CSV")
                 color: Theme.primaryText
                 font.pixelSize: Theme.smallSize
                 font.bold: true

@@ -58,9 +58,10 @@ QVariantList ChartsDailyState::tooltipLines(int day) const {
     const QString label = day < m_labels.size() ? m_labels.at(day) : QString();
     return {
         QVariantMap{{u"text"_s, label}, {u"series"_s, u"day"_s}},
-        QVariantMap{{u"text"_s, u"Total: "_s + count(m_total)}, {u"series"_s, u"total"_s}},
-        QVariantMap{{u"text"_s, u"Offline: "_s + count(m_offline)}, {u"series"_s, u"offline"_s}},
-        QVariantMap{{u"text"_s, u"Online: "_s + count(m_online)}, {u"series"_s, u"online"_s}},
+        QVariantMap{{u"text"_s, tr("Total: %1").arg(count(m_total))}, {u"series"_s, u"total"_s}},
+        QVariantMap{{u"text"_s, tr("Offline: %1").arg(count(m_offline))},
+                    {u"series"_s, u"offline"_s}},
+        QVariantMap{{u"text"_s, tr("Online: %1").arg(count(m_online))}, {u"series"_s, u"online"_s}},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "format/format.h"
 #include "reportfigures.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QJsonArray>
 #include <QStringList>
@@ -69,14 +70,31 @@ QString amountCell(const QJsonValue& amount) {
     return number ? plainDecimal(*number) : QString();
 }
 
+namespace {
+
+/// A title or header cell in the user's language: the file is read by people, nothing reads it
+/// back.
+QString label(const char* text) {
+    return textCell(QCoreApplication::translate("ReportCsv", text));
+}
+
+} // namespace
+
 QByteArray reportCsv(const QJsonObject& report, const QString& dayShown) {
     QString out;
-    out += row({u"Report"_s, textCell(dayShown.trimmed())});
+    out += row({label(QT_TRANSLATE_NOOP("ReportCsv", "Report")), textCell(dayShown.trimmed())});
     out += "\r\n"_L1;
 
-    out += row({u"Bookings"_s});
-    out += row({u"Code"_s, u"Guest"_s, u"Rate"_s, u"Room"_s, u"Nights"_s, u"Charge"_s, u"Paid"_s,
-                u"Pending"_s, u"Channel"_s});
+    out += row({label(QT_TRANSLATE_NOOP("ReportCsv", "Bookings"))});
+    out += row({label(QT_TRANSLATE_NOOP("ReportCsv", "Code")),
+                label(QT_TRANSLATE_NOOP("ReportCsv", "Guest")),
+                label(QT_TRANSLATE_NOOP("ReportCsv", "Rate")),
+                label(QT_TRANSLATE_NOOP("ReportCsv", "Room")),
+                label(QT_TRANSLATE_NOOP("ReportCsv", "Nights")),
+                label(QT_TRANSLATE_NOOP("ReportCsv", "Charge")),
+                label(QT_TRANSLATE_NOOP("ReportCsv", "Paid")),
+                label(QT_TRANSLATE_NOOP("ReportCsv", "Pending")),
+                label(QT_TRANSLATE_NOOP("ReportCsv", "Channel"))});
     for (const QJsonValue& entry : report.value("bookings"_L1).toArray()) {
         const QJsonObject ticket = entry.toObject();
         const Settlement s = settlement(ticket);
@@ -90,13 +108,17 @@ QByteArray reportCsv(const QJsonObject& report, const QString& dayShown) {
             amountCell(ticket.value("chargeAmount"_L1)),
             plainDecimal(s.paid),
             plainDecimal(s.pending),
-            online ? u"Online"_s : u"Walk-in"_s,
+            online ? label(QT_TRANSLATE_NOOP("ReportCsv", "Online"))
+                   : label(QT_TRANSLATE_NOOP("ReportCsv", "Walk-in")),
         });
     }
     out += "\r\n"_L1;
 
-    out += row({u"Expenses"_s});
-    out += row({u"Item"_s, u"Amount"_s, u"Recorded"_s, u"Employee"_s});
+    out += row({label(QT_TRANSLATE_NOOP("ReportCsv", "Expenses"))});
+    out += row({label(QT_TRANSLATE_NOOP("ReportCsv", "Item")),
+                label(QT_TRANSLATE_NOOP("ReportCsv", "Amount")),
+                label(QT_TRANSLATE_NOOP("ReportCsv", "Recorded")),
+                label(QT_TRANSLATE_NOOP("ReportCsv", "Employee"))});
     const QJsonObject expenses = report.value("expenses"_L1).toObject();
     for (const QJsonValue& entry : expenses.value("expenses"_L1).toArray()) {
         const QJsonObject expense = entry.toObject();
@@ -110,12 +132,14 @@ QByteArray reportCsv(const QJsonObject& report, const QString& dayShown) {
     out += "\r\n"_L1;
 
     const reportfigures::KeyFigures figures = reportfigures::keyFigures(report);
-    out += row({u"Key figures"_s});
-    out += row({u"Figure"_s, u"Amount"_s});
-    out += row({u"Revenue"_s, plainDecimal(figures.revenue)});
-    out += row({u"Bookings"_s, QString::number(figures.bookings)});
-    out += row({u"Expenses"_s, plainDecimal(figures.expenses)});
-    out += row({u"Profit"_s, plainDecimal(figures.profit)});
+    out += row({label(QT_TRANSLATE_NOOP("ReportCsv", "Key figures"))});
+    out += row({label(QT_TRANSLATE_NOOP("ReportCsv", "Figure")),
+                label(QT_TRANSLATE_NOOP("ReportCsv", "Amount"))});
+    out += row({label(QT_TRANSLATE_NOOP("ReportCsv", "Revenue")), plainDecimal(figures.revenue)});
+    out +=
+        row({label(QT_TRANSLATE_NOOP("ReportCsv", "Bookings")), QString::number(figures.bookings)});
+    out += row({label(QT_TRANSLATE_NOOP("ReportCsv", "Expenses")), plainDecimal(figures.expenses)});
+    out += row({label(QT_TRANSLATE_NOOP("ReportCsv", "Profit")), plainDecimal(figures.profit)});
 
     return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
 }

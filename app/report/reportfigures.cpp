@@ -3,6 +3,7 @@
 #include "chartscale.h"
 #include "format/format.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <cmath>
 
@@ -32,7 +33,15 @@ QString amountText(double amount) {
 }
 
 QString rateCountText(qsizetype count) {
-    return QString::number(count) + (count == 1 ? u" Rate"_s : u" Rates"_s);
+    return QCoreApplication::translate("ReportFigures", "%n Rates", "report entries, one per rate",
+                                       int(count));
+}
+
+QString countText(const QString& count, const std::function<QString(int)>& pattern) {
+    // The count as the server sent it (%1); its number, when it is one, chooses the form.
+    bool whole = false;
+    const int value = count.toInt(&whole);
+    return pattern(whole ? value : 2).arg(count);
 }
 
 QVariantMap rateCard(const QJsonObject& rate) {
@@ -40,7 +49,12 @@ QVariantMap rateCard(const QJsonObject& rate) {
         {u"name"_s, format::valueText(rate.value("name"_L1))},
         {u"price"_s, u"Tsh "_s + format::fc(rate.value("price"_L1).toVariant())},
         {u"value"_s, u"Tsh "_s + format::fc(rate.value("bookingValue"_L1).toVariant())},
-        {u"count"_s, format::valueText(rate.value("bookingsCount"_L1)) + u" Boookings"_s},
+        {u"count"_s, countText(format::valueText(rate.value("bookingsCount"_L1)),
+                               [](int count) {
+                                   return QCoreApplication::translate("ReportFigures",
+                                                                      "%1 Boookings",
+                                                                      "bookings of a rate", count);
+                               })},
     };
 }
 

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 namespace reportfigures {
 
@@ -24,6 +25,9 @@ QString revenueText(double revenue);
 QString amountText(double amount);
 /// "1 Rate", "0 Rates", "2 Rates".
 QString rateCountText(qsizetype count);
+/// A count sent as text followed by its noun: \a pattern gives the words for a number (a
+/// translated text with %1 for the count), chosen by the count when it is a whole number.
+QString countText(const QString& count, const std::function<QString(int)>& pattern);
 /// The texts of one rate card: name, price ("Tsh 45,000"), value ("Tsh 135,000") and count
 /// ("3 Boookings", as the system has always spelt it).
 QVariantMap rateCard(const QJsonObject& rate);

@@ -116,7 +116,9 @@ QVariantList ReportState::rateCards() const {
 
 QString ReportState::expensesCountText() const {
     const QJsonObject expenses = m_report.value("expenses"_L1).toObject();
-    return format::valueText(expenses.value("expensesCount"_L1)) + u" Entries"_s;
+    return reportfigures::countText(
+        format::valueText(expenses.value("expensesCount"_L1)),
+        [](int count) { return tr("%1 Entries", "expenses recorded", count); });
 }
 
 QString ReportState::expensesValueText() const {
@@ -158,9 +160,9 @@ bool ReportState::exportCsv(const QUrl& file) {
                          out.write(reportcsv::reportCsv(m_report, m_dayShown)) >= 0 && out.commit();
     if (app()) {
         if (written)
-            app()->notices()->success(u"Report saved as "_s + QFileInfo(path).fileName());
+            app()->notices()->success(tr("Report saved as %1").arg(QFileInfo(path).fileName()));
         else
-            app()->notices()->error(u"The report could not be saved: "_s + out.errorString());
+            app()->notices()->error(tr("The report could not be saved: %1").arg(out.errorString()));
     }
     return written;
 }

@@ -49,7 +49,7 @@ AnimatedDialog {
             Layout.fillWidth: true
             Text {
                 Layout.fillWidth: true
-                text: "Room is booked"
+                text: qsTr("Room is booked")
                 color: Theme.tertiary
                 font.pixelSize: Theme.headingSize
                 font.weight: Font.DemiBold
@@ -63,7 +63,7 @@ AnimatedDialog {
 
         Text {
             Layout.fillWidth: true
-            text: "The selected room is already booked on the dates specified."
+            text: qsTr("The selected room is already booked on the dates specified.")
             color: Theme.tertiary
             font.pixelSize: Theme.bodySize
             wrapMode: Text.Wrap
@@ -80,7 +80,7 @@ AnimatedDialog {
 
         Text {
             Layout.fillWidth: true
-            text: "Change the room or select dates that works around the current bookings."
+            text: qsTr("Change the room or select dates that works around the current bookings.")
             color: Theme.tertiary
             font.pixelSize: Theme.bodySize
             wrapMode: Text.Wrap

@@ -20,7 +20,7 @@ ListView {
         bottomPadding: Theme.unit * 0.6
         spacing: Theme.unit * 0.4
         Text {
-            text: "Current Bookings."
+            text: qsTr("Current Bookings.")
             color: Theme.tertiary
             font.pixelSize: Theme.bodySize
             font.weight: Font.DemiBold

@@ -54,7 +54,7 @@ Item {
             iconName: "arrow_back"
             iconColor: Theme.primaryText
             iconSize: Theme.unit * 1.6
-            Accessible.name: "Back"
+            Accessible.name: qsTr("Back")
             onClicked: {
                 root.closeRequested()
                 Navigator.pop()
@@ -62,7 +62,7 @@ Item {
         }
         Text {
             Layout.fillWidth: true
-            text: "Bookings"
+            text: qsTr("Bookings")
             color: Theme.tertiary
             font.pixelSize: Theme.headingSize
             font.bold: true
@@ -77,7 +77,7 @@ Item {
         AbstractButton {
             id: refresh
             objectName: "refreshButton"
-            Accessible.name: "Refresh"
+            Accessible.name: qsTr("Refresh")
             leftPadding: Theme.unit * 0.5
             rightPadding: Theme.unit * 0.5
             implicitHeight: Theme.unit * 2.2
@@ -94,7 +94,7 @@ Item {
                     size: Theme.unit * 1.2
                 }
                 Text {
-                    text: "Refresh"
+                    text: qsTr("Refresh")
                     color: Theme.primaryText
                     font.pixelSize: Theme.smallSize
                     font.bold: true

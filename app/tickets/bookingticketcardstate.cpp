@@ -1,6 +1,7 @@
 #include "bookingticketcardstate.h"
 
 #include "format/format.h"
+#include "tickets/view/ticketview.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -44,8 +45,7 @@ QString BookingTicketCardState::nightsText() const {
     // A duration that is no whole number is shown as it came rather than guessed at.
     const QString words =
         nights && *nights == std::floor(*nights) ? format::numberWords(qint64(*nights)) : duration;
-    const QString unit = duration == "1"_L1 ? " night"_L1 : " nights"_L1;
-    return format::toCapitalized(words + unit);
+    return ticketview::nightsInWords(duration, words);
 }
 
 QString BookingTicketCardState::rateText() const {
@@ -58,7 +58,7 @@ QString BookingTicketCardState::rateText() const {
 }
 
 QString BookingTicketCardState::statusText() const {
-    return format::toTitleCaseExtension(textOf(m_ticket, "status"_L1));
+    return ticketview::statusWord(format::toTitleCaseExtension(textOf(m_ticket, "status"_L1)));
 }
 
 QString BookingTicketCardState::datesText() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "testsupport.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -153,6 +153,40 @@ private Q_SLOTS:
         QCOMPARE(m_app->network()->pending(), 0); // nothing is sent before the confirmation
     }
 
+    // The card's and the form's words follow the catalogue; what is sent stays the server's word.
+    void textsFollowTheLanguage() {
+        const auto shown = [] {
+            AddEmployeeFormState form;
+            return QStringList{EmployeesState::levelText("manager"),
+                               EmployeesState::levelText("Receptionist"),
+                               EmployeesState::levelText("cleaner"),
+                               EmployeesState::statusText("inactive"),
+                               EmployeesState::menuEntries(QJsonObject{{"status", "active"}})
+                                   .first()
+                                   .toMap()
+                                   .value("label")
+                                   .toString(),
+                               EmployeesState::confirmationText("destroy", "Baraka Mollel"),
+                               form.positionNames().join('|'),
+                               form.positions().join('|')};
+        };
+        QCOMPARE(shown(),
+                 (QStringList{"Manager", "Receptionist", "Cleaner", "Inactive", "Block Employee",
+                              "Your about to destroy Employee: BARAKA MOLLEL this action will "
+                              "delete the employee and associated data. Are you sure of this "
+                              "action?",
+                              "Select Position|Manager|Receptionist",
+                              "Select Position|Manager|Receptionist"}));
+        testtranslations::Language kiswahili("sw");
+        QVERIFY(kiswahili.loaded());
+        QCOMPARE(
+            shown(),
+            (QStringList{"Meneja", "Mpokezi", "Cleaner", "Amezuiwa", "Mzuie Mfanyakazi",
+                         "Unakaribia kumfuta mfanyakazi: BARAKA MOLLEL. Hatua hii itamfuta "
+                         "pamoja na taarifa zake. Una uhakika?",
+                         "Chagua Cheo|Meneja|Mpokezi", "Select Position|Manager|Receptionist"}));
+    }
+
     void ownerGuardSendsNothing_data() {
         QTest::addColumn<QString>("action");
         QTest::newRow("block") << "block";

@@ -108,6 +108,18 @@ private Q_SLOTS:
         delete app;
     }
 
+    // "Today" is a word of the page (the request still sends "Today"); a picked day is a date.
+    void dayInSwahili() {
+        ExpensesState state;
+        testtranslations::Language kiswahili("sw");
+        QVERIFY(kiswahili.loaded());
+        QCOMPARE(state.daySent(), "Today");
+        QCOMPARE(state.dayShown(), "Leo");
+        QCOMPARE(ExpensesState::deleteConfirmationText("Diesel"),
+                 "Unakaribia kufuta matumizi: Diesel. Hatua hii itafuta matumizi haya pamoja na "
+                 "taarifa zake zote.");
+    }
+
     void cardDeleteRule_data() {
         QTest::addColumn<QVariant>("author");
         QTest::addColumn<QString>("mode");

@@ -180,6 +180,33 @@ private Q_SLOTS:
         QCOMPARE(nameless.content(), "none");
     }
 
+    void textsFollowTheLanguage() {
+        const auto shown = [] {
+            RoomPanelState panel;
+            panel.setRoom(QVariantMap{{"id", 8}, {"name", "K401"}, {"status", "active"}});
+            RoomBookingCalendarState calendar;
+            RateInfoCardState card;
+            card.setRate(QVariantMap{{"id", 1}, {"name", "Garden"}, {"status", "active"}});
+            return QStringList{
+                panel.title(),
+                calendar.weekdays().join(' '),
+                RateInfoCardState::roomEntry(QJsonObject{{"status", "active"}})
+                    .value("statusText")
+                    .toString(),
+                RateInfoCardState::roomEntry(QJsonObject{{"status", "inactive"}})
+                    .value("statusText")
+                    .toString(),
+                card.serviceActionText(),
+            };
+        };
+        QCOMPARE(shown(), (QStringList{"Room: K401", "Sun Mon Tue Wed Thu Fri Sat", "Active",
+                                       "Inactive", "Take Out of Service"}));
+        testtranslations::Language kiswahili("sw");
+        QVERIFY(kiswahili.loaded());
+        QCOMPARE(shown(), (QStringList{"Chumba: K401", "Jpi Jtt Jnn Jtn Alh Ijm Jmo", "Kinatumika",
+                                       "Hakitumiki", "Acha Kutumia"}));
+    }
+
     // --- The desktop selection ---
 
     void desktopSelectionAndItsTransition() {

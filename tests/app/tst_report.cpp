@@ -152,6 +152,63 @@ private Q_SLOTS:
         }
     }
 
+    // The counts and the file's titles follow the catalogue installed when they are asked for.
+    void textsFollowTheLanguage_data() {
+        QTest::addColumn<int>("rates");
+        QTest::addColumn<int>("expenses");
+        QTest::addColumn<QStringList>("english");
+        QTest::addColumn<QStringList>("swahili");
+        QTest::newRow("none") << 0 << 0 << QStringList{"0 Rates", "0 Entries"}
+                              << QStringList{"Aina 0 za vyumba", "Maingizo 0"};
+        QTest::newRow("one") << 1 << 1 << QStringList{"1 Rate", "1 Entries", "3 Boookings"}
+                             << QStringList{"Aina 1 ya chumba", "Ingizo 1", "Uhifadhi 3"};
+        QTest::newRow("several") << 3 << 4 << QStringList{"3 Rates", "4 Entries", "3 Boookings"}
+                                 << QStringList{"Aina 3 za vyumba", "Maingizo 4", "Uhifadhi 3"};
+    }
+    void textsFollowTheLanguage() {
+        QFETCH(int, rates);
+        QFETCH(int, expenses);
+        QFETCH(QStringList, english);
+        QFETCH(QStringList, swahili);
+        QJsonObject answer = report(0, 0, 0, rates);
+        answer["expenses"] = QJsonObject{
+            {"expensesValue", 0}, {"expensesCount", expenses}, {"expenses", QJsonArray{}}};
+        ReportState state;
+        state.keepReport(dataResult(answer));
+        const auto shown = [&] {
+            QStringList texts{state.rateCountText(), state.expensesCountText()};
+            if (rates > 0)
+                texts << state.rateCards().first().toMap().value("count").toString();
+            return texts;
+        };
+        QCOMPARE(shown(), english);
+        testtranslations::Language kiswahili("sw");
+        QVERIFY(kiswahili.loaded());
+        QCOMPARE(shown(), swahili);
+    }
+
+    // The file is read by people (nothing reads it back): its titles and headers are in the
+    // user's language, its cells as they came.
+    void csvInSwahili() {
+        QJsonObject answer = report(1000, 0);
+        answer["bookings"] = QJsonArray{QJsonObject{{"identity", "H4RT9"},
+                                                    {"customerName", "Amani"},
+                                                    {"stayDuration", "1"},
+                                                    {"chargeAmount", "1000"},
+                                                    {"employee", QJsonValue()}}};
+        testtranslations::Language kiswahili("sw");
+        QVERIFY(kiswahili.loaded());
+        const QStringList lines =
+            QString::fromUtf8(reportcsv::reportCsv(answer, "5/3/2024").mid(3)).split("\r\n");
+        QCOMPARE(lines.mid(0, 5),
+                 (QStringList{"Ripoti,5/3/2024", "", "Uhifadhi",
+                              "Namba,Mgeni,Aina ya chumba,Chumba,Usiku,Gharama,Imelipwa,"
+                              "Inadaiwa,Njia",
+                              "H4RT9,Amani,,,1,1000,0,0,Mtandaoni"}));
+        QVERIFY(lines.contains("Takwimu kuu"));
+        QVERIFY(lines.contains("Mapato,1000"));
+    }
+
     void csvTextCell_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cell");

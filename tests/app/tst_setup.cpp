@@ -160,6 +160,34 @@ private Q_SLOTS:
         QCOMPARE(AddRoomsState::runText(first, last), text);
     }
 
+    // The run's line and its refusals in Swahili: one room and several take their own forms.
+    void roomRunsInSwahili_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one room") << "101"
+                                  << ""
+                                  << "Kinaongeza chumba 101.";
+        QTest::newRow("a run") << "101"
+                               << "103"
+                               << "Kinaongeza vyumba 3: 101 hadi 103.";
+        QTest::newRow("backwards") << "108"
+                                   << "101"
+                                   << "Chumba cha mwisho kiwe baada ya cha kwanza.";
+        QTest::newRow("too many") << "1"
+                                  << "101"
+                                  << "Vyumba 100 tu vinaweza kuongezwa kwa mara moja.";
+    }
+    void roomRunsInSwahili() {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, text);
+        testtranslations::Language kiswahili("sw");
+        QVERIFY(kiswahili.loaded());
+        const RoomRun run = AddRoomsState::roomRun(first, last);
+        QCOMPARE(run.names.isEmpty() ? run.error : AddRoomsState::runText(first, last), text);
+    }
+
     void newRatePrices_data() {
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("error");

@@ -3,6 +3,7 @@
 // (read back as text from the PDF), and the state's decisions that never reach the network.
 #include "testmain.h"
 #include "ticketfixture.h"
+#include "tickets/bookingticketcardstate.h"
 #include "tickets/qrcode.h"
 #include "tickets/view/receipt.h"
 #include "tickets/view/ticketstate.h"
@@ -239,6 +240,159 @@ private Q_SLOTS:
         texts.setTicket(bare);
         QCOMPARE(texts.payments(), QVariantList());
         QCOMPARE(texts.rateChargeText(), " - Tsh 150,000");
+    }
+
+    // Every text the view works out in C++ follows the catalogue installed at the time it is
+    // asked for: Swahili while it is installed, the English source again once it is removed.
+    void textsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("swahili");
+        QTest::newRow("first entry, waiting") << "menu pending 0"
+                                              << "Check-In"
+                                              << "Ingiza Mgeni";
+        QTest::newRow("reschedule entry") << "menu pending 2"
+                                          << "Reschedule Booking"
+                                          << "Badilisha Tarehe";
+        QTest::newRow("first entry, in the house") << "menu checked-in 0"
+                                                   << "Check-Out"
+                                                   << "Toa Mgeni";
+        QTest::newRow("extend entry") << "menu checked-in 2"
+                                      << "Extend Stay"
+                                      << "Ongeza Siku";
+        QTest::newRow("receipt entry") << "menu canceled 0"
+                                       << "Receipt"
+                                       << "Risiti";
+        QTest::newRow("one night") << "duration 1"
+                                   << "1 night"
+                                   << "Usiku 1";
+        QTest::newRow("three nights") << "duration 3"
+                                      << "3 nights"
+                                      << "Usiku 3";
+        QTest::newRow("no whole number") << "duration 1.5"
+                                         << "1.5 nights"
+                                         << "Usiku 1.5";
+        // English writes the card's count in words, Swahili in digits.
+        QTest::newRow("nights in words") << "words 2"
+                                         << "Two nights"
+                                         << "Usiku 2";
+        QTest::newRow("one night in words") << "words 1"
+                                            << "One night"
+                                            << "Usiku 1";
+        QTest::newRow("discounted") << "charge label"
+                                    << "Discounted Charge"
+                                    << "Gharama baada ya Punguzo";
+        QTest::newRow("status") << "status checked-in"
+                                << "Checked-in"
+                                << "Ameingia";
+        QTest::newRow("unknown status stays") << "status on-hold-online"
+                                              << "On-hold-online"
+                                              << "On-hold-online";
+        QTest::newRow("card status") << "card status checked-out"
+                                     << "Checked-out"
+                                     << "Ametoka";
+        QTest::newRow("waiting") << "check-in waiting"
+                                 << "Waiting"
+                                 << "Inasubiri";
+        QTest::newRow("active stay") << "check-out active"
+                                     << "Active"
+                                     << "Bado yupo";
+        QTest::newRow("payment line") << "payment 1"
+                                      << "Pending"
+                                      << "Inasubiri";
+        QTest::newRow("system activity") << "system"
+                                         << "Tesmor System"
+                                         << "Mfumo wa Tesmor";
+        QTest::newRow("cancel confirmation")
+            << "cancel confirmation"
+            << "Your about to cancel booking BK7QZ this action will clear the room for the next "
+               "guest. Are you sure of this action?"
+            << "Unakaribia kughairi uhifadhi BK7QZ. Hatua hii itaacha chumba wazi kwa mgeni "
+               "anayefuata. Una uhakika?";
+    }
+    void textsFollowTheLanguage() {
+        QFETCH(QString, text);
+        QFETCH(QString, english);
+        QFETCH(QString, swahili);
+        const QStringList words = text.split(' ');
+        const auto shown = [&]() -> QString {
+            const QJsonObject ticket = fixtureTicket();
+            if (words.first() == "menu")
+                return menuFor(words.at(1)).at(words.at(2).toInt()).label;
+            if (words.first() == "duration")
+                return charges(withValues(ticket, {{"stayDuration", words.at(1)}})).durationText;
+            if (words.first() == "words") {
+                BookingTicketCardState card;
+                card.setTicket(withValues(ticket, {{"stayDuration", words.at(1)}}));
+                return card.nightsText();
+            }
+            if (text == "charge label")
+                return charges(ticket).label;
+            if (words.first() == "status") {
+                TicketTexts texts;
+                texts.setTicket(withValues(ticket, {{"status", words.at(1)}}));
+                return texts.statusText();
+            }
+            if (words.first() == "card") {
+                BookingTicketCardState card;
+                card.setTicket(withValues(ticket, {{"status", words.at(2)}}));
+                return card.statusText();
+            }
+            if (text == "check-in waiting")
+                return ticketview::datesModifiers(withValues(ticket, {{"checkinTime", "waiting"}}))
+                    .checkInDate;
+            if (text == "check-out active")
+                return ticketview::datesModifiers(
+                           withValues(ticket, {{"checkedOutTime", "Active Stay"}}))
+                    .checkOutDate;
+            if (words.first() == "payment")
+                return paymentTile(
+                           ticket.value("tickets").toArray().at(words.at(1).toInt()).toObject())
+                    .value("statusLine")
+                    .toString()
+                    .section(" - ", 0, 0); // the date is the date format's own
+            if (text == "system")
+                return activityTile(QJsonObject{{"activity", "Booking created online"},
+                                                {"employee", QJsonValue::Null}})
+                    .value("employeeName")
+                    .toString();
+            if (text == "cancel confirmation")
+                return cancelConfirmation(ticket);
+            return "unknown text " + text;
+        };
+        QCOMPARE(shown(), english);
+        {
+            testtranslations::Language kiswahili("sw");
+            QVERIFY(kiswahili.loaded());
+            QCOMPARE(shown(), swahili);
+        }
+        QCOMPARE(shown(), english);
+    }
+
+    void receiptInSwahili() {
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString path = m_dir.filePath("bk7qz-sw.pdf");
+        QString error;
+        {
+            testtranslations::Language kiswahili("sw");
+            QVERIFY(kiswahili.loaded());
+            QVERIFY2(receipt::write(path, fixtureTicket(), fixtureEmployee(), &error),
+                     qPrintable(error));
+        }
+        QProcess process;
+        process.start(pdftotext, {"-layout", path, "-"});
+        QVERIFY(process.waitForFinished(30000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        for (const QString& expected :
+             QStringList{"Risiti", "Namba ya uhifadhi: BK7QZ", "Hali: Inasubiri",
+                         "Tsh 90,000 kwa usiku", "Usiku 2", "Cash - Imelipwa", "Debt - Inasubiri",
+                         "Gharama baada ya Punguzo", "Imechapishwa na Neema Mushi"}) {
+            QVERIFY2(text.contains(expected), qPrintable(expected + " missing in:\n" + text));
+        }
+        QVERIFY2(text.contains(QRegularExpression("Salio linalodaiwa\\s+Tsh 50,000\\.5\\b")),
+                 qPrintable(text));
     }
 
     void qrCodeDecodesToTheIdentity_data() {

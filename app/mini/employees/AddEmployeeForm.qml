@@ -43,12 +43,12 @@ BottomSheet {
 
             SheetBar {
                 Layout.fillWidth: true
-                title: "Add new employee"
+                title: qsTr("Add new employee")
                 sheet: sheet
             }
             Text {
                 Layout.fillWidth: true
-                text: "Provide information about the employees including the name, phone number and email, a password will be sent to the number you provided."
+                text: qsTr("Provide information about the employees including the name, phone number and email, a password will be sent to the number you provided.")
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 wrapMode: Text.Wrap
@@ -57,7 +57,7 @@ BottomSheet {
                 id: name
                 objectName: "employeeNameField"
                 Layout.fillWidth: true
-                label: "Employee Name"
+                label: qsTr("Employee Name")
                 iconName: "circle"
                 errorText: form.nameError
             }
@@ -65,7 +65,7 @@ BottomSheet {
                 id: phone
                 objectName: "employeePhoneField"
                 Layout.fillWidth: true
-                label: "Phone Number"
+                label: qsTr("Phone Number")
                 iconName: "phone_android"
                 text: "255"
                 inputMethodHints: Qt.ImhDigitsOnly
@@ -75,7 +75,7 @@ BottomSheet {
                 id: email
                 objectName: "employeeEmailField"
                 Layout.fillWidth: true
-                label: "Email"
+                label: qsTr("Email")
                 iconName: "email"
                 inputMethodHints: Qt.ImhEmailCharactersOnly
                 errorText: form.emailError
@@ -104,9 +104,9 @@ BottomSheet {
                             objectName: "employeePosition"
                             Layout.fillWidth: true
                             flat: true
-                            model: form.positions
+                            model: form.positionNames
                             font.pixelSize: Theme.bodySize
-                            Accessible.name: "Employee Position"
+                            Accessible.name: qsTr("Employee Position")
                             onActivated: (index) => form.position = form.positions[index]
                         }
                     }
@@ -115,7 +115,7 @@ BottomSheet {
                     objectName: "positionNote"
                     Layout.leftMargin: Theme.unit * 0.8
                     visible: form.positionNote
-                    text: "Please select position"
+                    text: qsTr("Please select position")
                     color: Theme.error
                     font.pixelSize: Theme.tinySize
                 }
@@ -133,7 +133,7 @@ BottomSheet {
                     objectName: "employeeContinue"
                     width: parent.width
                     visible: !form.loading
-                    text: "Continue"
+                    text: qsTr("Continue")
                     iconName: "arrow_forward"
                     onClicked: form.submitEmployeeInformation(name.text, phone.text, email.text)
                 }

@@ -22,11 +22,11 @@ Item {
             Layout.fillWidth: true
             // In line with the right edge of the cards.
             Layout.rightMargin: Theme.unit * 0.8
-            title: "Employees"
+            title: qsTr("Employees")
             pushed: root.pushed
             MiniAppAction {
                 objectName: "addEmployee"
-                text: "Add Employee"
+                text: qsTr("Add Employee")
                 iconName: "add"
                 onClicked: root.employees.askForAddForm()
             }

@@ -74,7 +74,7 @@ Rectangle {
                 objectName: "employeeMenuButton"
                 Layout.alignment: Qt.AlignTop
                 iconName: "more_vert"
-                Accessible.name: "Employee actions"
+                Accessible.name: qsTr("Employee actions")
                 onClicked: menu.popup(menuButton, menuButton.width - menu.width, menuButton.height)
             }
         }

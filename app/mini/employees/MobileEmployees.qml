@@ -20,11 +20,11 @@ Item {
 
         MiniAppBar {
             Layout.fillWidth: true
-            title: "Employees"
+            title: qsTr("Employees")
             pushed: root.pushed
             MiniAppAction {
                 objectName: "addEmployee"
-                text: "Add Employee"
+                text: qsTr("Add Employee")
                 iconName: "add"
                 onClicked: root.employees.askForAddForm()
             }

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 QString AddEmployeeFormState::validateName(const QString& name) {
     return name.isEmpty()
-               ? u"Something is not right with this field, I think it should not be empty!"_s
+               ? tr("Something is not right with this field, I think it should not be empty!")
                : QString();
 }
 
@@ -19,14 +19,14 @@ QString AddEmployeeFormState::validatePhone(const QString& phone) {
     bool valid = phone.size() == 12;
     for (const QChar c : phone)
         valid = valid && c >= u'0' && c <= u'9';
-    return valid ? QString() : u"Something is not right with this phone number!"_s;
+    return valid ? QString() : tr("Something is not right with this phone number!");
 }
 
 QString AddEmployeeFormState::validateEmail(const QString& email) {
     if (email.isEmpty())
-        return u"This field must not be empty"_s;
+        return tr("This field must not be empty");
     static const QRegularExpression pattern(u"\\S+@\\S+\\.\\S+"_s);
-    return pattern.match(email).hasMatch() ? QString() : u"Enter a valid email"_s;
+    return pattern.match(email).hasMatch() ? QString() : tr("Enter a valid email");
 }
 
 void AddEmployeeFormState::setFacility(const QVariantMap& facility) {
@@ -43,6 +43,11 @@ void AddEmployeeFormState::setPosition(const QString& position) {
 
 QStringList AddEmployeeFormState::positions() const {
     return {selectPosition, u"Manager"_s, u"Receptionist"_s};
+}
+
+QStringList AddEmployeeFormState::positionNames() const {
+    // What the chooser shows; "positions" stays what the server is sent.
+    return {tr("Select Position"), tr("Manager"), tr("Receptionist")};
 }
 
 void AddEmployeeFormState::setErrors(const QString& name, const QString& phone,

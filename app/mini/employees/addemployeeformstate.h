@@ -18,6 +18,8 @@ class AddEmployeeFormState : public ScreenState {
     Q_PROPERTY(QString position READ position WRITE setPosition NOTIFY positionChanged)
     /// "Select Position", "Manager", "Receptionist".
     Q_PROPERTY(QStringList positions READ positions CONSTANT)
+    /// The same positions as the chooser shows them, in the user's language.
+    Q_PROPERTY(QStringList positionNames READ positionNames CONSTANT)
     /// Whether "Please select position" stands under the chooser.
     Q_PROPERTY(bool positionNote READ positionNote NOTIFY positionNoteChanged)
     /// Messages under the fields; empty when valid.
@@ -42,6 +44,7 @@ public:
     QString position() const { return m_position; }
     void setPosition(const QString& position);
     QStringList positions() const;
+    QStringList positionNames() const;
     bool positionNote() const { return m_positionNote; }
     QString nameError() const { return m_nameError; }
     QString phoneError() const { return m_phoneError; }

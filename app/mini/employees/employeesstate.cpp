@@ -22,30 +22,30 @@ QVariantList EmployeesState::menuEntries(const QJsonObject& employee) {
     // The dot tests "inactive" and the menu tests "active": a third status gets a green dot
     // and "Unblock Employee".
     const bool active = employee.value(u"status"_s).toString() == u"active"_s;
-    return {active ? menuEntry(u"block"_s, u"Block Employee"_s, u"caution"_s)
-                   : menuEntry(u"unblock"_s, u"Unblock Employee"_s, u"safe"_s),
-            menuEntry(u"reset"_s, u"Reset Password"_s, u"caution"_s),
-            menuEntry(u"destroy"_s, u"Delete Employee"_s, u"danger"_s)};
+    return {active ? menuEntry(u"block"_s, tr("Block Employee"), u"caution"_s)
+                   : menuEntry(u"unblock"_s, tr("Unblock Employee"), u"safe"_s),
+            menuEntry(u"reset"_s, tr("Reset Password"), u"caution"_s),
+            menuEntry(u"destroy"_s, tr("Delete Employee"), u"danger"_s)};
 }
 
 QString EmployeesState::confirmationText(const QString& action, const QString& name) {
     const QString upper = name.toUpper();
     if (action == u"block"_s)
-        return u"Your about to block Employee: "_s + upper +
-               u" this action will block the employee from access Tesmor Manager. Are you sure "
-               "of this action?"_s;
+        return tr("Your about to block Employee: %1 this action will block the employee from "
+                  "access Tesmor Manager. Are you sure of this action?")
+            .arg(upper);
     if (action == u"unblock"_s)
-        return u"Your about to unblock Employee: "_s + upper +
-               u" this action will give the employee access to Tesmor Manager. Are you sure of "
-               "this action?"_s;
+        return tr("Your about to unblock Employee: %1 this action will give the employee access "
+                  "to Tesmor Manager. Are you sure of this action?")
+            .arg(upper);
     if (action == u"reset"_s)
-        return u"Your about to reset password for Employee: "_s + upper +
-               u" this action will change the employee access credentials to Tesmor Manager. "
-               "Are you sure of this action?"_s;
+        return tr("Your about to reset password for Employee: %1 this action will change the "
+                  "employee access credentials to Tesmor Manager. Are you sure of this action?")
+            .arg(upper);
     if (action == u"destroy"_s)
-        return u"Your about to destroy Employee: "_s + upper +
-               u" this action will delete the employee and associated data. Are you sure of "
-               "this action?"_s;
+        return tr("Your about to destroy Employee: %1 this action will delete the employee and "
+                  "associated data. Are you sure of this action?")
+            .arg(upper);
     return {};
 }
 
@@ -56,14 +56,38 @@ QString EmployeesState::actionPath(const QString& action) {
     return {};
 }
 
+QString EmployeesState::ownerGuardMessage() {
+    return tr("You can not DELETE, BLOCK or Reset the owner information!! This action is logged");
+}
+
+QString EmployeesState::levelText(const QString& level) {
+    const QString shown = format::toCapitalized(level);
+    if (shown == u"Manager"_s)
+        return tr("Manager");
+    if (shown == u"Receptionist"_s)
+        return tr("Receptionist");
+    if (shown == u"Owner"_s)
+        return tr("Owner");
+    return shown;
+}
+
+QString EmployeesState::statusText(const QString& status) {
+    const QString shown = format::toCapitalized(status);
+    if (shown == u"Active"_s)
+        return tr("Active", "an employee who can sign in");
+    if (shown == u"Inactive"_s)
+        return tr("Inactive", "a blocked employee");
+    return shown;
+}
+
 QVariantList EmployeesState::employeeCards() const {
     QVariantList cards;
     cards.reserve(m_employees.size());
     for (const QJsonValue& value : m_employees) {
         const QJsonObject employee = value.toObject();
         QVariantMap card = employee.toVariantMap();
-        card.insert(u"levelText"_s, format::toCapitalized(textOf(employee, u"level"_s)));
-        card.insert(u"statusText"_s, format::toCapitalized(textOf(employee, u"status"_s)));
+        card.insert(u"levelText"_s, levelText(textOf(employee, u"level"_s)));
+        card.insert(u"statusText"_s, statusText(textOf(employee, u"status"_s)));
         card.insert(u"activeDot"_s, employee.value(u"status"_s).toString() != u"inactive"_s);
         card.insert(u"menu"_s, menuEntries(employee));
         cards.append(card);
@@ -103,7 +127,7 @@ void EmployeesState::chooseAction(const QVariantMap& employee, const QString& ac
     const QJsonObject entry = QJsonObject::fromVariantMap(employee);
     const QString owner = textOf(m_facility, u"ownersPhoneNumber"_s);
     if (!owner.isEmpty() && textOf(entry, u"phoneNumber"_s) == owner) {
-        app()->notices()->error(ownerGuardMessage);
+        app()->notices()->error(ownerGuardMessage());
         return;
     }
     Q_EMIT confirmationRequested(confirmationText(action, textOf(entry, u"name"_s)), action,
@@ -136,9 +160,9 @@ void EmployeesState::keepActionAnswer(const QString& action, const NetworkResult
         return;
     refreshEmployee();
     if (action == u"block"_s)
-        app()->notices()->success(u"Employee block was success"_s);
+        app()->notices()->success(tr("Employee block was success"));
     else if (action == u"unblock"_s)
-        app()->notices()->success(u"Employee unblock was success"_s);
+        app()->notices()->success(tr("Employee unblock was success"));
     else
-        app()->notices()->warning(u"Employee was destroyed"_s);
+        app()->notices()->warning(tr("Employee was destroyed"));
 }

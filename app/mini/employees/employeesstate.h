@@ -23,8 +23,11 @@ class EmployeesState : public ScreenState {
     Q_PROPERTY(QVariantMap facility READ facilityMap NOTIFY facilityChanged)
 
 public:
-    static inline const QString ownerGuardMessage = QStringLiteral(
-        "You can not DELETE, BLOCK or Reset the owner information!! This action is logged");
+    /// The notice for an action on the facility's owner, in the user's language.
+    static QString ownerGuardMessage();
+    /// An employee's "level" or "status" as the card shows it, in the user's language.
+    static QString levelText(const QString& level);
+    static QString statusText(const QString& status);
 
     using ScreenState::ScreenState;
 

@@ -44,12 +44,12 @@ BottomSheet {
 
             SheetBar {
                 Layout.fillWidth: true
-                title: "Add new expense"
+                title: qsTr("Add new expense")
                 sheet: sheet
             }
             Text {
                 Layout.fillWidth: true
-                text: "Provide information about the expense your recording."
+                text: qsTr("Provide information about the expense your recording.")
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 wrapMode: Text.Wrap
@@ -58,7 +58,7 @@ BottomSheet {
                 id: item
                 objectName: "expenseItemField"
                 Layout.fillWidth: true
-                label: "What did you pay for?"
+                label: qsTr("What did you pay for?")
                 iconName: "shopping_cart"
                 errorText: form.itemError
             }
@@ -66,7 +66,7 @@ BottomSheet {
                 id: amount
                 objectName: "expenseAmountField"
                 Layout.fillWidth: true
-                label: "How much did you pay? (Tsh)"
+                label: qsTr("How much did you pay? (Tsh)")
                 iconName: "payments"
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 errorText: form.amountError
@@ -77,14 +77,14 @@ BottomSheet {
                 InputField {
                     objectName: "expenseDateField"
                     Layout.fillWidth: true
-                    label: "When was this?"
+                    label: qsTr("When was this?")
                     iconName: "calendar_month"
                     readOnly: true
                     text: form.dateText
                 }
                 TextAction {
                     objectName: "changeDate"
-                    text: "Change Date"
+                    text: qsTr("Change Date")
                     onClicked: datePicker.open()
                 }
             }
@@ -92,14 +92,14 @@ BottomSheet {
                 id: description
                 objectName: "expenseDescriptionField"
                 Layout.fillWidth: true
-                label: "Could you describe this expense?"
+                label: qsTr("Could you describe this expense?")
                 iconName: "notes"
             }
             InputField {
                 id: reference
                 objectName: "expenseReferenceField"
                 Layout.fillWidth: true
-                label: "Payment Reference, If Any?"
+                label: qsTr("Payment Reference, If Any?")
                 iconName: "receipt"
             }
             Item {
@@ -115,7 +115,7 @@ BottomSheet {
                     objectName: "expenseContinue"
                     width: parent.width
                     visible: !form.loading
-                    text: "Continue"
+                    text: qsTr("Continue")
                     iconName: "arrow_forward"
                     onClicked: form.submitExpense(item.text, amount.text, description.text, reference.text)
                 }

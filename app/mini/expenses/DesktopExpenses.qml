@@ -22,7 +22,7 @@ Item {
             Layout.fillWidth: true
             // In line with the right edge of the cards.
             Layout.rightMargin: Theme.unit * 0.8
-            title: "My Expenses"
+            title: qsTr("My Expenses")
             pushed: root.pushed
             ExpensesDayBar {
                 expenses: root.expenses

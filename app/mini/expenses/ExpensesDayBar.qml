@@ -17,7 +17,7 @@ RowLayout {
         objectName: "expenseCalendar"
         iconName: "calendar_month"
         iconColor: Theme.primaryText
-        Accessible.name: "Pick the day"
+        Accessible.name: qsTr("Pick the day")
         onClicked: bar.expenses.showDatesSelector()
     }
     Text {
@@ -30,7 +30,7 @@ RowLayout {
     Item { Layout.preferredWidth: Theme.unit * 0.5; Layout.fillWidth: bar.spread }
     MiniAppAction {
         objectName: "addExpense"
-        text: "Add Expense"
+        text: qsTr("Add Expense")
         iconName: "add"
         filled: true
         onClicked: bar.expenses.addExpense()

@@ -59,7 +59,7 @@ Rectangle {
                 radius: Theme.unit * 0.4
                 color: removeMouse.containsMouse ? Theme.alpha(Theme.dangerText, 0.12) : "transparent"
                 Accessible.role: Accessible.Button
-                Accessible.name: "Delete"
+                Accessible.name: qsTr("Delete")
                 RowLayout {
                     id: removeRow
                     anchors.centerIn: parent
@@ -70,7 +70,7 @@ Rectangle {
                         size: Theme.unit * 1.1
                     }
                     Text {
-                        text: "Delete"
+                        text: qsTr("Delete")
                         color: Theme.dangerText
                         font.pixelSize: Theme.smallSize
                         font.weight: Font.DemiBold

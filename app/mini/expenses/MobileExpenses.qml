@@ -19,7 +19,7 @@ Item {
 
         MiniAppBar {
             Layout.fillWidth: true
-            title: "My Expenses"
+            title: qsTr("My Expenses")
             pushed: root.pushed
         }
         ExpensesDayBar {

@@ -10,16 +10,16 @@ using namespace Qt::StringLiterals;
 
 QString AddExpenseFormState::validateItem(const QString& item) {
     return item.isEmpty()
-               ? u"Something is not right with this field, I think it should not be empty!"_s
+               ? tr("Something is not right with this field, I think it should not be empty!")
                : QString();
 }
 
 QString AddExpenseFormState::validateAmount(const QString& amount) {
     if (amount.isEmpty())
-        return u"Something is not right with this field, I think it should not be empty!"_s;
+        return tr("Something is not right with this field, I think it should not be empty!");
     // Digits with an optional decimal part, sent as typed ("1500", "1500.50").
     static const QRegularExpression decimal(u"^[0-9]+(\\.[0-9]+)?$"_s);
-    return decimal.match(amount).hasMatch() ? QString() : u"Enter a valid amount"_s;
+    return decimal.match(amount).hasMatch() ? QString() : tr("Enter a valid amount");
 }
 
 void AddExpenseFormState::setEmployee(const QVariantMap& employee) {

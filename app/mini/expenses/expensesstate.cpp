@@ -14,17 +14,22 @@ ExpensesState::ExpensesState(QObject* parent)
     connect(this, &ExpensesState::dayChanged, this, &ExpensesState::emptyTextChanged);
 }
 
+QString ExpensesState::dayShown() const {
+    return m_dayShown == u"Today"_s ? tr("Today") : m_dayShown;
+}
+
 QString ExpensesState::emptyText() const {
     if (!m_expenses.isEmpty())
         return {};
     if (m_dayShown == u"Today"_s)
-        return u"No expenses recorded today."_s;
-    return u"No expenses recorded on "_s + m_dayShown + u'.';
+        return tr("No expenses recorded today.");
+    return tr("No expenses recorded on %1.").arg(m_dayShown);
 }
 
 QString ExpensesState::deleteConfirmationText(const QString& caption) {
-    return u"Your about to destroy expense: "_s + caption +
-           u" this action will destroy the expense and any associate data attached to it."_s;
+    return tr("Your about to destroy expense: %1 this action will destroy the expense and any "
+              "associate data attached to it.")
+        .arg(caption);
 }
 
 void ExpensesState::getData() {

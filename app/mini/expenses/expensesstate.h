@@ -40,7 +40,7 @@ public:
     QVariantList expenseList() const { return m_expenses.toVariantList(); }
     int count() const { return int(m_expenses.size()); }
     QString daySent() const { return m_daySent; }
-    QString dayShown() const { return m_dayShown; }
+    QString dayShown() const;
     QString emptyText() const;
     QVariantMap employeeMap() const { return m_employee.toVariantMap(); }
     QVariantMap facilityMap() const {

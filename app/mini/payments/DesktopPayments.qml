@@ -21,13 +21,13 @@ Item {
 
         MiniAppBar {
             Layout.fillWidth: true
-            title: "Payments"
+            title: qsTr("Payments")
             pushed: root.pushed
             // The list as the server has it now: after a charge collected elsewhere (a refused
             // collection says "Refresh the list to see it.").
             MiniAppAction {
                 objectName: "refreshPayments"
-                text: "Refresh"
+                text: qsTr("Refresh")
                 iconName: "refresh"
                 onClicked: root.payments.getBookings()
             }

@@ -40,12 +40,12 @@ BottomSheet {
 
             SheetBar {
                 Layout.fillWidth: true
-                title: "Collect Payment"
+                title: qsTr("Collect Payment")
                 sheet: sheet
             }
             Text {
                 Layout.fillWidth: true
-                text: "Select the payment option"
+                text: qsTr("Select the payment option")
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 font.weight: Font.Light
@@ -54,7 +54,7 @@ BottomSheet {
             Text {
                 objectName: "currentCharge"
                 Layout.fillWidth: true
-                text: "Current Ticket charge: TZS " + debt.amountText
+                text: qsTr("Current Ticket charge: TZS %1").arg(debt.amountText)
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 font.bold: true
@@ -79,7 +79,7 @@ BottomSheet {
                     objectName: "collectPaymentButton"
                     width: parent.width
                     visible: !debt.loading
-                    text: "Collect Payment"
+                    text: qsTr("Collect Payment")
                     iconName: "payments"
                     onClicked: debt.collectPayment()
                 }

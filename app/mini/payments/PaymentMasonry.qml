@@ -82,7 +82,7 @@ Item {
         objectName: "noPayments"
         anchors.centerIn: parent
         visible: root.payments.count === 0
-        text: "No payments to show."
+        text: qsTr("No payments to show.")
         color: Theme.greyText
         font.pixelSize: Theme.bodySize
     }

@@ -96,7 +96,7 @@ Rectangle {
             TextAction {
                 objectName: "collectPayment"
                 visible: recordBox.pending
-                text: "Collect Payment"
+                text: qsTr("Collect Payment")
                 onClicked: recordBox.collectRequested()
             }
         }

@@ -29,7 +29,7 @@ SheetCard {
 
         SheetBar {
             Layout.fillWidth: true
-            title: "Add Rate"
+            title: qsTr("Add Rate")
             sheet: root.sheet
         }
 
@@ -37,7 +37,7 @@ SheetCard {
             id: nameField
             objectName: "newRateNameField"
             Layout.fillWidth: true
-            label: "Rate Name"
+            label: qsTr("Rate Name")
             iconName: "sell"
             maximumLength: 100
             errorText: addState.nameError
@@ -46,7 +46,7 @@ SheetCard {
             id: priceField
             objectName: "newRatePriceField"
             Layout.fillWidth: true
-            label: "Price of a Night (TZS)"
+            label: qsTr("Price of a Night (TZS)")
             iconName: "payments"
             inputMethodHints: Qt.ImhDigitsOnly
             maximumLength: 15
@@ -56,7 +56,7 @@ SheetCard {
             id: descriptionField
             objectName: "newRateDescriptionField"
             Layout.fillWidth: true
-            label: "Rate Description (optional)"
+            label: qsTr("Rate Description (optional)")
             iconName: "notes"
         }
 
@@ -69,7 +69,7 @@ SheetCard {
                 objectName: "addRateButton"
                 width: parent.width
                 visible: !addState.loading
-                text: "Add Rate"
+                text: qsTr("Add Rate")
                 iconName: "add"
                 onClicked: addState.addRate(nameField.text, priceField.text, descriptionField.text)
             }

@@ -37,7 +37,7 @@ SheetCard {
 
         Text {
             Layout.fillWidth: true
-            text: "One room: its name or number. Several: the first and the last of the run."
+            text: qsTr("One room: its name or number. Several: the first and the last of the run.")
             color: Theme.tertiary
             font.pixelSize: Theme.smallSize
             wrapMode: Text.Wrap
@@ -51,7 +51,7 @@ SheetCard {
                 objectName: "firstRoomField"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                label: "First Room"
+                label: qsTr("First Room")
                 iconName: "bed"
                 maximumLength: 50
                 errorText: roomsState.firstError
@@ -61,7 +61,7 @@ SheetCard {
                 objectName: "lastRoomField"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                label: "Last Room (optional)"
+                label: qsTr("Last Room (optional)")
                 iconName: "bed"
                 maximumLength: 50
                 errorText: roomsState.lastError
@@ -88,7 +88,7 @@ SheetCard {
                 objectName: "addRoomsButton"
                 width: parent.width
                 visible: !roomsState.loading
-                text: "Add Rooms"
+                text: qsTr("Add Rooms")
                 iconName: "add"
                 onClicked: roomsState.addRooms(firstField.text, lastField.text)
             }

@@ -45,19 +45,19 @@ ColumnLayout {
             objectName: "backButton"
             visible: ratesForm.pushed
             iconName: "arrow_back"
-            Accessible.name: "Back"
+            Accessible.name: qsTr("Back")
             onClicked: Navigator.pop()
         }
         Text {
             Layout.fillWidth: true
-            text: "Rates & Rooms Management"
+            text: qsTr("Rates & Rooms Management")
             color: Theme.tertiary
             font.pixelSize: Theme.headingSize
             font.bold: true
         }
         IconTextButton {
             objectName: "addRateHeaderButton"
-            text: "Add Rate"
+            text: qsTr("Add Rate")
             iconName: "add"
             onClicked: ratesForm.ratesState.addRate()
         }

@@ -25,7 +25,7 @@ Item {
         Text {
             objectName: "emptyRatesText"
             width: parent.width
-            text: "No rates yet. Add a rate, then its rooms with \"Add Rooms\" on the rate's card."
+            text: qsTr("No rates yet. Add a rate, then its rooms with \"Add Rooms\" on the rate's card.")
             horizontalAlignment: Text.AlignHCenter
             color: Theme.tertiary
             font.pixelSize: Theme.bodySize
@@ -35,7 +35,7 @@ Item {
             objectName: "emptyAddRateButton"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(column.width, Theme.unit * 16)
-            text: "Add Rate"
+            text: qsTr("Add Rate")
             iconName: "add"
             onClicked: empty.ratesState.addRate()
         }

@@ -52,7 +52,7 @@ Rectangle {
             }
             IconTextButton {
                 objectName: "rateUpdateButton"
-                text: "Update"
+                text: qsTr("Update")
                 iconName: "edit"
                 onClicked: if (card.ratesState) card.ratesState.updateRate(cardState.rate)
             }
@@ -69,7 +69,7 @@ Rectangle {
             Text {
                 id: outOfServiceText
                 anchors.centerIn: parent
-                text: "Out of Service"
+                text: qsTr("Out of Service")
                 color: Theme.tertiary
                 font.pixelSize: Theme.tinySize
                 font.weight: Font.DemiBold
@@ -81,7 +81,7 @@ Rectangle {
             spacing: Theme.unit * 0.3
             IconTextButton {
                 objectName: "rateAddRoomsButton"
-                text: "Add Rooms"
+                text: qsTr("Add Rooms")
                 iconName: "add"
                 onClicked: if (card.ratesState) card.ratesState.addRooms(cardState.rate)
             }

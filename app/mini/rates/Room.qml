@@ -34,7 +34,7 @@ Rectangle {
             IconButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
-                Accessible.name: "Back"
+                Accessible.name: qsTr("Back")
                 onClicked: Navigator.pop()
             }
             Text {

@@ -26,7 +26,7 @@ Rectangle {
         spacing: Theme.unit * 0.6
 
         Text {
-            text: "Move to Another Rate"
+            text: qsTr("Move to Another Rate")
             color: Theme.tertiary
             font.pixelSize: Theme.bodySize
             font.weight: Font.DemiBold
@@ -44,7 +44,7 @@ Rectangle {
             }
             IconTextButton {
                 objectName: "moveRoomButton"
-                text: "Move"
+                text: qsTr("Move")
                 iconName: "swap_horiz"
                 enabled: targetChoice.currentIndex >= 0
                 onClicked: {
@@ -56,7 +56,7 @@ Rectangle {
         Text {
             Layout.fillWidth: true
             visible: card.targets.length === 0
-            text: "The facility has no other rate to move this room to."
+            text: qsTr("The facility has no other rate to move this room to.")
             color: Theme.tertiary
             font.pixelSize: Theme.smallSize
             wrapMode: Text.Wrap
@@ -65,7 +65,7 @@ Rectangle {
         IconTextButton {
             objectName: "roomOutOfServiceButton"
             visible: card.inService
-            text: "Take Out of Service"
+            text: qsTr("Take Out of Service")
             iconName: "block"
             onClicked: {
                 outOfServiceDialog.message = card.ratesState.roomOutOfServiceQuestion(card.room)
@@ -77,7 +77,7 @@ Rectangle {
     ActionConfirmationDialog {
         id: outOfServiceDialog
         objectName: "roomServiceDialog"
-        confirmText: "Take Out of Service"
+        confirmText: qsTr("Take Out of Service")
         onConfirmed: card.ratesState.takeRoomOutOfService(card.room)
     }
 }

@@ -44,7 +44,7 @@ ColumnLayout {
         visible: !calendarState.loading
         IconTextButton {
             objectName: "previousMonthButton"
-            text: "Previous"
+            text: qsTr("Previous")
             iconName: "arrow_back"
             onClicked: calendarState.previousMonth()
         }
@@ -60,7 +60,7 @@ ColumnLayout {
         }
         IconTextButton {
             objectName: "nextMonthButton"
-            text: "Next"
+            text: qsTr("Next")
             iconName: "arrow_forward"
             iconAfter: true
             onClicked: calendarState.nextMonth()
@@ -145,7 +145,7 @@ ColumnLayout {
         objectName: "thisMonthButton"
         Layout.alignment: Qt.AlignHCenter
         visible: !calendarState.loading && calendarState.showThisMonth
-        text: "This Month"
+        text: qsTr("This Month")
         iconName: "arrow_upward"
         onClicked: calendarState.thisMonth()
     }

@@ -60,7 +60,7 @@ Rectangle {
             }
             IconTextButton {
                 objectName: "manageButton"
-                text: "Manage"
+                text: qsTr("Manage")
                 onClicked: card.manageClicked()
             }
         }

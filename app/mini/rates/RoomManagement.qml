@@ -64,7 +64,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: Theme.unit * 2
         visible: root.content === "activate"
-        text: "Please Activate This Room"
+        text: qsTr("Please Activate This Room")
         horizontalAlignment: Text.AlignHCenter
         color: Theme.alpha(Theme.tertiary, 0.5)
         font.pixelSize: Theme.bodySize

@@ -31,7 +31,7 @@ SheetCard {
 
         SheetBar {
             Layout.fillWidth: true
-            title: "Update rate"
+            title: qsTr("Update rate")
             sheet: root.sheet
         }
 
@@ -39,7 +39,7 @@ SheetCard {
             id: nameField
             objectName: "rateNameField"
             Layout.fillWidth: true
-            label: "Rate Name"
+            label: qsTr("Rate Name")
             iconName: "lock"
             text: rateState.nameText
             errorText: rateState.nameError
@@ -48,7 +48,7 @@ SheetCard {
             id: priceField
             objectName: "ratePriceField"
             Layout.fillWidth: true
-            label: "Rate Price"
+            label: qsTr("Rate Price")
             iconName: "lock"
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             text: rateState.priceText
@@ -58,7 +58,7 @@ SheetCard {
             id: descriptionField
             objectName: "rateDescriptionField"
             Layout.fillWidth: true
-            label: "Rate Description"
+            label: qsTr("Rate Description")
             iconName: "lock"
             text: rateState.descriptionText
             errorText: rateState.descriptionError
@@ -73,7 +73,7 @@ SheetCard {
                 objectName: "updateRateButton"
                 width: parent.width
                 visible: !rateState.loading
-                text: "Continue"
+                text: qsTr("Continue")
                 iconName: "arrow_forward"
                 onClicked: rateState.updateRate(nameField.text, priceField.text, descriptionField.text)
             }

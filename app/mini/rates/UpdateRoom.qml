@@ -29,7 +29,7 @@ Rectangle {
         spacing: Theme.unit * 0.8
 
         Text {
-            text: "Update Room Name"
+            text: qsTr("Update Room Name")
             color: Theme.tertiary
             font.pixelSize: Theme.bodySize
             font.weight: Font.DemiBold
@@ -39,7 +39,7 @@ Rectangle {
             id: nameField
             objectName: "roomNameField"
             Layout.fillWidth: true
-            label: "Room Name/Number"
+            label: qsTr("Room Name/Number")
             iconName: roomState.loading ? "" : "bed"
             inputMethodHints: Qt.ImhEmailCharactersOnly
             text: roomState.nameText
@@ -56,7 +56,7 @@ Rectangle {
                 objectName: "updateRoomButton"
                 width: parent.width
                 visible: !roomState.loading
-                text: "Update"
+                text: qsTr("Update")
                 iconName: "update"
                 onClicked: roomState.updateRoomName(nameField.text)
             }

@@ -14,7 +14,7 @@ QString AddRateState::validateNewPrice(const QString& text) {
     if (whole.contains(u'.'))
         whole.truncate(whole.indexOf(u'.'));
     if (whole.toLongLong() <= 0)
-        return u"The price of a night must be more than 0"_s;
+        return tr("The price of a night must be more than 0");
     return {};
 }
 
@@ -62,8 +62,9 @@ void AddRateState::addRate(const QString& name, const QString& price, const QStr
                 return;
             if (sheet)
                 Q_EMIT sheet->closeRequested();
-            services->notices()->success(u"The rate %1 was added."_s.arg(
-                format::valueText(result.object().value(u"name"_s))));
+            services->notices()->success(
+                tr("The rate %1 was added.")
+                    .arg(format::valueText(result.object().value(u"name"_s))));
             if (ratesPage)
                 ratesPage->getRates();
         });

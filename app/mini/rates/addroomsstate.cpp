@@ -25,24 +25,24 @@ RoomRun AddRoomsState::roomRun(const QString& first, const QString& last) {
     const QString from = first.trimmed();
     const QString to = last.trimmed();
     if (from.isEmpty())
-        return {{}, u"This field must not be empty"_s};
+        return {{}, tr("This field must not be empty")};
     if (to.isEmpty() || to == from)
         return {{from}, {}};
     const auto [prefix, firstNumber] = splitNumber(from);
     const auto [lastPrefix, lastNumber] = splitNumber(to);
     if (firstNumber.isEmpty() || lastNumber.isEmpty() || prefix != lastPrefix)
         return {{},
-                u"The first and last room must end in numbers after the same text, like 101 "
-                "and 108."_s};
+                tr("The first and last room must end in numbers after the same text, like 101 "
+                   "and 108.")};
     // Nine digits at most keep the numbers far inside an int.
     if (firstNumber.size() > 9 || lastNumber.size() > 9)
-        return {{}, u"These room numbers are too long."_s};
+        return {{}, tr("These room numbers are too long.")};
     const int start = firstNumber.toInt();
     const int end = lastNumber.toInt();
     if (end < start)
-        return {{}, u"The last room must come after the first."_s};
+        return {{}, tr("The last room must come after the first.")};
     if (end - start + 1 > maximumRun)
-        return {{}, u"At most %1 rooms can be added at once."_s.arg(maximumRun)};
+        return {{}, tr("At most %n rooms can be added at once.", nullptr, maximumRun)};
     const int width = firstNumber.startsWith(u'0') ? int(firstNumber.size()) : 0;
     RoomRun run;
     for (int number = start; number <= end; ++number)
@@ -55,8 +55,8 @@ QString AddRoomsState::runText(const QString& first, const QString& last) {
     if (run.names.isEmpty())
         return {};
     if (run.names.size() == 1)
-        return u"Adds room %1."_s.arg(run.names.first());
-    return u"Adds %1 rooms: %2 to %3."_s.arg(run.names.size())
+        return tr("Adds room %1.").arg(run.names.first());
+    return tr("Adds %n rooms: %1 to %2.", nullptr, int(run.names.size()))
         .arg(run.names.first(), run.names.last());
 }
 
@@ -75,7 +75,7 @@ void AddRoomsState::setRefresh(RatesState* refresh) {
 }
 
 QString AddRoomsState::title() const {
-    return u"Rooms for "_s + format::valueText(m_rate.value(u"name"_s));
+    return tr("Rooms for %1").arg(format::valueText(m_rate.value(u"name"_s)));
 }
 
 void AddRoomsState::setErrors(const QString& first, const QString& last) {
@@ -124,9 +124,10 @@ void AddRoomsState::addRooms(const QString& first, const QString& last) {
             const QJsonArray rooms = result.list();
             services->notices()->success(
                 rooms.size() == 1
-                    ? u"Room %1 was added to %2."_s.arg(
-                          format::valueText(rooms.first().toObject().value(u"name"_s)), rateName)
-                    : u"%1 rooms were added to %2."_s.arg(rooms.size()).arg(rateName));
+                    ? tr("Room %1 was added to %2.")
+                          .arg(format::valueText(rooms.first().toObject().value(u"name"_s)),
+                               rateName)
+                    : tr("%n rooms were added to %1.", nullptr, int(rooms.size())).arg(rateName));
             if (ratesPage)
                 ratesPage->getRates();
         });

@@ -43,13 +43,22 @@ bool RateInfoCardState::isActive(const QJsonObject& room) {
     return room.value(u"status"_s).toString() == u"active"_s;
 }
 
+QString RateInfoCardState::roomStatusText(const QJsonObject& room) {
+    const QString status = room.value(u"status"_s).toString();
+    if (status == u"active"_s)
+        return tr("Active", "a room in service");
+    if (status == u"inactive"_s)
+        return tr("Inactive", "a room out of service");
+    return format::toCapitalized(format::valueText(room.value(u"status"_s)));
+}
+
 QVariantMap RateInfoCardState::roomEntry(const QJsonObject& room) {
     return {
         {u"record"_s, room.toVariantMap()},
         {u"title"_s, format::toCapitalized(format::valueText(room.value(u"name"_s)))},
         {u"availabilityText"_s,
          format::toCapitalized(format::valueText(room.value(u"availability"_s)))},
-        {u"statusText"_s, format::toCapitalized(format::valueText(room.value(u"status"_s)))},
+        {u"statusText"_s, roomStatusText(room)},
         {u"active"_s, isActive(room)},
     };
 }
@@ -68,7 +77,7 @@ bool RateInfoCardState::isRateActive(const QJsonObject& rate) {
 }
 
 QString RateInfoCardState::serviceActionText() const {
-    return active() ? u"Take Out of Service"_s : u"Bring Back into Service"_s;
+    return active() ? tr("Take Out of Service") : tr("Bring Back into Service");
 }
 
 QVariantList RateInfoCardState::pictures() const {

@@ -46,6 +46,8 @@ public:
 
     /// The texts of one room card (see `rooms`).
     static QVariantMap roomEntry(const QJsonObject& room);
+    /// "Active" or "Inactive" in the user's language; another status capitalized as it came.
+    static QString roomStatusText(const QJsonObject& room);
     /// Whether a room is in service: its "status" is exactly "active".
     static bool isActive(const QJsonObject& room);
     /// Whether a rate is in service: a rate without "status" (an older server) is.

@@ -52,21 +52,22 @@ QVariantList RatesState::moveTargets(const QVariantMap& rate) const {
             continue;
         QString name = format::valueText(other.value(u"name"_s));
         if (!RateInfoCardState::isRateActive(other))
-            name += u" (out of service)"_s;
+            name = tr("%1 (out of service)").arg(name);
         targets.append(QVariantMap{{u"id"_s, id}, {u"name"_s, name}});
     }
     return targets;
 }
 
 QString RatesState::rateOutOfServiceQuestion(const QVariantMap& rate) {
-    return u"Take the rate %1 out of service? Its rooms are offered for no new stay until it is "
-           "brought back; its bookings and history stay."_s.arg(
-               format::valueText(rate.value(u"name"_s)));
+    return tr("Take the rate %1 out of service? Its rooms are offered for no new stay until it is "
+              "brought back; its bookings and history stay.")
+        .arg(format::valueText(rate.value(u"name"_s)));
 }
 
 QString RatesState::roomOutOfServiceQuestion(const QVariantMap& room) {
-    return u"Take room %1 out of service? It is offered for no new stay until it is activated "
-           "again; its bookings and history stay."_s.arg(format::valueText(room.value(u"name"_s)));
+    return tr("Take room %1 out of service? It is offered for no new stay until it is activated "
+              "again; its bookings and history stay.")
+        .arg(format::valueText(room.value(u"name"_s)));
 }
 
 void RatesState::changeRateService(const QVariantMap& rate) {
@@ -80,8 +81,8 @@ void RatesState::setRateInService(const QVariantMap& rate, bool inService) {
     const QString name = format::valueText(rate.value(u"name"_s));
     sendChange(inService ? u"rate/activate"_s : u"rate/deactivate"_s,
                {{u"rate_id"_s, format::valueText(rate.value(u"id"_s))}},
-               inService ? u"The rate %1 is in service again."_s.arg(name)
-                         : u"The rate %1 was taken out of service."_s.arg(name));
+               inService ? tr("The rate %1 is in service again.").arg(name)
+                         : tr("The rate %1 was taken out of service.").arg(name));
 }
 
 void RatesState::moveRoom(const QVariantMap& room, const QVariant& rateId,
@@ -90,13 +91,13 @@ void RatesState::moveRoom(const QVariantMap& room, const QVariant& rateId,
     sendChange(u"room/move"_s,
                {{u"room_id"_s, format::valueText(room.value(u"id"_s))},
                 {u"rate_id"_s, format::valueText(rateId)}},
-               u"Room %1 was moved to %2."_s.arg(name, rateName));
+               tr("Room %1 was moved to %2.").arg(name, rateName));
 }
 
 void RatesState::takeRoomOutOfService(const QVariantMap& room) {
     const QString name = format::valueText(room.value(u"name"_s));
     sendChange(u"room/deactivate"_s, {{u"room_id"_s, format::valueText(room.value(u"id"_s))}},
-               u"Room %1 was taken out of service."_s.arg(name));
+               tr("Room %1 was taken out of service.").arg(name));
 }
 
 void RatesState::sendChange(const QString& path, const FormBody& body, const QString& done) {

@@ -65,7 +65,7 @@ void RoomBookingCalendarState::setRoom(const QVariantMap& room) {
 }
 
 QStringList RoomBookingCalendarState::weekdays() const {
-    return {u"Sun"_s, u"Mon"_s, u"Tue"_s, u"Wed"_s, u"Thu"_s, u"Fri"_s, u"Sat"_s};
+    return {tr("Sun"), tr("Mon"), tr("Tue"), tr("Wed"), tr("Thu"), tr("Fri"), tr("Sat")};
 }
 
 QVariantList RoomBookingCalendarState::cellList() const {

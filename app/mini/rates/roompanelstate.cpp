@@ -13,7 +13,7 @@ void RoomPanelState::setRoom(const QVariantMap& room) {
 }
 
 QString RoomPanelState::title() const {
-    return u"Room: "_s + format::valueText(m_room.value(u"name"_s));
+    return tr("Room: %1").arg(format::valueText(m_room.value(u"name"_s)));
 }
 
 QString RoomPanelState::content() const {

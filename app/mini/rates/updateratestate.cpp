@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 
 QString UpdateRateState::emptyMessage() {
-    return u"This field must not be empty"_s;
+    return tr("This field must not be empty");
 }
 
 QString UpdateRateState::validateRequired(const QString& text) {
@@ -26,15 +26,15 @@ QString UpdateRateState::validatePriceField(const QString& text) {
         price.truncate(price.indexOf(u'.'));
     static const QRegularExpression blank(u"\\s"_s);
     if (price.contains(u'.') || price.contains(blank))
-        return u"This is not a correct price point check for . and spaces"_s;
+        return tr("This is not a correct price point check for . and spaces");
     // A whole number of shillings: ASCII digits with an optional sign, within 64 bits.
     static const QRegularExpression whole(u"^[+-]?[0-9]+$"_s);
     bool readable = false;
     const qlonglong value = price.toLongLong(&readable);
     if (!whole.match(price).hasMatch() || !readable)
-        return u"Make sure the price entered is a valid price"_s;
+        return tr("Make sure the price entered is a valid price");
     if (value < 0)
-        return u"You can not have a negative price"_s;
+        return tr("You can not have a negative price");
     return {};
 }
 
@@ -111,7 +111,7 @@ void UpdateRateState::updateRate(const QString& name, const QString& price,
 }
 
 void UpdateRateState::announceUpdate(AppContext& app, RatesState* ratesPage) {
-    app.notices()->success(u"The rate was updated successfully."_s);
+    app.notices()->success(tr("The rate was updated successfully."));
     // Last: the reload makes the rates page anew.
     if (ratesPage)
         ratesPage->getRates();

@@ -41,7 +41,7 @@ void UpdateRoomState::keepAnswer(const NetworkResult& result) {
         return; // refused (its dialog is shown) or failed: the typed name stays
     m_room = result.object();
     Q_EMIT roomChanged();
-    app()->notices()->success(u"The room information was successful updated"_s);
+    app()->notices()->success(tr("The room information was successful updated"));
     // Last: on a desktop the reload makes the page, and this form, anew.
     if (m_refresh)
         m_refresh->getRates();

@@ -31,13 +31,13 @@ Rectangle {
             iconName: "remove_circle_outline"
             iconColor: Theme.primaryText
             iconSize: Theme.unit * 1.6
-            Accessible.name: "Fewer days"
+            Accessible.name: qsTr("Fewer days")
             onClicked: box.extendState.minus()
         }
         ColumnLayout {
             spacing: 0
             Text {
-                text: "Days"
+                text: qsTr("Days")
                 color: Theme.greyText
                 font.pixelSize: Theme.smallSize
             }
@@ -54,7 +54,7 @@ Rectangle {
             iconName: "add_circle_outline"
             iconColor: Theme.primaryText
             iconSize: Theme.unit * 1.6
-            Accessible.name: "More days"
+            Accessible.name: qsTr("More days")
             onClicked: box.extendState.plus()
         }
         Item { Layout.fillWidth: true }
@@ -62,7 +62,7 @@ Rectangle {
             spacing: 0
             Text {
                 Layout.alignment: Qt.AlignRight
-                text: "Total"
+                text: qsTr("Total")
                 color: Theme.greyText
                 font.pixelSize: Theme.smallSize
             }

@@ -32,13 +32,13 @@ SheetCard {
 
         SheetBar {
             Layout.fillWidth: true
-            title: "Extend Stay"
+            title: qsTr("Extend Stay")
             sheet: root.sheet
         }
 
         Text {
             Layout.fillWidth: true
-            text: "Enter number of days the guest will be staying"
+            text: qsTr("Enter number of days the guest will be staying")
             color: Theme.tertiary
             font.pixelSize: Theme.bodySize
             font.weight: Font.Light
@@ -50,7 +50,7 @@ SheetCard {
             spacing: Theme.unit * 0.3
             Text {
                 objectName: "extendRate"
-                text: "Current Rate: " + extendState.rateName + " Price: "
+                text: qsTr("Current Rate: %1 Price: ").arg(extendState.rateName)
                 color: Theme.tertiary
                 font.pixelSize: Theme.bodySize
                 font.bold: true
@@ -94,7 +94,7 @@ SheetCard {
                 objectName: "extendContinue"
                 width: parent.width
                 visible: !extendState.sending
-                text: "Continue"
+                text: qsTr("Continue")
                 onClicked: extendState.extendTheStay()
             }
             FadingLoader {

@@ -42,7 +42,7 @@ SheetCard {
 
         SheetBar {
             Layout.fillWidth: true
-            title: "Reschedule Booking"
+            title: qsTr("Reschedule Booking")
             sheet: root.sheet
         }
 
@@ -68,7 +68,7 @@ SheetCard {
                 objectName: "rescheduleContinue"
                 width: parent.width
                 visible: !rescheduleState.sending && rescheduleState.canContinue
-                text: "Continue"
+                text: qsTr("Continue")
                 onClicked: rescheduleState.reschedule()
             }
             MainButtonInactive {
@@ -85,7 +85,7 @@ SheetCard {
 
     StayChoiceSheet {
         id: stayChoice
-        title: "Select Stay Range"
+        title: qsTr("Select Stay Range")
         onQuickChosen: rescheduleState.quickSingleNight()
         onRangeChosen: rangePicker.open()
     }

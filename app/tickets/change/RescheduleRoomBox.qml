@@ -35,7 +35,7 @@ Item {
             id: bannerText
             anchors.fill: parent
             anchors.margins: Theme.unit * 0.8
-            text: "There are no more available rooms for this rate!"
+            text: qsTr("There are no more available rooms for this rate!")
             color: Theme.dangerContent
             font.pixelSize: Theme.bodySize
             wrapMode: Text.Wrap
@@ -72,7 +72,7 @@ Item {
             }
             LabelOver {
                 Layout.alignment: Qt.AlignRight
-                label: "Rate"
+                label: qsTr("Rate")
                 value: box.rescheduleState.rateText
                 objectName: "roomRate"
             }
@@ -85,7 +85,7 @@ Item {
             }
             LabelOver {
                 Layout.alignment: Qt.AlignRight
-                label: "Cost"
+                label: qsTr("Cost")
                 value: box.rescheduleState.costText
                 objectName: "roomCost"
             }
@@ -100,7 +100,7 @@ Item {
             Text {
                 objectName: "changeRoomButton"
                 Layout.alignment: Qt.AlignRight
-                text: "Change Room"
+                text: qsTr("Change Room")
                 color: Theme.primaryText
                 font.pixelSize: Theme.bodySize
                 font.weight: Font.DemiBold

@@ -18,7 +18,7 @@ Rectangle {
     border.color: Theme.tertiary
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: "Choose the stay"
+    Accessible.name: qsTr("Choose the stay")
     Accessible.onPressAction: box.tapped()
     Keys.onReturnPressed: box.tapped()
     Keys.onEnterPressed: box.tapped()
@@ -37,7 +37,7 @@ Rectangle {
         }
         StayEnd {
             objectName: "stayCheckIn"
-            label: "Check-in"
+            label: qsTr("Check-in")
             date: box.rescheduleState.checkInDateText
             note: box.rescheduleState.checkInNote
         }
@@ -49,7 +49,7 @@ Rectangle {
         }
         StayEnd {
             objectName: "stayCheckOut"
-            label: "Check-out"
+            label: qsTr("Check-out")
             date: box.rescheduleState.checkOutDateText
             note: box.rescheduleState.checkOutTimeText
         }

@@ -68,7 +68,7 @@ void ExtendStayState::extendTheStay() {
         return;
     AppContext* services = app();
     if (m_split.isEmpty()) {
-        services->notices()->warning(u"One or more payment options must be selected"_s);
+        services->notices()->warning(tr("One or more payment options must be selected"));
         return;
     }
     setSending(true);
@@ -93,8 +93,8 @@ void ExtendStayState::extendTheStay() {
                 return;
             ticketchange::applyChangedTicket(*context, result.object());
             context->notices()->success(
-                u"Stay was successfully extended, collect the difference in payment it will be "
-                "applied to the cash automatically"_s);
+                tr("Stay was successfully extended, collect the difference in payment it will be "
+                   "applied to the cash automatically"));
             if (self)
                 Q_EMIT self->closeRequested();
         });

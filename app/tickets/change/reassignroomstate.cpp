@@ -18,7 +18,7 @@ void ReassignRoomState::setForm(const QString& form) {
 }
 
 QString ReassignRoomState::title() const {
-    return u"Available Rooms: "_s + ticketchange::recordedRateName(m_ticket);
+    return tr("Available Rooms: %1").arg(ticketchange::recordedRateName(m_ticket));
 }
 
 double ReassignRoomState::widthFor(const QString& form, double windowWidth, double unit) {
@@ -83,6 +83,6 @@ void ReassignRoomState::changeRoom(int index) {
             ticketchange::applyChangedTicket(*context, result.object());
             if (self)
                 Q_EMIT self->closeRequested();
-            context->notices()->success(u"Room was successfully changed"_s);
+            context->notices()->success(tr("Room was successfully changed"));
         });
 }

@@ -6,6 +6,7 @@
 #include "ticketchange.h"
 
 #include <QPointer>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +25,12 @@ QString RescheduleBookingState::priceText() const {
 }
 
 QString RescheduleBookingState::nightsLabel() const {
-    return stay::nightsLabel(m_nights, u"Night"_s);
+    // "1 Night" only for exactly one; the count as it came otherwise ("2 Nights").
+    const std::optional<double> nights = stay::parseDecimal(m_nights);
+    const bool whole = nights && *nights >= 0 && *nights < 1e9 && *nights == std::floor(*nights);
+    const int count = whole ? int(*nights) : 2;
+    QString label = tr("%1 Nights", "the count of nights", count);
+    return label.contains("%1"_L1) ? label.arg(m_nights) : label;
 }
 
 QString RescheduleBookingState::rateText() const {
@@ -165,8 +171,8 @@ void RescheduleBookingState::reschedule() {
                 return;
             if (result.data.isArray()) {
                 context->notices()->warning(
-                    u"The room and date specified already has a pre existing booking. Please "
-                    "change room or specify new booking dates."_s);
+                    tr("The room and date specified already has a pre existing booking. Please "
+                       "change room or specify new booking dates."));
                 QJsonArray bookings = result.list();
                 // The last element sums the conflict up; only the bookings are shown.
                 if (!bookings.isEmpty())
@@ -178,7 +184,7 @@ void RescheduleBookingState::reschedule() {
             if (!result.hasRecord())
                 return;
             ticketchange::applyChangedTicket(*context, result.object());
-            context->notices()->warning(u"The booking has been rescheduled successfully"_s);
+            context->notices()->warning(tr("The booking has been rescheduled successfully"));
             if (self)
                 Q_EMIT self->closeRequested();
         });

@@ -3,6 +3,7 @@
 #include "context/appcontext.h"
 #include "format/format.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
@@ -28,11 +29,11 @@ QVariantList roomEntries(const QJsonArray& rooms) {
     for (const QJsonValue& value : rooms) {
         const QJsonObject room = value.toObject();
         const QString name = format::valueText(room.value("name"_L1));
-        entries.append(
-            QVariantMap{{u"id"_s, room.value("id"_L1).toVariant()},
-                        {u"name"_s, name},
-                        {u"title"_s, u"Room: "_s + name},
-                        {u"availability"_s, availabilityText(room.value("availability"_L1))}});
+        entries.append(QVariantMap{
+            {u"id"_s, room.value("id"_L1).toVariant()},
+            {u"name"_s, name},
+            {u"title"_s, QCoreApplication::translate("TicketChange", "Room: %1").arg(name)},
+            {u"availability"_s, availabilityText(room.value("availability"_L1))}});
     }
     return entries;
 }

@@ -27,7 +27,7 @@ ColumnLayout {
 
     SectionHeading {
         visible: !activities.loading
-        text: "Activities"
+        text: qsTr("Activities")
     }
 
     Repeater {

@@ -27,7 +27,7 @@ Item {
         id: bar
         anchors.left: parent.left
         anchors.right: parent.right
-        title: "Booking: " + root.texts.identity
+        title: qsTr("Booking: %1").arg(root.texts.identity)
         sheet: root.dialog
     }
 

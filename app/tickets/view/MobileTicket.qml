@@ -26,12 +26,12 @@ Page {
             IconButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
-                Accessible.name: "Back"
+                Accessible.name: qsTr("Back")
                 onClicked: Navigator.pop()
             }
             Text {
                 Layout.fillWidth: true
-                text: "Booking"
+                text: qsTr("Booking")
                 color: Theme.tertiary
                 font.pixelSize: Theme.headingSize
                 font.bold: true

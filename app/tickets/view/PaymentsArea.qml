@@ -12,7 +12,7 @@ ColumnLayout {
 
     spacing: Theme.unit * 0.5
 
-    SectionHeading { text: "Charges" }
+    SectionHeading { text: qsTr("Charges") }
 
     RowLayout {
         Layout.fillWidth: true
@@ -21,11 +21,11 @@ ColumnLayout {
         LabelledValue {
             Layout.fillWidth: true
             value: root.texts.chargeRateText
-            label: "Rate"
+            label: qsTr("Rate")
         }
         LabelledValue {
             value: root.texts.durationText
-            label: "Duration"
+            label: qsTr("Duration")
         }
         ColumnLayout {
             spacing: Theme.unit * 0.15
@@ -56,7 +56,7 @@ ColumnLayout {
         }
     }
 
-    SectionHeading { text: "Payments" }
+    SectionHeading { text: qsTr("Payments") }
 
     Repeater {
         model: root.texts.payments

@@ -16,11 +16,11 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.unit * 0.5
-        Text { text: "Check-In"; color: Theme.tertiary; font.pixelSize: Theme.smallSize; font.bold: true }
+        Text { text: qsTr("Check-In"); color: Theme.tertiary; font.pixelSize: Theme.smallSize; font.bold: true }
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.grey }
-        Text { text: "Stay"; color: Theme.tertiary; font.pixelSize: Theme.smallSize }
+        Text { text: qsTr("Stay"); color: Theme.tertiary; font.pixelSize: Theme.smallSize }
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.grey }
-        Text { text: "Check-Out"; color: Theme.tertiary; font.pixelSize: Theme.smallSize; font.bold: true }
+        Text { text: qsTr("Check-Out"); color: Theme.tertiary; font.pixelSize: Theme.smallSize; font.bold: true }
     }
 
     RowLayout {
@@ -39,7 +39,7 @@ ColumnLayout {
             spacing: Theme.unit * 0.2
             Text { objectName: "checkInDate"; Layout.fillWidth: true; text: root.texts.checkInDate; color: Theme.tertiary; font.pixelSize: Theme.bodySize; font.bold: true }
             Text { objectName: "checkInTime"; text: root.texts.checkInTime; color: Theme.tertiary; font.pixelSize: Theme.smallSize; visible: text.length > 0 }
-            Text { visible: root.texts.fromText.length > 0; text: "From"; color: Theme.greyText; font.pixelSize: Theme.tinySize }
+            Text { visible: root.texts.fromText.length > 0; text: qsTr("From"); color: Theme.greyText; font.pixelSize: Theme.tinySize }
             Text { objectName: "fromText"; visible: text.length > 0; text: root.texts.fromText; color: Theme.tertiary; font.pixelSize: Theme.smallSize }
         }
         ColumnLayout {
@@ -48,7 +48,7 @@ ColumnLayout {
             spacing: Theme.unit * 0.2
             Text { objectName: "checkOutDate"; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; text: root.texts.checkOutDate; color: Theme.tertiary; font.pixelSize: Theme.bodySize; font.bold: true }
             Text { objectName: "checkOutTime"; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; text: root.texts.checkOutTime; color: Theme.tertiary; font.pixelSize: Theme.smallSize; visible: text.length > 0 }
-            Text { Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; visible: root.texts.toText.length > 0; text: "To"; color: Theme.greyText; font.pixelSize: Theme.tinySize }
+            Text { Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; visible: root.texts.toText.length > 0; text: qsTr("To"); color: Theme.greyText; font.pixelSize: Theme.tinySize }
             Text { objectName: "toText"; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; visible: text.length > 0; text: root.texts.toText; color: Theme.tertiary; font.pixelSize: Theme.smallSize }
         }
         MaterialIcon {

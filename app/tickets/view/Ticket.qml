@@ -110,11 +110,11 @@ Item {
     AppFileDialog {
         id: receiptDialog
         objectName: "receiptDialog"
-        title: "Save the receipt"
-        purpose: "save the receipt"
+        title: qsTr("Save the receipt")
+        purpose: qsTr("save the receipt")
         fileMode: FileDialog.SaveFile
         defaultSuffix: "pdf"
-        nameFilters: ["PDF documents (*.pdf)"]
+        nameFilters: [qsTr("PDF documents (*.pdf)")]
         onAccepted: viewState.saveReceipt(selectedFile)
     }
 }

@@ -17,7 +17,7 @@ IconButton {
     iconName: "menu"
     // A finished booking has no status action left: the button is in the plain text colour.
     iconColor: ticketState.statusActionsOpen ? Theme.primaryText : Theme.tertiary
-    Accessible.name: "Actions"
+    Accessible.name: qsTr("Actions")
     onClicked: menu.popup(root, root.width - menu.width, root.height)
 
     Menu {

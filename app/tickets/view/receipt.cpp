@@ -4,6 +4,7 @@
 #include "tickets/qrcode.h"
 #include "ticketview.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QJsonArray>
@@ -131,13 +132,13 @@ bool write(const QString& path, const QJsonObject& ticket, const QJsonObject& em
     writer.setPageSize(QPageSize(QPageSize::A5));
     writer.setResolution(300);
     writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    writer.setTitle("Receipt "_L1 + identity);
+    writer.setTitle(QCoreApplication::translate("Receipt", "Receipt %1").arg(identity));
     writer.setCreator(u"Tesmor Manager"_s);
 
     QPainter painter;
     if (!painter.begin(&writer)) {
         if (error)
-            *error = u"The PDF could not be started."_s;
+            *error = QCoreApplication::translate("Receipt", "The PDF could not be started.");
         return false;
     }
     painter.setPen(Qt::black);
@@ -153,29 +154,35 @@ bool write(const QString& path, const QJsonObject& ticket, const QJsonObject& em
     const qreal top = page.y();
     qrcode::paint(painter, qrcode::encode(identity),
                   QRectF(area.right() - codeSide, top, codeSide, codeSide), Qt::black);
-    page.line(u"Receipt"_s, {}, 14, Page::Weight::Bold);
-    page.line("Booking code: "_L1 + identity.toUpper(), {}, 12, Page::Weight::Bold);
-    page.line("Status: "_L1 + format::toCapitalized(text(ticket, u"status"_s)), {}, 10);
-    page.line("Booked: "_L1 + format::md(text(ticket, u"created_at"_s)), {}, 10);
+    page.line(QCoreApplication::translate("Receipt", "Receipt"), {}, 14, Page::Weight::Bold);
+    page.line(QCoreApplication::translate("Receipt", "Booking code: %1").arg(identity.toUpper()),
+              {}, 12, Page::Weight::Bold);
+    page.line(QCoreApplication::translate("Receipt", "Status: %1")
+                  .arg(ticketview::statusWord(format::toCapitalized(text(ticket, u"status"_s)))),
+              {}, 10);
+    page.line(QCoreApplication::translate("Receipt", "Booked: %1")
+                  .arg(format::md(text(ticket, u"created_at"_s))),
+              {}, 10);
     page.skip(qMax<qreal>(0, top + codeSide - page.y()));
     page.rule();
 
     const QString guest = text(ticket, u"customerName"_s);
-    page.field(u"Guest"_s, guest == "None"_L1
-                               ? text(ticket, u"phoneNumber"_s)
-                               : guest + " ("_L1 + text(ticket, u"phoneNumber"_s) + u')');
-    page.field(u"Rate"_s,
-               format::toTitleCaseExtension(text(rate, u"name"_s)) + " - "_L1 +
-                   money(format::toNumber(rate.value("price"_L1).toVariant()).value_or(0)) +
-                   " a night"_L1);
-    page.field(u"Room"_s,
+    page.field(QCoreApplication::translate("Receipt", "Guest"),
+               guest == "None"_L1 ? text(ticket, u"phoneNumber"_s)
+                                  : guest + " ("_L1 + text(ticket, u"phoneNumber"_s) + u')');
+    page.field(QCoreApplication::translate("Receipt", "Rate"),
+               QCoreApplication::translate("Receipt", "%1 - %2 a night", "rate name, price")
+                   .arg(format::toTitleCaseExtension(text(rate, u"name"_s)),
+                        money(format::toNumber(rate.value("price"_L1).toVariant()).value_or(0))));
+    page.field(QCoreApplication::translate("Receipt", "Room"),
                format::toCapitalized(text(ticket.value("room"_L1).toObject(), u"name"_s)));
-    page.field(u"Stay"_s, format::md(text(ticket, u"stayStartDate"_s)) + " - "_L1 +
-                              format::md(text(ticket, u"stayEndDate"_s)));
-    page.field(u"Nights"_s, charges.durationText);
+    page.field(QCoreApplication::translate("Receipt", "Stay"),
+               format::md(text(ticket, u"stayStartDate"_s)) + " - "_L1 +
+                   format::md(text(ticket, u"stayEndDate"_s)));
+    page.field(QCoreApplication::translate("Receipt", "Nights"), charges.durationText);
     page.rule();
 
-    page.line(u"Payments"_s, {}, 11, Page::Weight::Bold);
+    page.line(QCoreApplication::translate("Receipt", "Payments"), {}, 11, Page::Weight::Bold);
     const QJsonArray payments = ticket.value("tickets"_L1).toArray();
     // Room below the list for the totals and the footer.
     const qreal reserved = page.lineHeight(10) * 7 + page.lineHeight(11) * 2;
@@ -184,7 +191,8 @@ bool write(const QString& path, const QJsonObject& ticket, const QJsonObject& em
         if (page.y() + page.lineHeight(9) * 2 > page.bottom() - reserved)
             break;
         const QJsonObject payment = value.toObject();
-        page.line(text(payment, u"channel"_s) + " - "_L1 + text(payment, u"status"_s),
+        page.line(text(payment, u"channel"_s) + " - "_L1 +
+                      ticketview::statusWord(text(payment, u"status"_s)),
                   "Tsh "_L1 + format::fc(payment.value("charge"_L1).toVariant()), 9,
                   Page::Weight::Regular);
         page.line(text(payment, u"identity"_s) + "   "_L1 +
@@ -193,26 +201,32 @@ bool write(const QString& path, const QJsonObject& ticket, const QJsonObject& em
         ++shown;
     }
     if (payments.isEmpty())
-        page.line(u"No payment recorded"_s, {}, 9);
+        page.line(QCoreApplication::translate("Receipt", "No payment recorded"), {}, 9);
     else if (shown < payments.size())
-        page.line(u"... and %1 more payment records"_s.arg(payments.size() - shown), {}, 9);
+        page.line(QCoreApplication::translate("Receipt", "... and %n more payment records", nullptr,
+                                              int(payments.size() - shown)),
+                  {}, 9);
     page.rule();
 
     if (charges.discounted)
-        page.field(u"Cost before discount"_s, "Tsh "_L1 + charges.totalCostText);
+        page.field(QCoreApplication::translate("Receipt", "Cost before discount"),
+                   "Tsh "_L1 + charges.totalCostText);
     page.line(charges.label, money(sums.charge), 11, Page::Weight::Bold);
-    page.field(u"Total paid"_s, money(sums.paid));
-    page.line(u"Balance pending"_s, money(sums.pending), 11, Page::Weight::Bold);
+    page.field(QCoreApplication::translate("Receipt", "Total paid"), money(sums.paid));
+    page.line(QCoreApplication::translate("Receipt", "Balance pending"), money(sums.pending), 11,
+              Page::Weight::Bold);
     page.rule();
 
-    page.line("Printed by "_L1 + text(employee, u"name"_s), {}, 9);
+    page.line(
+        QCoreApplication::translate("Receipt", "Printed by %1").arg(text(employee, u"name"_s)), {},
+        9);
     page.line(QLocale(QLocale::English, QLocale::UnitedStates)
                   .toString(QDateTime::currentDateTime(), u"MMM dd, yyyy hh:mm AP"_s),
               {}, 9);
 
     if (!painter.end()) {
         if (error)
-            *error = u"The PDF could not be finished."_s;
+            *error = QCoreApplication::translate("Receipt", "The PDF could not be finished.");
         return false;
     }
     if (!file.commit()) {

@@ -82,7 +82,7 @@ void TicketState::runMenuEntry(const QString& key, const QString& form) {
 
 void TicketState::checkIn() {
     sendAction(u"booking/checked"_s, FieldOrder::EmployeeFirst,
-               u"The guest was successfully checked in"_s, u"success"_s);
+               tr("The guest was successfully checked in"), u"success"_s);
 }
 
 void TicketState::confirmCheckOut() {
@@ -91,22 +91,22 @@ void TicketState::confirmCheckOut() {
 
 void TicketState::checkOut() {
     sendAction(u"booking/checkout"_s, FieldOrder::BookingFirst,
-               u"Guest was successfully checked out. Make sure everything is in order for this "
-               "guest"_s,
+               tr("Guest was successfully checked out. Make sure everything is in order for this "
+                  "guest"),
                u"success"_s);
 }
 
 void TicketState::confirmCancellation() {
     if (ticketview::text(ticket(), u"status"_s) == "checked-in"_L1) {
         if (ready())
-            app()->notices()->error(u"Can not cancel booking if the guest is check in"_s);
+            app()->notices()->error(tr("Can not cancel booking if the guest is check in"));
         return;
     }
     Q_EMIT cancelConfirmationRequested(ticketview::cancelConfirmation(ticket()));
 }
 
 void TicketState::cancelBooking() {
-    sendAction(u"booking/cancel"_s, FieldOrder::BookingFirst, u"Booking was canceled"_s,
+    sendAction(u"booking/cancel"_s, FieldOrder::BookingFirst, tr("Booking was canceled"),
                u"warning"_s);
 }
 
@@ -158,9 +158,9 @@ bool TicketState::saveReceipt(const QUrl& file) {
     QString error;
     if (!receipt::write(path, ticket(), employee, &error)) {
         qCWarning(lcApp).noquote() << "The receipt was not written:" << error;
-        app()->notices()->error(u"The receipt could not be saved: "_s + error);
+        app()->notices()->error(tr("The receipt could not be saved: %1").arg(error));
         return false;
     }
-    app()->notices()->success(u"The receipt was saved"_s);
+    app()->notices()->success(tr("The receipt was saved"));
     return true;
 }

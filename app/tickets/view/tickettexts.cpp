@@ -61,7 +61,7 @@ QString TicketTexts::rateChargeText() const {
 }
 
 QString TicketTexts::statusText() const {
-    return format::toCapitalized(text(m_ticket, u"status"_s));
+    return ticketview::statusWord(format::toCapitalized(text(m_ticket, u"status"_s)));
 }
 
 QString TicketTexts::roomText() const {

@@ -3,9 +3,40 @@
 #include "format/format.h"
 #include "tickets/bookingticketcardstate.h"
 
+#include <QCoreApplication>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace ticketview {
+
+namespace {
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("TicketView", text);
+}
+
+// The statuses the server sends, as the screens show them (capitalized or title-cased).
+constexpr const char* knownStatuses[] = {
+    QT_TRANSLATE_NOOP("TicketStatus", "Pending"),
+    QT_TRANSLATE_NOOP("TicketStatus", "Held"),
+    QT_TRANSLATE_NOOP("TicketStatus", "Checked-in"),
+    QT_TRANSLATE_NOOP("TicketStatus", "Checked-In"),
+    QT_TRANSLATE_NOOP("TicketStatus", "Checked-out"),
+    QT_TRANSLATE_NOOP("TicketStatus", "Checked-Out"),
+    QT_TRANSLATE_NOOP("TicketStatus", "Canceled"),
+    QT_TRANSLATE_NOOP("TicketStatus", "Paid"),
+};
+
+} // namespace
+
+QString statusWord(const QString& shown) {
+    for (const char* status : knownStatuses) {
+        if (shown == QLatin1String(status))
+            return QCoreApplication::translate("TicketStatus", status);
+    }
+    return shown;
+}
 
 QString text(const QJsonObject& record, const QString& key) {
     return format::valueText(record.value(key));
@@ -19,21 +50,29 @@ QList<MenuEntry> menuFor(const QString& status) {
     QList<MenuEntry> entries;
     if (status == "checked-in"_L1) {
         entries = {
-            {Action::CheckOut, u"Check-Out"_s, u"logout"_s},
-            {Action::ChangeRoom, u"Change Room"_s, u"door_sliding"_s},
-            {Action::ExtendStay, u"Extend Stay"_s, u"hotel"_s},
-            {Action::CancelRefused, u"Cancel Booking"_s, u"cancel"_s},
+            {Action::CheckOut, translated(QT_TRANSLATE_NOOP("TicketView", "Check-Out")),
+             u"logout"_s},
+            {Action::ChangeRoom, translated(QT_TRANSLATE_NOOP("TicketView", "Change Room")),
+             u"door_sliding"_s},
+            {Action::ExtendStay, translated(QT_TRANSLATE_NOOP("TicketView", "Extend Stay")),
+             u"hotel"_s},
+            {Action::CancelRefused, translated(QT_TRANSLATE_NOOP("TicketView", "Cancel Booking")),
+             u"cancel"_s},
         };
     } else if (statusActionsOpen(status)) {
         // "pending", "held" and any status the app does not know.
         entries = {
-            {Action::CheckIn, u"Check-In"_s, u"hotel"_s},
-            {Action::ChangeRoom, u"Change Room"_s, u"door_sliding"_s},
-            {Action::Reschedule, u"Reschedule Booking"_s, u"calendar_month"_s},
-            {Action::CancelBooking, u"Cancel Booking"_s, u"cancel"_s},
+            {Action::CheckIn, translated(QT_TRANSLATE_NOOP("TicketView", "Check-In")), u"hotel"_s},
+            {Action::ChangeRoom, translated(QT_TRANSLATE_NOOP("TicketView", "Change Room")),
+             u"door_sliding"_s},
+            {Action::Reschedule, translated(QT_TRANSLATE_NOOP("TicketView", "Reschedule Booking")),
+             u"calendar_month"_s},
+            {Action::CancelBooking, translated(QT_TRANSLATE_NOOP("TicketView", "Cancel Booking")),
+             u"cancel"_s},
         };
     }
-    entries.append({Action::Receipt, u"Receipt"_s, u"receipt_long"_s});
+    entries.append({Action::Receipt, translated(QT_TRANSLATE_NOOP("TicketView", "Receipt")),
+                    u"receipt_long"_s});
     return entries;
 }
 
@@ -61,30 +100,35 @@ QString actionKey(Action action) {
 }
 
 QString checkOutConfirmation(const QJsonObject& ticket) {
-    return "Your about to complete booking "_L1 + text(ticket, u"identity"_s).toUpper() +
-           " this action will clear the room for the next guest. Please confirm this "
-           "customer's payment and all other affairs are in order then confirm checking out"_L1;
+    return QCoreApplication::translate(
+               "TicketView",
+               "Your about to complete booking %1 this action will clear the room for the next "
+               "guest. Please confirm this customer's payment and all other affairs are in order "
+               "then confirm checking out")
+        .arg(text(ticket, u"identity"_s).toUpper());
 }
 
 QString cancelConfirmation(const QJsonObject& ticket) {
-    return "Your about to cancel booking "_L1 + text(ticket, u"identity"_s).toUpper() +
-           " this action will clear the room for the next guest. Are you sure of this action?"_L1;
+    return QCoreApplication::translate("TicketView",
+                                       "Your about to cancel booking %1 this action will clear "
+                                       "the room for the next guest. Are you sure of this action?")
+        .arg(text(ticket, u"identity"_s).toUpper());
 }
 
 StayTexts datesModifiers(const QJsonObject& ticket) {
     StayTexts texts;
     const QString checkIn = text(ticket, u"checkinTime"_s);
     if (checkIn == "waiting"_L1) {
-        texts.checkInDate = u"Waiting"_s;
+        texts.checkInDate = QCoreApplication::translate("TicketView", "Waiting");
     } else {
         texts.checkInDate = format::md(checkIn);
         texts.checkInTime = format::mdTime(checkIn);
     }
     const QString checkOut = text(ticket, u"checkedOutTime"_s);
     if (checkOut == "waiting"_L1) {
-        texts.checkOutDate = u"Waiting"_s;
+        texts.checkOutDate = QCoreApplication::translate("TicketView", "Waiting");
     } else if (checkOut == "Active Stay"_L1) {
-        texts.checkOutDate = u"Active"_s;
+        texts.checkOutDate = QCoreApplication::translate("TicketView", "Active");
         texts.checkOutTime = u" "_s;
     } else {
         texts.checkOutDate = format::md(checkOut);
@@ -103,19 +147,21 @@ Charges charges(const QJsonObject& ticket) {
     result.rateText =
         format::toTitleCaseExtension("Tsh "_L1 + result.chargeText + " - "_L1 + rateName);
     const QString duration = text(ticket, u"stayDuration"_s);
-    result.durationText =
-        format::toCapitalized(duration + (duration == "1"_L1 ? " night"_L1 : " nights"_L1));
+    result.durationText = nightsText(duration);
     const std::optional<double> chargeValue = format::toNumber(charge.toVariant());
     const std::optional<double> totalValue = format::toNumber(total.toVariant());
     result.discounted = chargeValue && totalValue && *totalValue > *chargeValue;
-    result.label = result.discounted ? u"Discounted Charge"_s : u"Charge"_s;
+    result.label = result.discounted
+                       ? QCoreApplication::translate("TicketView", "Discounted Charge")
+                       : QCoreApplication::translate("TicketView", "Charge");
     return result;
 }
 
 QVariantMap paymentTile(const QJsonObject& payment) {
     return {
-        {u"statusLine"_s, format::toTitleCaseExtension(text(payment, u"status"_s) + " - "_L1 +
-                                                       format::md(text(payment, u"created_at"_s)))},
+        {u"statusLine"_s,
+         statusWord(format::toTitleCaseExtension(text(payment, u"status"_s))) + " - "_L1 +
+             format::toTitleCaseExtension(format::md(text(payment, u"created_at"_s)))},
         {u"amountText"_s, "Tsh "_L1 + format::fc(payment.value("charge"_L1).toVariant())},
         {u"channelText"_s, text(payment, u"channel"_s) + u' '},
         {u"identity"_s, text(payment, u"identity"_s)},
@@ -125,13 +171,45 @@ QVariantMap paymentTile(const QJsonObject& payment) {
 QVariantMap activityTile(const QJsonObject& activity) {
     const QString when = text(activity, u"created_at"_s);
     const QJsonValue employee = activity.value("employee"_L1);
-    const QString name =
-        employee.isObject() ? text(employee.toObject(), u"name"_s) : u"Tesmor System"_s;
+    const QString name = employee.isObject()
+                             ? text(employee.toObject(), u"name"_s)
+                             : QCoreApplication::translate("TicketView", "Tesmor System");
     return {
         {u"activity"_s, text(activity, u"activity"_s)},
         {u"whenText"_s, format::mdTime(when) + u' ' + format::md(when)},
         {u"employeeName"_s, name},
     };
+}
+
+namespace {
+
+int nightsCount(const QString& duration) {
+    // Only "1" is one night; any other text (a fraction, "1.0", "0") reads as more than one.
+    if (duration == "1"_L1)
+        return 1;
+    const std::optional<double> nights = format::toNumber(duration);
+    const bool whole = nights && *nights >= 0 && *nights == std::floor(*nights) && *nights < 1e9;
+    return whole && *nights != 1 ? int(*nights) : 2;
+}
+
+} // namespace
+
+QString nightsText(const QString& duration) {
+    QString shown = QCoreApplication::translate("TicketView", "%1 nights", "the count in digits",
+                                                nightsCount(duration));
+    if (shown.contains("%1"_L1))
+        shown = shown.arg(duration);
+    return format::toCapitalized(shown);
+}
+
+QString nightsInWords(const QString& duration, const QString& words) {
+    // The English card writes the count in words; a language that does not can show the
+    // digits (%n) instead.
+    QString shown = QCoreApplication::translate("TicketView", "%1 nights", "the count in words",
+                                                nightsCount(duration));
+    if (shown.contains("%1"_L1))
+        shown = shown.arg(words);
+    return format::toCapitalized(shown);
 }
 
 QString nightsInWords(const QJsonObject& ticket) {
