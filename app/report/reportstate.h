@@ -108,6 +108,13 @@ Q_SIGNALS:
     void datePickerRequested();
     void exportRequested();
 
+protected:
+    /// After a change of language: the texts made here are read again.
+    void retranslate() override {
+        Q_EMIT dayChanged();
+        Q_EMIT reportChanged();
+    }
+
 private:
     QString m_dateSent = QStringLiteral("Today");
     QString m_dayShown;

@@ -67,6 +67,10 @@ Q_SIGNALS:
     void confirmationRequested(const QString& message, const QString& action, const QVariant& id);
     void addFormRequested();
 
+protected:
+    /// After a change of language: the texts made here are read again.
+    void retranslate() override { Q_EMIT employeesChanged(); }
+
 private:
     QJsonObject m_employee;
     QJsonObject m_facility;

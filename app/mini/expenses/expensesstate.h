@@ -81,6 +81,10 @@ Q_SIGNALS:
     void addExpenseRequested();
     void deleteConfirmationRequested(const QString& message, const QVariant& expenseId);
 
+protected:
+    /// After a change of language: the texts made here are read again.
+    void retranslate() override { Q_EMIT dayChanged(); }
+
 private:
     QJsonObject m_employee;
     QJsonArray m_expenses;

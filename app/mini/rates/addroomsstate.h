@@ -61,6 +61,10 @@ Q_SIGNALS:
     /// The rooms were added: the sheet closes.
     void closeRequested();
 
+protected:
+    /// After a change of language: the texts made here are read again.
+    void retranslate() override { Q_EMIT rateChanged(); }
+
 private:
     void setErrors(const QString& first, const QString& last);
 

@@ -58,6 +58,10 @@ Q_SIGNALS:
     /// The move went through: the dialog closes.
     void closeRequested();
 
+protected:
+    /// After a change of language: the texts made here are read again.
+    void retranslate() override { Q_EMIT ticketChanged(); }
+
 private:
     void setRoomsLoading(bool loading);
     void setChanging(bool changing);

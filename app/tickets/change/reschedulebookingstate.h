@@ -133,6 +133,10 @@ Q_SIGNALS:
     /// The booking was rescheduled: the sheet closes.
     void closeRequested();
 
+protected:
+    /// After a change of language: the texts made here are read again.
+    void retranslate() override { Q_EMIT stayChanged(); }
+
 private:
     void applyStay(const stay::Stay& stay);
     void setSending(bool sending);

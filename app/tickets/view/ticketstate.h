@@ -68,6 +68,10 @@ Q_SIGNALS:
     void rescheduleRequested();
     void extendStayRequested();
 
+protected:
+    /// After a change of language: the texts made here are read again.
+    void retranslate() override { Q_EMIT ticketChanged(); }
+
 private:
     void connectHolder();
     /// The order of the two ids in the body, as each action has always sent them.
