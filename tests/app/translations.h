@@ -10,8 +10,7 @@
 namespace testtranslations {
 
 inline QString cataloguePath(const QString& language) {
-    return QStringLiteral(":/i18n/tesmor-manager_") + language +
-           QStringLiteral(".qm");
+    return QStringLiteral(":/i18n/tesmor-manager_") + language + QStringLiteral(".qm");
 }
 
 /// The catalogue of a language, installed for as long as the object lives; the one installed
