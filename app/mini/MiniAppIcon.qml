@@ -37,6 +37,9 @@ Rectangle {
                 font.weight: Font.DemiBold
                 font.pixelSize: Theme.bodySize
                 color: Theme.tertiary
+                // A longer name (as in Swahili) takes a second line rather than being cut.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Rectangle {

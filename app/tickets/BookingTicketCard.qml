@@ -117,6 +117,10 @@ Item {
                     text: state.statusText
                     color: Theme.tertiary
                     font.pixelSize: card.unit / 1.2
+                    // A longer word (Swahili's "Imeshikiliwa") stays whole in a slightly
+                    // smaller size beside the dates.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(card.unit / 1.5)
                     elide: Text.ElideRight
                 }
                 MaterialIcon {

@@ -1,7 +1,7 @@
 #include "bookingticketcardstate.h"
 
 #include "format/format.h"
-#include "tickets/view/ticketview.h"
+#include "tickets/ticketwords.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -45,7 +45,7 @@ QString BookingTicketCardState::nightsText() const {
     // A duration that is no whole number is shown as it came rather than guessed at.
     const QString words =
         nights && *nights == std::floor(*nights) ? format::numberWords(qint64(*nights)) : duration;
-    return ticketview::nightsInWords(duration, words);
+    return ticketwords::nightsInWords(duration, words);
 }
 
 QString BookingTicketCardState::rateText() const {
@@ -58,7 +58,7 @@ QString BookingTicketCardState::rateText() const {
 }
 
 QString BookingTicketCardState::statusText() const {
-    return ticketview::statusWord(format::toTitleCaseExtension(textOf(m_ticket, "status"_L1)));
+    return ticketwords::statusWord(format::toTitleCaseExtension(textOf(m_ticket, "status"_L1)));
 }
 
 QString BookingTicketCardState::datesText() const {

@@ -203,7 +203,7 @@ private Q_SLOTS:
                                        "Inactive", "Take Out of Service"}));
         testtranslations::Language kiswahili("sw");
         QVERIFY(kiswahili.loaded());
-        QCOMPARE(shown(), (QStringList{"Chumba: K401", "Jpi Jtt Jnn Jtn Alh Ijm Jmo", "Kinatumika",
+        QCOMPARE(shown(), (QStringList{"Chumba: K401", "Jpi Jtt Jnn Jtn Alh Iju Jmo", "Kinatumika",
                                        "Hakitumiki", "Acha Kutumia"}));
     }
 

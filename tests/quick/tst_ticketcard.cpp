@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 #include <memory>
 
@@ -67,6 +68,12 @@ class TicketCardTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() {
+        // The English plural forms ("One night"), as the program loads them.
+        QVERIFY(m_english.load(QStringLiteral(":/i18n/tesmor-manager_en.qm")));
+        QCoreApplication::installTranslator(&m_english);
+    }
+
     void nights_data() {
         QTest::addColumn<QJsonValue>("stayDuration");
         QTest::addColumn<QString>("expected");
@@ -299,6 +306,9 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 2);
         QCOMPARE(state.statusText(), u"Checked-in"_s);
     }
+
+private:
+    QTranslator m_english;
 };
 
 QTEST_MAIN(TicketCardTest)

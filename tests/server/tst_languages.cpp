@@ -275,7 +275,7 @@ private Q_SLOTS:
         // The answer itself follows the request (none asked: English).
         QCOMPARE(reset.envelope.value("data").toObject().value("message").toString(),
                  QStringLiteral("If this phone number belongs to an employee, a new password "
-                                "has been sent to it by SMS."));
+                                "is waiting in the SMS spool for the relay to send it."));
         const QString sms =
             smsText(swahili.lastSmsTo(QString::fromLatin1(ServerProcess::kReceptionistPhone)));
         QVERIFY2(sms.startsWith(u"Tesmor: nenosiri lako jipya ni "), qPrintable(sms));

@@ -3,6 +3,8 @@
 // payment lines and the activity lines. Plain functions, so every rule has a table test.
 #pragma once
 
+#include "tickets/ticketwords.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -76,15 +78,9 @@ QVariantMap activityTile(const QJsonObject& activity);
 
 /// The nights in words, as on the ticket card: "Three nights", "One night".
 QString nightsInWords(const QJsonObject& ticket);
-/// A status as a screen shows it ("Pending", "Checked-In", "Paid") in the user's language;
-/// a status the app does not know stays as it came.
-QString statusWord(const QString& shown);
-
-/// "1 night", "2 nights", capitalized, in the user's language.
-QString nightsText(const QString& duration);
-
-/// The same with the count in English words ("Three nights") where the language writes it so.
-QString nightsInWords(const QString& duration, const QString& words);
+using ticketwords::nightsInWords;
+using ticketwords::nightsText;
+using ticketwords::statusWord;
 
 /// A value of the record as text, "" when absent or null.
 QString text(const QJsonObject& record, const QString& key);

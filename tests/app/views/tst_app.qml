@@ -114,7 +114,9 @@ TestCase {
         }
         compare(noticeList.count, 2)
 
-        // Sign-out leads through the splash back to the sign-in screen.
+        // Sign-out leads through the splash back to the sign-in screen, once the banners have
+        // gone (a long one lies over the desktop's account menu while it shows).
+        tryCompare(noticeList, "count", 0, 20000)
         tryVerify(() => findChild(screen, "accountMenuButton") !== null
                         && findChild(screen, "accountMenuButton").visible, 20000)
         mouseClick(child(screen, "accountMenuButton"))
