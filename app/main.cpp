@@ -8,10 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(TesmorPlugin)
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;

@@ -19,6 +19,8 @@ file(MAKE_DIRECTORY ${tesmor_pkg_out})
 # --- tesmor-manager -------------------------------------------------------------------------
 
 install(TARGETS tesmor-manager RUNTIME DESTINATION bin COMPONENT manager)
+# The application's own library (its screens and their logic), private to the program.
+install(TARGETS tesmor_app LIBRARY DESTINATION lib/tesmor-manager NAMELINK_SKIP COMPONENT manager)
 install(FILES ${tesmor_pkg_src}/tz.co.tesmor.manager.desktop
         DESTINATION share/applications COMPONENT manager)
 configure_file(${tesmor_pkg_src}/tz.co.tesmor.manager.metainfo.xml
@@ -145,6 +147,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tesmor <support@tesmor.co.tz>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tesmor.co.tz/")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dpkg-shlibdeps finds the application's private library where the build made it.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/app)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 set(CPACK_DEBIAN_MANAGER_PACKAGE_NAME tesmor-manager)

@@ -9,10 +9,7 @@
 #include <QQuickStyle>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
-
-Q_IMPORT_QML_PLUGIN(TesmorPlugin)
 
 class Setup : public QObject {
     Q_OBJECT

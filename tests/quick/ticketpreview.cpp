@@ -9,9 +9,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(TesmorPlugin)
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);

@@ -12,12 +12,9 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <cmath>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(TesmorPlugin)
 
 using namespace Qt::StringLiterals;
 

@@ -14,10 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-#include <QtQml/qqmlextensionplugin.h>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(TesmorPlugin)
 
 using namespace Qt::StringLiterals;
 

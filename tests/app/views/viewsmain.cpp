@@ -16,10 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamReader>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
-
-Q_IMPORT_QML_PLUGIN(TesmorPlugin)
 
 namespace {
 
