@@ -2,6 +2,7 @@
 
 #include "connection/settings.h"
 #include "format/format.h"
+#include "language/languagechanges.h"
 #include "logging/logging.h"
 
 #include <QCoreApplication>
@@ -86,6 +87,7 @@ void Language::apply() {
             engine->retranslate();
     }
     Q_EMIT languageChanged();
+    Q_EMIT LanguageChanges::instance()->changed();
 }
 
 void Language::choose(const QString& code) {

@@ -1,6 +1,7 @@
 #include "miniapplauncherstate.h"
 
 #include "format/format.h"
+#include "language/languagechanges.h"
 
 #include <QCoreApplication>
 
@@ -34,6 +35,12 @@ QVariantMap record(const QString& name, const QString& icon) {
 }
 
 } // namespace
+
+MiniAppLauncherState::MiniAppLauncherState(QObject* parent)
+    : QObject(parent) {
+    connect(LanguageChanges::instance(), &LanguageChanges::changed, this,
+            &MiniAppLauncherState::appsChanged);
+}
 
 QVariantList MiniAppLauncherState::allApps() {
     return {

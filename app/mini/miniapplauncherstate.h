@@ -13,12 +13,13 @@ class MiniAppLauncherState : public QObject {
     QML_SINGLETON
     /// Records with "appName", "appVersion", "author", "icon", plus "label" (capitalized name)
     /// and "picture" (the tile picture's resource address).
-    Q_PROPERTY(QVariantList apps READ apps CONSTANT)
+    Q_PROPERTY(QVariantList apps READ apps NOTIFY appsChanged)
     /// The selection before any tile is chosen ("appName" "None").
     Q_PROPERTY(QVariantMap defaultApp READ defaultApp CONSTANT)
 
 public:
-    using QObject::QObject;
+    /// Its texts are announced again after a change of language.
+    explicit MiniAppLauncherState(QObject* parent = nullptr);
 
     static QVariantList allApps();
     static QVariantMap defaultRecord();
@@ -28,4 +29,8 @@ public:
     Q_INVOKABLE static QString callApp(const QVariantMap& record);
     /// The screen pushed on mobile for a record; empty for an unknown name (nothing opens).
     Q_INVOKABLE static QString screenFor(const QVariantMap& record);
+
+Q_SIGNALS:
+    /// The tiles' names in another language.
+    void appsChanged();
 };

@@ -16,7 +16,6 @@ ReportState::ReportState(QObject* parent)
     : ScreenState(parent) {
     // The page opens on its loader: the first request goes out as soon as it is shown.
     setLoading(true);
-    m_dayShown = format::dayMonthYear(m_day);
 }
 
 bool ReportState::hasExpectedShape(const QJsonValue& answer) {
@@ -28,6 +27,10 @@ bool ReportState::hasExpectedShape(const QJsonValue& answer) {
            report.value("expenses"_L1).toObject().value("expenses"_L1).isArray();
 }
 
+QString ReportState::dayShown() const {
+    return format::dayMonthYear(m_day);
+}
+
 void ReportState::start() {
     setTimeRightNow();
     getRates();
@@ -35,7 +38,6 @@ void ReportState::start() {
 
 void ReportState::setTimeRightNow() {
     m_day = QDate::currentDate();
-    m_dayShown = format::dayMonthYear(m_day);
     Q_EMIT dayChanged();
 }
 
@@ -81,7 +83,6 @@ void ReportState::selectDay(const QDate& day) {
     if (!day.isValid())
         return;
     m_day = day;
-    m_dayShown = format::dayMonthYear(day);
     m_dateSent = format::serverDateTime(day.startOfDay());
     Q_EMIT dayChanged();
     getRates();
@@ -157,7 +158,7 @@ bool ReportState::exportCsv(const QUrl& file) {
         return false;
     QSaveFile out(path);
     const bool written = out.open(QIODevice::WriteOnly) &&
-                         out.write(reportcsv::reportCsv(m_report, m_dayShown)) >= 0 && out.commit();
+                         out.write(reportcsv::reportCsv(m_report, dayShown())) >= 0 && out.commit();
     if (app()) {
         if (written)
             app()->notices()->success(tr("Report saved as %1").arg(QFileInfo(path).fileName()));

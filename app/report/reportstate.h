@@ -55,7 +55,8 @@ public:
     explicit ReportState(QObject* parent = nullptr);
 
     QString dateSent() const { return m_dateSent; }
-    QString dayShown() const { return m_dayShown; }
+    /// The day as the header shows it, in the language of the moment.
+    QString dayShown() const;
     QDate day() const { return m_day; }
     QDateTime dayTime() const { return m_day.startOfDay(); }
     QJsonObject report() const { return m_report; }
@@ -117,7 +118,6 @@ protected:
 
 private:
     QString m_dateSent = QStringLiteral("Today");
-    QString m_dayShown;
     QDate m_day = QDate::currentDate();
     QJsonObject m_report;
     bool m_failed = false;

@@ -1,6 +1,7 @@
 #include "bookingticketcardstate.h"
 
 #include "format/format.h"
+#include "language/languagechanges.h"
 #include "tickets/ticketwords.h"
 
 #include <QJsonArray>
@@ -16,6 +17,12 @@ QString textOf(const QJsonObject& object, QLatin1String key) {
 }
 
 } // namespace
+
+BookingTicketCardState::BookingTicketCardState(QObject* parent)
+    : QObject(parent) {
+    connect(LanguageChanges::instance(), &LanguageChanges::changed, this,
+            &BookingTicketCardState::ticketChanged);
+}
 
 void BookingTicketCardState::setTicket(const QJsonObject& ticket) {
     if (ticket == m_ticket)

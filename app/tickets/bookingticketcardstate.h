@@ -34,7 +34,8 @@ class BookingTicketCardState : public QObject {
     Q_PROPERTY(QString secondImage READ secondImage NOTIFY imagesChanged)
 
 public:
-    using QObject::QObject;
+    /// Its texts are announced again after a change of language.
+    explicit BookingTicketCardState(QObject* parent = nullptr);
 
     QJsonObject ticket() const { return m_ticket; }
     void setTicket(const QJsonObject& ticket);

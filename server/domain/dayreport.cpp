@@ -188,8 +188,7 @@ Outcome<JsonText> Reports::dayReport(const Actor& actor, const QString& dateText
             expenseCents,
             money::parseCents(e.toObject().value(QStringLiteral("amount")).toString()).value_or(0));
     if (!fits)
-        return Refusal{409, QStringLiteral("The figures of this day are too large to add up. "
-                                           "Check the amounts recorded on it.")};
+        return Refusal{409, TextId::DayFiguresTooLarge};
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     QJsonArray labels, totalCounts, onlineCounts, walkInCounts;

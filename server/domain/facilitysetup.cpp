@@ -107,8 +107,7 @@ Outcome<QJsonArray> FrontDesk::createRooms(const Actor& actor, qint64 rateId, co
     const QStringList& names = std::get<QStringList>(run);
     const Refusal taken{409, names.size() == 1
                                  ? roomrows::sameNameTaken(QStringLiteral("room"), names.first())
-                                 : QStringLiteral("Another room of your facility has a name of "
-                                                  "this run. Choose other names.")};
+                                 : Message(TextId::RoomRunNameTaken)};
     return writeNames(
         m_db,
         [&]() -> Outcome<QJsonArray> {
@@ -125,10 +124,9 @@ Outcome<QJsonArray> FrontDesk::createRooms(const Actor& actor, qint64 rateId, co
             if (clashes.size() == 1)
                 return Refusal{409, roomrows::sameNameTaken(QStringLiteral("room"), clashes[0])};
             if (!clashes.isEmpty())
-                return Refusal{409, QStringLiteral("Other rooms of your facility are already "
-                                                   "named %1. Choose other names.")
-                                        .arg(QStringLiteral("\"%1\"").arg(
-                                            clashes.join(QStringLiteral("\", \""))))};
+                return Refusal{409, Message(TextId::RoomNamesTaken,
+                                            {QStringLiteral("\"%1\"").arg(
+                                                clashes.join(QStringLiteral("\", \"")))})};
             const qint64 now = m_clock.nowMs();
             QSet<qint64> added;
             for (const QString& name : names) {
@@ -162,8 +160,7 @@ Outcome<QJsonObject> FrontDesk::moveRoomToRate(const Actor& actor, qint64 roomId
         if (!target)
             return notFound("rate_id");
         if (room->rateId == rateId)
-            return Refusal{409, QStringLiteral("Room %1 is a room of the rate \"%2\" already.")
-                                    .arg(room->name, *target)};
+            return Refusal{409, Message(TextId::RoomInRateAlready, {room->name, *target})};
         if (const auto refusal =
                 roomrows::heldByLiveBooking(m_db, m_clock, actor.facilityId, roomId))
             return *refusal;

@@ -45,12 +45,11 @@ std::optional<Refusal> ownerRefused(Database& db, const Actor& actor, const Owne
     }
     if (ownersNumber(db, QStringLiteral("SELECT COUNT(*) FROM pictures WHERE %1"), actor, owner) >=
         kMaxPerOwner)
-        return Refusal{409, QStringLiteral("A %1 has at most %2 pictures. Remove one to add "
-                                           "another.")
-                                .arg(owner.kind == Owner::Kind::Rate   ? QStringLiteral("rate")
-                                     : owner.kind == Owner::Kind::Room ? QStringLiteral("room")
-                                                                       : QStringLiteral("facility"))
-                                .arg(kMaxPerOwner)};
+        return Refusal{409,
+                       Message(owner.kind == Owner::Kind::Rate   ? TextId::RatePicturesAtMost
+                               : owner.kind == Owner::Kind::Room ? TextId::RoomPicturesAtMost
+                                                                 : TextId::FacilityPicturesAtMost,
+                               {QString::number(kMaxPerOwner)})};
     return std::nullopt;
 }
 
@@ -65,8 +64,7 @@ Outcome<Owner> ownerFor(Database& db, const Actor& actor, const QString& target,
     else if (kind == u"room")
         owner.kind = Owner::Kind::Room;
     else if (kind != u"facility")
-        return Refusal{400, QStringLiteral("The target must be \"rate\", \"room\" or "
-                                           "\"facility\".")};
+        return Refusal{400, TextId::PictureTargetInvalid};
     if (owner.kind != Owner::Kind::Facility) {
         if (targetId.trimmed().isEmpty())
             return Refusal{400, Message(TextId::MissingField, {QStringLiteral("target_id")})};

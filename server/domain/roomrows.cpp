@@ -53,10 +53,8 @@ QJsonObject record(const RoomRow& room, const QHash<qint64, QString>& tonight,
     };
 }
 
-QString sameNameTaken(const QString& what, const QString& name) {
-    return QStringLiteral("Another %1 of your facility is already named \"%2\". Choose another "
-                          "name.")
-        .arg(what, name);
+Message sameNameTaken(const QString& what, const QString& name) {
+    return Message(what == u"rate" ? TextId::SameRateName : TextId::SameRoomName, {name});
 }
 
 std::optional<Refusal> heldByLiveBooking(Database& db, const FacilityClock& clock,
@@ -80,10 +78,9 @@ std::optional<Refusal> heldByLiveBooking(Database& db, const FacilityClock& cloc
         return english.toString(clock.toLocal(ms).date(), QStringLiteral("d MMM yyyy"));
     };
     return Refusal{409,
-                   QStringLiteral("Room %1 is held by booking %2 (%3, %4 to %5). Move or end "
-                                  "that booking first.")
-                       .arg(q.value(4).toString(), q.value(0).toString(), q.value(1).toString(),
-                            day(q.value(2).toLongLong()), day(q.value(3).toLongLong()))};
+                   Message(TextId::RoomHeldByBooking,
+                           {q.value(4).toString(), q.value(0).toString(), q.value(1).toString(),
+                            day(q.value(2).toLongLong()), day(q.value(3).toLongLong())})};
 }
 
 } // namespace roomrows

@@ -35,7 +35,7 @@ QJsonObject record(const RoomRow& room, const QHash<qint64, QString>& tonight,
                    const QJsonArray& images);
 
 /// `Another room of your facility is already named "104". Choose another name.`
-QString sameNameTaken(const QString& what, const QString& name);
+Message sameNameTaken(const QString& what, const QString& name);
 
 /// Refuses a change when a live booking holds the room (`roomId`), or any room of the rate
 /// (`rateId`, when `roomId` is 0), naming the booking, its guest and its stay; the earliest stay

@@ -166,10 +166,14 @@ Outcome<QString> assignmentOf(const QString& text) {
 }
 
 Refusal inTheWay(Database& db, const FacilityClock& clock, const QString& roomName, qint64 otherId,
-                 const QString& what) {
+                 const std::optional<int>& extensionDays) {
     const auto [code, day] = nameOf(db, clock, otherId);
-    return {409, QStringLiteral("Room %1 is booked from %2 by booking %3; %4")
-                     .arg(roomName, day, code, what)};
+    if (!extensionDays)
+        return {409, Message(TextId::RoomBookedChooseAnother, {roomName, day, code})};
+    const QString days = *extensionDays == 1
+                             ? texts::word(TextId::OneDay)
+                             : texts::word(TextId::Days, QString::number(*extensionDays));
+    return {409, Message(TextId::RoomBookedNoExtension, {roomName, day, code, days})};
 }
 
 } // namespace selling

@@ -59,9 +59,10 @@ std::optional<Refusal> roomRefused(const std::optional<Room>& room, qint64 rateI
 /// The conflict answer: the full tickets in the way, then one element that sums them up.
 QByteArray conflictList(Database& db, const FacilityClock& clock, qint64 facilityId,
                         const QList<qint64>& ids, const Room& room, const availability::Stay& stay);
-/// A refusal of a change of room or nights that a booking of the room stands in the way of.
+/// A refusal of a change of room or nights that a booking of the room stands in the way of:
+/// an extension by `extensionDays`, or (without them) a move to the room.
 Refusal inTheWay(Database& db, const FacilityClock& clock, const QString& roomName, qint64 otherId,
-                 const QString& what);
+                 const std::optional<int>& extensionDays = std::nullopt);
 
 /// One payment record of `type` for each part of the split, paid or pending.
 void insertPayments(Database& db, qint64 facilityId, qint64 bookingId, const QVariant& employeeId,

@@ -24,9 +24,6 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
         return Refusal{400, Message(TextId::DaysNotWhole, {daysText.left(20)})};
     std::optional<bookingrows::Booking> booking;
     qint64 newEnd = 0;
-    const QString why =
-        QStringLiteral("the stay cannot be extended by %1.")
-            .arg(*days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(*days));
     return writeInTurn(
         m_db, actor.facilityId,
         [&]() -> Outcome<QJsonObject> {
@@ -59,7 +56,7 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
             const QList<qint64> ids = bookingsInTheWay(m_db, actor.facilityId, booking->roomId,
                                                        booking->stayEnd, newEnd, bookingId);
             if (!ids.isEmpty())
-                return inTheWay(m_db, m_clock, booking->roomName, ids.first(), why);
+                return inTheWay(m_db, m_clock, booking->roomName, ids.first(), *days);
             const qint64 now = m_clock.nowMs();
             Sql(m_db, QStringLiteral("UPDATE bookings SET stay_end = :end, stay_duration = "
                                      "stay_duration + :days, total_cost_cents = total_cost_cents "
@@ -89,7 +86,8 @@ Outcome<QJsonObject> FrontDesk::extend(const Actor& actor, qint64 bookingId,
                 return std::nullopt;
             const QList<qint64> ids = bookingsInTheWay(m_db, actor.facilityId, booking->roomId,
                                                        booking->stayEnd, newEnd, bookingId);
-            return inTheWay(m_db, m_clock, booking->roomName, ids.isEmpty() ? 0 : ids.first(), why);
+            return inTheWay(m_db, m_clock, booking->roomName, ids.isEmpty() ? 0 : ids.first(),
+                            *days);
         });
 }
 
@@ -194,7 +192,6 @@ Outcome<StayAnswer> FrontDesk::reschedule(const Actor& actor, const NewSchedule&
 Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, qint64 roomId) {
     std::optional<bookingrows::Booking> booking;
     std::optional<Room> room;
-    const QString why = QStringLiteral("choose another room.");
     return writeInTurn(
         m_db, actor.facilityId,
         [&]() -> Outcome<QJsonObject> {
@@ -221,7 +218,7 @@ Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, q
             const QList<qint64> ids = bookingsInTheWay(
                 m_db, actor.facilityId, room->id, booking->stayStart, booking->stayEnd, bookingId);
             if (!ids.isEmpty())
-                return inTheWay(m_db, m_clock, room->name, ids.first(), why);
+                return inTheWay(m_db, m_clock, room->name, ids.first());
             Sql(m_db, QStringLiteral("UPDATE bookings SET room_id = :room, assignment = 'Manual "
                                      "Assigned Room', updated_at = :now WHERE id = :id"))
                 .bind(QStringLiteral(":room"), room->id)
@@ -240,6 +237,6 @@ Outcome<QJsonObject> FrontDesk::moveRoom(const Actor& actor, qint64 bookingId, q
                 return std::nullopt;
             const QList<qint64> ids = bookingsInTheWay(
                 m_db, actor.facilityId, room->id, booking->stayStart, booking->stayEnd, bookingId);
-            return inTheWay(m_db, m_clock, room->name, ids.isEmpty() ? 0 : ids.first(), why);
+            return inTheWay(m_db, m_clock, room->name, ids.isEmpty() ? 0 : ids.first());
         });
 }

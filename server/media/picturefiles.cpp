@@ -54,7 +54,7 @@ bool writeJpeg(const QImage& image, const QString& path) {
     return file.commit();
 }
 
-Prepared refused(const QString& why, int httpStatus) {
+Prepared refused(const Message& why, int httpStatus) {
     Prepared out;
     out.refusal = why;
     out.httpStatus = httpStatus;
@@ -64,12 +64,12 @@ Prepared refused(const QString& why, int httpStatus) {
 } // namespace
 
 Prepared preparePicture(const QByteArray& bytes, const QString& folder) {
-    const QString notAPicture = QStringLiteral("This file is not a JPEG or PNG picture.");
+    const Message notAPicture(TextId::PictureNotJpegOrPng);
     if (bytes.size() > kMaxFileBytes)
-        return refused(QStringLiteral("This picture is too large: %1 KB; at most %2 KB are taken.")
-                           .arg((bytes.size() + 1023) / 1024)
-                           .arg(kMaxFileBytes / 1024),
-                       413);
+        return refused(
+            Message(TextId::PictureTooManyBytes, {QString::number((bytes.size() + 1023) / 1024),
+                                                  QString::number(kMaxFileBytes / 1024)}),
+            413);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -82,11 +82,9 @@ Prepared preparePicture(const QByteArray& bytes, const QString& folder) {
     if (!size.isValid() || size.isEmpty())
         return refused(notAPicture, 400);
     if (qint64(size.width()) * size.height() > kMaxPixels)
-        return refused(QStringLiteral("This picture is too large: %1 × %2 pixels; at most %3 "
-                                      "million pixels are taken.")
-                           .arg(size.width())
-                           .arg(size.height())
-                           .arg(kMaxPixels / 1'000'000),
+        return refused(Message(TextId::PictureTooManyPixels,
+                               {QString::number(size.width()), QString::number(size.height()),
+                                QString::number(kMaxPixels / 1'000'000)}),
                        413);
     reader.setAutoTransform(true); // a phone's picture stands as it was taken
     QImage image;
@@ -98,11 +96,11 @@ Prepared preparePicture(const QByteArray& bytes, const QString& folder) {
     out.optimizedImage = randomName();
     const QDir dir(folder);
     if (!dir.exists() && !QDir().mkpath(folder))
-        return refused(QStringLiteral("The picture could not be stored."), 500);
+        return refused(TextId::PictureNotStored, 500);
     if (!writeJpeg(redrawn(image, kLargeSide), dir.filePath(out.image)) ||
         !writeJpeg(redrawn(image, kSmallSide), dir.filePath(out.optimizedImage))) {
         removeFiles(folder, {out.image, out.optimizedImage});
-        return refused(QStringLiteral("The picture could not be stored."), 500);
+        return refused(TextId::PictureNotStored, 500);
     }
     return out;
 }

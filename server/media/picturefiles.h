@@ -5,6 +5,8 @@
 // comments, no colour profile, no text chunks. Decoding is slow work: callers run
 // `preparePicture` off the serving thread.
 
+#include "texts/message.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -22,7 +24,7 @@ inline constexpr int kSmallSide = 480;
 
 /// What became of a picture: the two file names written into the folder, or why none was.
 struct Prepared {
-    QString refusal;    ///< empty when the files were written
+    Message refusal;    ///< empty when the files were written
     int httpStatus = 0; ///< of the refusal: 400 not a picture, 413 too large, 500 not stored
     QString image;
     QString optimizedImage;

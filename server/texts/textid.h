@@ -195,6 +195,25 @@
     X(GuestNotOfBooking) \
     X(MoveWrongStatus) \
     X(AlreadyInRoom) \
+    X(SameRateName) \
+    X(SameRoomName) \
+    X(RoomHeldByBooking) \
+    X(RoomBookedNoExtension) \
+    X(RoomBookedChooseAnother) \
+    X(OneDay) \
+    X(Days) \
+    X(DayFiguresTooLarge) \
+    X(RoomRunNameTaken) \
+    X(RoomNamesTaken) \
+    X(RoomInRateAlready) \
+    X(RatePicturesAtMost) \
+    X(RoomPicturesAtMost) \
+    X(FacilityPicturesAtMost) \
+    X(PictureTargetInvalid) \
+    X(PictureNotJpegOrPng) \
+    X(PictureTooManyBytes) \
+    X(PictureTooManyPixels) \
+    X(PictureNotStored) \
     /* end of ids */
 // clang-format on
 

@@ -9,10 +9,13 @@
 #include "home/ratecardstate.h"
 #include "home/ratesstripstate.h"
 #include "language/language.h"
+#include "mini/miniapplauncherstate.h"
+#include "mini/rates/roompanelstate.h"
 #include "partials/calendardays.h"
 #include "partials/datepickerstate.h"
 #include "stay/staychoice.h"
 #include "testmain.h"
+#include "tickets/bookingticketcardstate.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -178,8 +181,27 @@ private Q_SLOTS:
         QCOMPARE(strip.moreRatesText(), QStringLiteral("2 Available"));
         QCOMPARE(strip.mobileBarText(), QStringLiteral(" 2 rates available"));
         QCOMPARE(calendar.countText(), QStringLiteral("0 Bookings"));
+        // ... and by objects that have no context of their own: a ticket's card in a list, the
+        // mini-app launcher, a room's panel.
+        BookingTicketCardState card;
+        card.setTicketMap({{"status", "pending"}, {"stayDuration", "2"}});
+        MiniAppLauncherState launcher;
+        RoomPanelState roomPanel;
+        roomPanel.setRoom({{"name", "104"}, {"status", "active"}});
+        const auto tileLabels = [&launcher] {
+            QStringList labels;
+            for (const QVariant& tile : launcher.apps())
+                labels << tile.toMap().value("label").toString();
+            return labels;
+        };
+        QCOMPARE(card.statusText(), QStringLiteral("Pending"));
+        QCOMPARE(tileLabels(), QStringList({"Expenses", "Payments", "Rates", "Employees"}));
+        QCOMPARE(roomPanel.title(), QStringLiteral("Room: 104"));
 
         QSignalSpy changed(app->language(), &Language::languageChanged);
+        QSignalSpy cardTexts(&card, &BookingTicketCardState::ticketChanged);
+        QSignalSpy tiles(&launcher, &MiniAppLauncherState::appsChanged);
+        QSignalSpy roomTitle(&roomPanel, &RoomPanelState::roomChanged);
         QSignalSpy stripTexts(&strip, &RatesStripState::ratesChanged);
         QSignalSpy calendarTexts(&calendar, &CalendarAreaState::bookingsChanged);
         QSignalSpy signedOut(app->navigator(), &Navigator::replaceAllRequested);
@@ -194,6 +216,12 @@ private Q_SLOTS:
         QCOMPARE(calendarTexts.count(), 1);
         QCOMPARE(calendar.countText(), QStringLiteral("Uhifadhi 0"));
         QCOMPARE(Network::refusedTitle(), QStringLiteral("Ombi Halikufanikiwa"));
+        QCOMPARE(cardTexts.count(), 1);
+        QCOMPARE(card.statusText(), QStringLiteral("Inasubiri"));
+        QCOMPARE(tiles.count(), 1);
+        QCOMPARE(tileLabels(), QStringList({"Matumizi", "Malipo", "Bei na Vyumba", "Wafanyakazi"}));
+        QCOMPARE(roomTitle.count(), 1);
+        QCOMPARE(roomPanel.title(), QStringLiteral("Chumba: 104"));
         // Still signed in: the same session, no trip to the sign-in.
         QCOMPARE(signedOut.count(), 0);
         QCOMPARE(app->store()->getLocalData(QStringLiteral("employee")).value("token").toString(),

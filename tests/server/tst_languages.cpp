@@ -123,6 +123,35 @@ private Q_SLOTS:
             << "The dates of the stay could not be read. Send them like 2025-03-07 "
                "14:00:00.000."
             << "Tarehe za kukaa hazikuweza kusomwa. Zitume kama 2025-03-07 14:00:00.000.";
+        const QString roomName =
+            server.scalar(QStringLiteral("SELECT name FROM rooms WHERE id = :r"), {{":r", roomId}})
+                .toString();
+        const QString rateName =
+            server.scalar(QStringLiteral("SELECT name FROM rates WHERE id = :r"), {{":r", rateId}})
+                .toString();
+        QTest::newRow("rooms: a name taken")
+            << QByteArray("POST") << QByteArray("rooms/create")
+            << formOf({{"rate_id", rateId}, {"first", roomName}}) << "owner" << 409
+            << QStringLiteral("Another room of your facility is already named \"%1\". Choose "
+                              "another name.")
+                   .arg(roomName)
+            << QStringLiteral("Chumba kingine cha hoteli yako tayari kinaitwa \"%1\". Chagua "
+                              "jina jingine.")
+                   .arg(roomName);
+        QTest::newRow("room/move: its own rate")
+            << QByteArray("POST") << QByteArray("room/move")
+            << formOf({{"room_id", roomId}, {"rate_id", rateId}}) << "owner" << 409
+            << QStringLiteral("Room %1 is a room of the rate \"%2\" already.")
+                   .arg(roomName, rateName)
+            << QStringLiteral("Chumba %1 tayari ni chumba cha aina \"%2\".")
+                   .arg(roomName, rateName);
+        QTest::newRow("picture/add: not a picture")
+            << QByteArray("POST") << QByteArray("picture/add")
+            << formOf({{"target", "rate"},
+                       {"target_id", rateId},
+                       {"picture", QString::fromLatin1(QByteArray("not a picture").toBase64())}})
+            << "owner" << 400 << "This file is not a JPEG or PNG picture."
+            << "Faili hili si picha ya JPEG wala PNG.";
         Q_UNUSED(receptionist);
     }
 

@@ -19,7 +19,7 @@ class AddEmployeeFormState : public ScreenState {
     /// "Select Position", "Manager", "Receptionist".
     Q_PROPERTY(QStringList positions READ positions CONSTANT)
     /// The same positions as the chooser shows them, in the user's language.
-    Q_PROPERTY(QStringList positionNames READ positionNames CONSTANT)
+    Q_PROPERTY(QStringList positionNames READ positionNames NOTIFY positionNamesChanged)
     /// Whether "Please select position" stands under the chooser.
     Q_PROPERTY(bool positionNote READ positionNote NOTIFY positionNoteChanged)
     /// Messages under the fields; empty when valid.
@@ -66,8 +66,12 @@ Q_SIGNALS:
     void positionChanged();
     void positionNoteChanged();
     void errorsChanged();
+    void positionNamesChanged();
     /// The employee was added: the page reloads its list and the sheet closes.
     void added();
+
+protected:
+    void retranslate() override { Q_EMIT positionNamesChanged(); }
 
 private:
     void setErrors(const QString& name, const QString& phone, const QString& email);

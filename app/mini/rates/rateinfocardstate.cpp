@@ -1,10 +1,17 @@
 #include "rateinfocardstate.h"
 
 #include "format/format.h"
+#include "language/languagechanges.h"
 
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
+
+RateInfoCardState::RateInfoCardState(QObject* parent)
+    : QObject(parent) {
+    connect(LanguageChanges::instance(), &LanguageChanges::changed, this,
+            &RateInfoCardState::rateChanged);
+}
 
 void RateInfoCardState::setRate(const QVariantMap& rate) {
     setRate(QJsonObject::fromVariantMap(rate));

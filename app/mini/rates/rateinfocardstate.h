@@ -33,7 +33,8 @@ class RateInfoCardState : public QObject {
     Q_PROPERTY(QVariantList pictures READ pictures NOTIFY rateChanged)
 
 public:
-    using QObject::QObject;
+    /// Its texts are announced again after a change of language.
+    explicit RateInfoCardState(QObject* parent = nullptr);
 
     QVariantMap rateMap() const { return m_rate.toVariantMap(); }
     void setRate(const QVariantMap& rate);

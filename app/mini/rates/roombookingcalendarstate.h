@@ -19,7 +19,7 @@ class RoomBookingCalendarState : public ScreenState {
     /// The room record; only the first non-empty record written is kept.
     Q_PROPERTY(QVariantMap room READ roomMap WRITE setRoom NOTIFY roomChanged)
     /// "Sun" … "Sat".
-    Q_PROPERTY(QStringList weekdays READ weekdays CONSTANT)
+    Q_PROPERTY(QStringList weekdays READ weekdays NOTIFY weekdaysChanged)
     /// One map per cell, placeholders first: "dayText", "framed" (false for past days and
     /// placeholders), "today", "bars" (one colour role per booking, see barColor) and
     /// "bookings".
@@ -75,8 +75,15 @@ Q_SIGNALS:
     void cellsChanged();
     void selectionChanged();
     void monthChanged();
+    void weekdaysChanged();
     /// The marked day's bookings: the desktop page lists them in its bookings column.
     void bookingsReturned(const QVariantList& bookings);
+
+protected:
+    void retranslate() override {
+        Q_EMIT weekdaysChanged();
+        Q_EMIT monthChanged();
+    }
 
 private:
     QDateTime now() const;

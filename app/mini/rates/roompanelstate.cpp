@@ -1,9 +1,16 @@
 #include "roompanelstate.h"
 
 #include "format/format.h"
+#include "language/languagechanges.h"
 #include "rateinfocardstate.h"
 
 using namespace Qt::StringLiterals;
+
+RoomPanelState::RoomPanelState(QObject* parent)
+    : QObject(parent) {
+    connect(LanguageChanges::instance(), &LanguageChanges::changed, this,
+            &RoomPanelState::roomChanged);
+}
 
 void RoomPanelState::setRoom(const QVariantMap& room) {
     if (!m_room.isEmpty() || room.isEmpty())

@@ -19,7 +19,8 @@ class RoomPanelState : public QObject {
     Q_PROPERTY(QString content READ content NOTIFY roomChanged)
 
 public:
-    using QObject::QObject;
+    /// Its texts are announced again after a change of language.
+    explicit RoomPanelState(QObject* parent = nullptr);
 
     QVariantMap roomMap() const { return m_room.toVariantMap(); }
     void setRoom(const QVariantMap& room);

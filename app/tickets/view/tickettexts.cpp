@@ -1,6 +1,7 @@
 #include "tickettexts.h"
 
 #include "format/format.h"
+#include "language/languagechanges.h"
 #include "ticketview.h"
 
 #include <QJsonArray>
@@ -17,6 +18,12 @@ QString placeText(const QJsonObject& ticket, const QString& key) {
 }
 
 } // namespace
+
+TicketTexts::TicketTexts(QObject* parent)
+    : QObject(parent) {
+    connect(LanguageChanges::instance(), &LanguageChanges::changed, this,
+            &TicketTexts::ticketChanged);
+}
 
 void TicketTexts::setTicket(const QJsonObject& ticket) {
     if (ticket == m_ticket)

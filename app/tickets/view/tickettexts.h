@@ -55,7 +55,8 @@ class TicketTexts : public QObject {
     Q_PROPERTY(QString phoneNumber READ phoneNumber NOTIFY ticketChanged)
 
 public:
-    using QObject::QObject;
+    /// Its texts are announced again after a change of language.
+    explicit TicketTexts(QObject* parent = nullptr);
 
     QJsonObject ticket() const { return m_ticket; }
     void setTicket(const QJsonObject& ticket);

@@ -1,0 +1,6 @@
+#include "language/languagechanges.h"
+
+LanguageChanges* LanguageChanges::instance() {
+    static LanguageChanges changes;
+    return &changes;
+}
