@@ -25,6 +25,7 @@ public:
         return m_target.data() + m_length;
     }
     void commit(qsizetype n) { m_length += n; }
+    qsizetype length() const { return m_length; }
     void put(char c) {
         *room(1) = c;
         ++m_length;
@@ -104,6 +105,91 @@ void writeString(Out& out, QStringView text) {
     }
     *p++ = '"';
     out.commit(p - start);
+}
+
+/// `text` as a JSON string straight from UTF-8; false (nothing written) when it is not plain
+/// well-formed UTF-8 (or starts with a byte order mark), which the caller then writes through
+/// QString, so that the bytes are always those of the UTF-16 path.
+bool writeUtf8String(Out& out, QByteArrayView text) {
+    static const char hex[] = "0123456789abcdef";
+    const qsizetype n = text.size();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    if (n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
+        return false;
+    char* const start = out.room(n * 6 + 2);
+    char* p = start;
+    *p++ = '"';
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = bytes[i];
+        if (c >= 0x20 && c < 0x80) {
+            if (c == '"' || c == '\\')
+                *p++ = '\\';
+            *p++ = char(c);
+            ++i;
+            continue;
+        }
+        if (c < 0x20) {
+            *p++ = '\\';
+            switch (c) {
+            case '\b':
+                *p++ = 'b';
+                break;
+            case '\f':
+                *p++ = 'f';
+                break;
+            case '\n':
+                *p++ = 'n';
+                break;
+            case '\r':
+                *p++ = 'r';
+                break;
+            case '\t':
+                *p++ = 't';
+                break;
+            default:
+                *p++ = 'u';
+                *p++ = '0';
+                *p++ = '0';
+                *p++ = hex[c >> 4];
+                *p++ = hex[c & 0xF];
+            }
+            ++i;
+            continue;
+        }
+        // A multi-byte sequence: copied as it is when well-formed (no overlong form, no
+        // surrogate, nothing past U+10FFFF).
+        int length = 0;
+        char32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > n)
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const unsigned char next = bytes[i + k];
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
+            return false;
+        memcpy(p, bytes + i, size_t(length));
+        p += length;
+        i += length;
+    }
+    *p++ = '"';
+    out.commit(p - start);
+    return true;
 }
 
 void writeValue(Out& out, const QJsonValue& value);
@@ -257,10 +343,22 @@ Writer& Writer::null() {
     return *this;
 }
 
-Writer& Writer::raw(const QByteArray& json) {
+Writer& Writer::utf8(QByteArrayView text) {
     separate();
-    m_buffer->put(json);
+    if (!writeUtf8String(*m_buffer, text))
+        writeString(*m_buffer, QString::fromUtf8(text));
     return *this;
+}
+
+Writer& Writer::raw(QByteArrayView json) {
+    separate();
+    if (!json.isEmpty())
+        m_buffer->put(json.data(), json.size());
+    return *this;
+}
+
+qsizetype Writer::written() const {
+    return m_buffer->length();
 }
 
 void write(QByteArray& target, const QJsonValue& value) {

@@ -27,10 +27,15 @@ public:
     Writer& value(QStringView text);
     Writer& value(const QString& text) { return value(QStringView(text)); }
     Writer& value(qint64 number);
+    /// A text given as UTF-8 bytes, escaped as `value(QStringView)` escapes the same text; bytes
+    /// that are not well-formed UTF-8 are read as QString::fromUtf8 reads them.
+    Writer& utf8(QByteArrayView text);
     Writer& value(const QJsonValue& value);
     Writer& null();
     /// JSON text written elsewhere, taken as one value.
-    Writer& raw(const QByteArray& json);
+    Writer& raw(QByteArrayView json);
+    /// Bytes of the target written so far (where the next byte goes).
+    qsizetype written() const;
 
 private:
     void separate();

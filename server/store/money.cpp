@@ -27,11 +27,24 @@ std::optional<qint64> parseCents(const QString& text) {
 
 QString format(qint64 cents) {
     const bool negative = cents < 0;
-    const quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
-    return QStringLiteral("%1%2.%3")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(magnitude / 100)
-        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
+    // Written from the end: "-", the whole shillings, ".", two digits of cents.
+    char16_t text[24];
+    qsizetype at = 24;
+    const auto digit = [](quint64 d) {
+        return char16_t(u'0' + d);
+    };
+    text[--at] = digit(magnitude % 10);
+    text[--at] = digit(magnitude / 10 % 10);
+    text[--at] = u'.';
+    magnitude /= 100;
+    do {
+        text[--at] = digit(magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (negative)
+        text[--at] = u'-';
+    return QString(reinterpret_cast<const QChar*>(text + at), 24 - at);
 }
 
 std::optional<qint64> add(qint64 a, qint64 b) {

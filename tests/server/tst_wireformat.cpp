@@ -114,9 +114,17 @@ private Q_SLOTS:
         // The same instant again, and one in another quarter hour, after the cache has seen it.
         QCOMPARE(clock.formatLocal(ms), expected);
         const qint64 later = ms + 3 * 3600 * 1000;
-        QCOMPARE(clock.formatLocal(later),
-                 QDateTime::fromMSecsSinceEpoch(later, QTimeZone(zone.toLatin1()))
-                     .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+        const QString laterText = QDateTime::fromMSecsSinceEpoch(later, QTimeZone(zone.toLatin1()))
+                                      .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+        QCOMPARE(clock.formatLocal(later), laterText);
+        // The other way round: the later instant's span seen first.
+        const FacilityClock fresh(zone);
+        QCOMPARE(fresh.formatLocal(later), laterText);
+        QCOMPARE(fresh.formatLocal(ms), expected);
+        QCOMPARE(
+            fresh.localDay(ms),
+            QDate(1970, 1, 1)
+                .daysTo(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone(zone.toLatin1())).date()));
     }
 
     void twoClocksDoNotShareTheirOffset() {
