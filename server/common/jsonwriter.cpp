@@ -41,8 +41,37 @@ private:
     qsizetype m_length;
 };
 
-void writeString(Out& out, QStringView text) {
+/// A control character (below U+0020) as JSON writes it; gives the end.
+char* putControl(char* p, unsigned c) {
     static const char hex[] = "0123456789abcdef";
+    *p++ = '\\';
+    switch (c) {
+    case '\b':
+        *p++ = 'b';
+        break;
+    case '\f':
+        *p++ = 'f';
+        break;
+    case '\n':
+        *p++ = 'n';
+        break;
+    case '\r':
+        *p++ = 'r';
+        break;
+    case '\t':
+        *p++ = 't';
+        break;
+    default:
+        *p++ = 'u';
+        *p++ = '0';
+        *p++ = '0';
+        *p++ = hex[c >> 4];
+        *p++ = hex[c & 0xF];
+    }
+    return p;
+}
+
+void writeString(Out& out, QStringView text) {
     const qsizetype n = text.size();
     // Six bytes is the longest form of one UTF-16 unit (\u00XX); a pair makes four.
     char* const start = out.room(n * 6 + 2);
@@ -58,30 +87,7 @@ void writeString(Out& out, QStringView text) {
             continue;
         }
         if (c < 0x20) {
-            *p++ = '\\';
-            switch (c) {
-            case u'\b':
-                *p++ = 'b';
-                break;
-            case u'\f':
-                *p++ = 'f';
-                break;
-            case u'\n':
-                *p++ = 'n';
-                break;
-            case u'\r':
-                *p++ = 'r';
-                break;
-            case u'\t':
-                *p++ = 't';
-                break;
-            default:
-                *p++ = 'u';
-                *p++ = '0';
-                *p++ = '0';
-                *p++ = hex[c >> 4];
-                *p++ = hex[c & 0xF];
-            }
+            p = putControl(p, c);
             continue;
         }
         char32_t code = c;
@@ -111,7 +117,6 @@ void writeString(Out& out, QStringView text) {
 /// well-formed UTF-8 (or starts with a byte order mark), which the caller then writes through
 /// QString, so that the bytes are always those of the UTF-16 path.
 bool writeUtf8String(Out& out, QByteArrayView text) {
-    static const char hex[] = "0123456789abcdef";
     const qsizetype n = text.size();
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     if (n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
@@ -129,30 +134,7 @@ bool writeUtf8String(Out& out, QByteArrayView text) {
             continue;
         }
         if (c < 0x20) {
-            *p++ = '\\';
-            switch (c) {
-            case '\b':
-                *p++ = 'b';
-                break;
-            case '\f':
-                *p++ = 'f';
-                break;
-            case '\n':
-                *p++ = 'n';
-                break;
-            case '\r':
-                *p++ = 'r';
-                break;
-            case '\t':
-                *p++ = 't';
-                break;
-            default:
-                *p++ = 'u';
-                *p++ = '0';
-                *p++ = '0';
-                *p++ = hex[c >> 4];
-                *p++ = hex[c & 0xF];
-            }
+            p = putControl(p, c);
             ++i;
             continue;
         }
@@ -350,6 +332,16 @@ Writer& Writer::utf8(QByteArrayView text) {
     return *this;
 }
 
+Writer& Writer::plain(QLatin1StringView text) {
+    separate();
+    char* const start = m_buffer->room(text.size() + 2);
+    start[0] = '"';
+    memcpy(start + 1, text.data(), size_t(text.size()));
+    start[text.size() + 1] = '"';
+    m_buffer->commit(text.size() + 2);
+    return *this;
+}
+
 Writer& Writer::raw(QByteArrayView json) {
     separate();
     if (!json.isEmpty())
@@ -366,13 +358,10 @@ void write(QByteArray& target, const QJsonValue& value) {
     writeValue(out, value);
 }
 
-QByteArray envelope(const QString& status, const QString& message, const QByteArray& dataJson) {
+QByteArray envelopeTail(const QString& status, const QString& message) {
     QByteArray bytes;
-    bytes.reserve(dataJson.size() + message.size() * 3 + 48);
     {
         Out out(bytes);
-        out.put("{\"data\":", 8);
-        out.put(dataJson);
         out.put(",\"message\":", 11);
         writeString(out, message);
         out.put(",\"status\":", 10);
@@ -382,18 +371,24 @@ QByteArray envelope(const QString& status, const QString& message, const QByteAr
     return bytes;
 }
 
+QByteArray envelope(const QString& status, const QString& message, const QByteArray& dataJson) {
+    const QByteArray tail = envelopeTail(status, message);
+    QByteArray bytes;
+    bytes.reserve(8 + dataJson.size() + tail.size());
+    bytes += "{\"data\":";
+    bytes += dataJson;
+    bytes += tail;
+    return bytes;
+}
+
 QByteArray envelope(const QString& status, const QString& message, const QJsonValue& data) {
     QByteArray bytes;
     {
         Out out(bytes);
         out.put("{\"data\":", 8);
         writeValue(out, data);
-        out.put(",\"message\":", 11);
-        writeString(out, message);
-        out.put(",\"status\":", 10);
-        writeString(out, status);
-        out.put('}');
     }
+    bytes += envelopeTail(status, message);
     return bytes;
 }
 

@@ -80,7 +80,7 @@ qint64 FacilityClock::localDay(qint64 ms) const {
     return local >= 0 ? local / dayMs : (local - dayMs + 1) / dayMs;
 }
 
-QString FacilityClock::formatLocal(qint64 ms) const {
+bool FacilityClock::formatLocal(qint64 ms, char (&text)[23]) const {
     const qint64 local = ms + qint64(offsetSecondsAt(ms)) * 1000;
     constexpr qint64 dayMs = 86400000;
     qint64 days = local / dayMs;
@@ -100,29 +100,34 @@ QString FacilityClock::formatLocal(qint64 ms) const {
     const int month = int(mp < 10 ? mp + 3 : mp - 9);
     const qint64 year = yoe + era * 400 + (month <= 2 ? 1 : 0);
     if (year < 0 || year > 9999)
-        return toLocal(ms).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-
-    char16_t text[23];
+        return false;
     const auto put = [&text](int at, qint64 value, int digits) {
         for (int i = digits - 1; i >= 0; --i) {
-            text[at + i] = char16_t(u'0' + value % 10);
+            text[at + i] = char('0' + value % 10);
             value /= 10;
         }
     };
     put(0, year, 4);
-    text[4] = u'-';
+    text[4] = '-';
     put(5, month, 2);
-    text[7] = u'-';
+    text[7] = '-';
     put(8, day, 2);
-    text[10] = u'T';
+    text[10] = 'T';
     put(11, inDay / 3600000, 2);
-    text[13] = u':';
+    text[13] = ':';
     put(14, inDay / 60000 % 60, 2);
-    text[16] = u':';
+    text[16] = ':';
     put(17, inDay / 1000 % 60, 2);
-    text[19] = u'.';
+    text[19] = '.';
     put(20, inDay % 1000, 3);
-    return QString(reinterpret_cast<const QChar*>(text), 23);
+    return true;
+}
+
+QString FacilityClock::formatLocal(qint64 ms) const {
+    char text[23];
+    if (!formatLocal(ms, text))
+        return toLocal(ms).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    return QString::fromLatin1(text, 23);
 }
 
 std::optional<qint64> FacilityClock::parseClientDateTime(const QString& text) const {

@@ -38,6 +38,20 @@ void text(json::Writer& w, const Sql& q, int column) {
         w.value(q.value(column).toString());
 }
 
+void dateTime(json::Writer& w, const FacilityClock& clock, qint64 ms) {
+    char text[23];
+    if (clock.formatLocal(ms, text))
+        w.plain(QLatin1StringView(text, 23));
+    else
+        w.value(clock.formatLocal(ms));
+}
+
+void amount(json::Writer& w, qint64 cents) {
+    char text[24];
+    const qsizetype at = money::format(cents, text);
+    w.plain(QLatin1StringView(text + at, 24 - at));
+}
+
 /// Where each part of a list lies in a buffer of JSON text.
 struct Span {
     qsizetype from = 0, to = 0;
@@ -79,8 +93,10 @@ PaymentLists paymentLists(Database& db, const FacilityClock& clock, const QStrin
             w.key("booking_id"_L1).value(bookingId);
             w.key("channel"_L1);
             text(w, p, 4);
-            w.key("charge"_L1).value(money::format(p.integer(5)));
-            w.key("created_at"_L1).value(clock.formatLocal(p.integer(8)));
+            w.key("charge"_L1);
+            amount(w, p.integer(5));
+            w.key("created_at"_L1);
+            dateTime(w, clock, p.integer(8));
             w.key("employee_id"_L1);
             p.isNull(9) ? w.null() : w.value(p.integer(9));
             w.key("id"_L1).value(p.integer(0));
@@ -153,10 +169,11 @@ QByteArray ticketsJson(Database& db, const FacilityClock& clock, qint64 facility
             t.span.from = w.written() - 1;
             w.key("assignment"_L1);
             text(w, q, 18);
-            w.key("chargeAmount"_L1).value(money::format(q.integer(14)));
+            w.key("chargeAmount"_L1);
+            amount(w, q.integer(14));
             w.key("checkedOutTime"_L1);
             if (!q.isNull(20))
-                w.value(clock.formatLocal(q.integer(20)));
+                dateTime(w, clock, q.integer(20));
             else if (q.value(3).toString() == u"checked-in")
                 w.value(QStringView(u"Active Stay"));
             else
@@ -165,10 +182,11 @@ QByteArray ticketsJson(Database& db, const FacilityClock& clock, qint64 facility
             if (q.isNull(19))
                 w.value(QStringView(u"waiting"));
             else
-                w.value(clock.formatLocal(q.integer(19)));
+                dateTime(w, clock, q.integer(19));
             w.key("checkoutTime"_L1);
             text(w, q, 12);
-            w.key("created_at"_L1).value(clock.formatLocal(q.integer(21)));
+            w.key("created_at"_L1);
+            dateTime(w, clock, q.integer(21));
             w.key("customerName"_L1);
             text(w, q, 25);
             w.key("customer_id"_L1).value(q.integer(7));
@@ -216,8 +234,10 @@ QByteArray ticketsJson(Database& db, const FacilityClock& clock, qint64 facility
             w.key("status"_L1);
             text(w, q, 3);
             w.key("stayDuration"_L1).value(QString::number(q.integer(11)));
-            w.key("stayEndDate"_L1).value(clock.formatLocal(q.integer(10)));
-            w.key("stayStartDate"_L1).value(clock.formatLocal(q.integer(9)));
+            w.key("stayEndDate"_L1);
+            dateTime(w, clock, q.integer(10));
+            w.key("stayStartDate"_L1);
+            dateTime(w, clock, q.integer(9));
             w.key("tickets"_L1);
             const auto list = payments.of.constFind(id);
             if (list == payments.of.constEnd())
@@ -226,8 +246,10 @@ QByteArray ticketsJson(Database& db, const FacilityClock& clock, qint64 facility
                 w.raw(QByteArrayView(payments.text).sliced(list->from, list->to - list->from));
             w.key("to"_L1);
             text(w, q, 16);
-            w.key("totalCost"_L1).value(money::format(q.integer(13)));
-            w.key("updated_at"_L1).value(clock.formatLocal(q.integer(22)));
+            w.key("totalCost"_L1);
+            amount(w, q.integer(13));
+            w.key("updated_at"_L1);
+            dateTime(w, clock, q.integer(22));
             w.endObject();
             t.span.to = w.written();
             if (!seenRates.contains(t.rateId)) {

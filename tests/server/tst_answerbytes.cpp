@@ -1,18 +1,28 @@
 // The bytes of the answers the application parses, against texts kept here: ticket lists (every
 // kind of value a ticket holds: texts that need escapes, absent employees and times, pictures
 // in their order, rooms out of service, ids of another facility or of nothing) and the signed-in
-// employee's record, on both engines alike. A change to how a record is assembled must leave
-// these bytes exactly as they are.
+// employee's record (also as the session look-up brings it along), on both engines alike. A change
+// to how a record is assembled must leave these bytes exactly as they are.
 
+#include "config/serverconfig.h"
+#include "domain/accounts.h"
 #include "domain/clock.h"
+#include "domain/passwords.h"
 #include "domain/records.h"
 #include "serverfixture.h"
+#include "sms/smsgateway.h"
 #include "store/database.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+/// The session check sends no message; nothing here is ever sent.
+class SpoolLessGateway : public SmsGateway {
+public:
+    void send(const QString&, const QString&, Done done) override { done(false); }
+};
+
 const QString kZone = QStringLiteral("Africa/Dar_es_Salaam");
 // 2024-01-10 00:00 in Dar es Salaam (UTC+3), in UTC milliseconds.
 constexpr qint64 kJan10 = 1704834000000;
@@ -210,6 +220,42 @@ private Q_SLOTS:
 
     void theSignedInRecordKeepsItsBytes() {
         QCOMPARE(records::employeeJson(*db, kNeema, QStringLiteral("7-secret")), kEmployee);
+    }
+
+    void theSessionCheckReadsItsRecordInOneStatement() {
+        add("sessions", {{"employee_id", kNeema},
+                         {"token_hash", passwords::tokenHash(QStringLiteral("7-secret"))},
+                         {"created_at", clock.nowMs()},
+                         {"last_used_at", clock.nowMs()}});
+        ServerConfig config;
+        SpoolLessGateway sms;
+        Accounts accounts(*db, clock, config, sms);
+        auto lookUp = [&](const QString& token, Accounts::Bring bring) {
+            const qint64 before = db->executedCount();
+            auto found = accounts.lookUpSession(token, {}, bring);
+            return std::pair{found, db->executedCount() - before};
+        };
+        const auto [withRecord, statements] =
+            lookUp(QStringLiteral("7-secret"), Accounts::Bring::SessionAndRecord);
+        QCOMPARE(statements, 1);
+        const Actor* actor = std::get_if<Actor>(&withRecord.outcome);
+        QVERIFY(actor);
+        QCOMPARE(actor->employeeId, kNeema);
+        QCOMPARE(actor->record, kEmployee);
+        // The session check answers that record without reading again.
+        const qint64 before = db->executedCount();
+        const auto answer = accounts.check(*actor, QString::number(kNeema));
+        QCOMPARE(db->executedCount() - before, 0);
+        QCOMPARE(std::get<JsonText>(answer).text, kEmployee);
+
+        // Every other request's look-up reads the session alone.
+        const auto [plain, plainStatements] =
+            lookUp(QStringLiteral("7-secret"), Accounts::Bring::Session);
+        QCOMPARE(plainStatements, 1);
+        QVERIFY(std::get<Actor>(plain.outcome).record.isEmpty());
+        const auto [unknown, unknownStatements] =
+            lookUp(QStringLiteral("8-unknown"), Accounts::Bring::SessionAndRecord);
+        QVERIFY(std::holds_alternative<Refusal>(unknown.outcome));
     }
 
 private:
