@@ -82,9 +82,11 @@ private Q_SLOTS:
         QTest::newRow("two, three and four bytes")
             << QByteArray("\xc3\xb1 \xe2\x80\x94 \xe2\x80\xa8 \xf0\x9f\x8c\x8d");
         QTest::newRow("empty") << QByteArray("");
-        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf" "A");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf"
+                                                       "A");
         QTest::newRow("cut short") << QByteArray("ab\xe2\x80");
-        QTest::newRow("lone continuation") << QByteArray("a\x80" "b");
+        QTest::newRow("lone continuation") << QByteArray("a\x80"
+                                                         "b");
         QTest::newRow("overlong") << QByteArray("\xc0\xaf \xe0\x80\xaf");
         QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80x");
         QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80");
