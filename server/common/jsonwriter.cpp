@@ -25,6 +25,7 @@ public:
         return m_target.data() + m_length;
     }
     void commit(qsizetype n) { m_length += n; }
+    qsizetype length() const { return m_length; }
     void put(char c) {
         *room(1) = c;
         ++m_length;
@@ -40,8 +41,37 @@ private:
     qsizetype m_length;
 };
 
-void writeString(Out& out, QStringView text) {
+/// A control character (below U+0020) as JSON writes it; gives the end.
+char* putControl(char* p, unsigned c) {
     static const char hex[] = "0123456789abcdef";
+    *p++ = '\\';
+    switch (c) {
+    case '\b':
+        *p++ = 'b';
+        break;
+    case '\f':
+        *p++ = 'f';
+        break;
+    case '\n':
+        *p++ = 'n';
+        break;
+    case '\r':
+        *p++ = 'r';
+        break;
+    case '\t':
+        *p++ = 't';
+        break;
+    default:
+        *p++ = 'u';
+        *p++ = '0';
+        *p++ = '0';
+        *p++ = hex[c >> 4];
+        *p++ = hex[c & 0xF];
+    }
+    return p;
+}
+
+void writeString(Out& out, QStringView text) {
     const qsizetype n = text.size();
     // Six bytes is the longest form of one UTF-16 unit (\u00XX); a pair makes four.
     char* const start = out.room(n * 6 + 2);
@@ -57,30 +87,7 @@ void writeString(Out& out, QStringView text) {
             continue;
         }
         if (c < 0x20) {
-            *p++ = '\\';
-            switch (c) {
-            case u'\b':
-                *p++ = 'b';
-                break;
-            case u'\f':
-                *p++ = 'f';
-                break;
-            case u'\n':
-                *p++ = 'n';
-                break;
-            case u'\r':
-                *p++ = 'r';
-                break;
-            case u'\t':
-                *p++ = 't';
-                break;
-            default:
-                *p++ = 'u';
-                *p++ = '0';
-                *p++ = '0';
-                *p++ = hex[c >> 4];
-                *p++ = hex[c & 0xF];
-            }
+            p = putControl(p, c);
             continue;
         }
         char32_t code = c;
@@ -104,6 +111,67 @@ void writeString(Out& out, QStringView text) {
     }
     *p++ = '"';
     out.commit(p - start);
+}
+
+/// `text` as a JSON string straight from UTF-8; false (nothing written) when it is not plain
+/// well-formed UTF-8 (or starts with a byte order mark), which the caller then writes through
+/// QString, so that the bytes are always those of the UTF-16 path.
+bool writeUtf8String(Out& out, QByteArrayView text) {
+    const qsizetype n = text.size();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    if (n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
+        return false;
+    char* const start = out.room(n * 6 + 2);
+    char* p = start;
+    *p++ = '"';
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = bytes[i];
+        if (c >= 0x20 && c < 0x80) {
+            if (c == '"' || c == '\\')
+                *p++ = '\\';
+            *p++ = char(c);
+            ++i;
+            continue;
+        }
+        if (c < 0x20) {
+            p = putControl(p, c);
+            ++i;
+            continue;
+        }
+        // A multi-byte sequence: copied as it is when well-formed (no overlong form, no
+        // surrogate, nothing past U+10FFFF).
+        int length = 0;
+        char32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > n)
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const unsigned char next = bytes[i + k];
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
+            return false;
+        memcpy(p, bytes + i, size_t(length));
+        p += length;
+        i += length;
+    }
+    *p++ = '"';
+    out.commit(p - start);
+    return true;
 }
 
 void writeValue(Out& out, const QJsonValue& value);
@@ -257,10 +325,32 @@ Writer& Writer::null() {
     return *this;
 }
 
-Writer& Writer::raw(const QByteArray& json) {
+Writer& Writer::utf8(QByteArrayView text) {
     separate();
-    m_buffer->put(json);
+    if (!writeUtf8String(*m_buffer, text))
+        writeString(*m_buffer, QString::fromUtf8(text));
     return *this;
+}
+
+Writer& Writer::plain(QLatin1StringView text) {
+    separate();
+    char* const start = m_buffer->room(text.size() + 2);
+    start[0] = '"';
+    memcpy(start + 1, text.data(), size_t(text.size()));
+    start[text.size() + 1] = '"';
+    m_buffer->commit(text.size() + 2);
+    return *this;
+}
+
+Writer& Writer::raw(QByteArrayView json) {
+    separate();
+    if (!json.isEmpty())
+        m_buffer->put(json.data(), json.size());
+    return *this;
+}
+
+qsizetype Writer::written() const {
+    return m_buffer->length();
 }
 
 void write(QByteArray& target, const QJsonValue& value) {
@@ -268,13 +358,10 @@ void write(QByteArray& target, const QJsonValue& value) {
     writeValue(out, value);
 }
 
-QByteArray envelope(const QString& status, const QString& message, const QByteArray& dataJson) {
+QByteArray envelopeTail(const QString& status, const QString& message) {
     QByteArray bytes;
-    bytes.reserve(dataJson.size() + message.size() * 3 + 48);
     {
         Out out(bytes);
-        out.put("{\"data\":", 8);
-        out.put(dataJson);
         out.put(",\"message\":", 11);
         writeString(out, message);
         out.put(",\"status\":", 10);
@@ -284,18 +371,24 @@ QByteArray envelope(const QString& status, const QString& message, const QByteAr
     return bytes;
 }
 
+QByteArray envelope(const QString& status, const QString& message, const QByteArray& dataJson) {
+    const QByteArray tail = envelopeTail(status, message);
+    QByteArray bytes;
+    bytes.reserve(8 + dataJson.size() + tail.size());
+    bytes += "{\"data\":";
+    bytes += dataJson;
+    bytes += tail;
+    return bytes;
+}
+
 QByteArray envelope(const QString& status, const QString& message, const QJsonValue& data) {
     QByteArray bytes;
     {
         Out out(bytes);
         out.put("{\"data\":", 8);
         writeValue(out, data);
-        out.put(",\"message\":", 11);
-        writeString(out, message);
-        out.put(",\"status\":", 10);
-        writeString(out, status);
-        out.put('}');
     }
+    bytes += envelopeTail(status, message);
     return bytes;
 }
 

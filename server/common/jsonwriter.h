@@ -27,10 +27,17 @@ public:
     Writer& value(QStringView text);
     Writer& value(const QString& text) { return value(QStringView(text)); }
     Writer& value(qint64 number);
+    /// A text given as UTF-8 bytes, escaped as `value(QStringView)` escapes the same text; bytes
+    /// that are not well-formed UTF-8 are read as QString::fromUtf8 reads them.
+    Writer& utf8(QByteArrayView text);
+    /// A text of digits and punctuation that needs no escape (a date-time, an amount).
+    Writer& plain(QLatin1StringView text);
     Writer& value(const QJsonValue& value);
     Writer& null();
     /// JSON text written elsewhere, taken as one value.
-    Writer& raw(const QByteArray& json);
+    Writer& raw(QByteArrayView json);
+    /// Bytes of the target written so far (where the next byte goes).
+    qsizetype written() const;
 
 private:
     void separate();
@@ -48,5 +55,7 @@ void write(QByteArray& out, const QJsonValue& value);
 QByteArray envelope(const QString& status, const QString& message, const QJsonValue& data);
 /// The same envelope around data already written as JSON text.
 QByteArray envelope(const QString& status, const QString& message, const QByteArray& dataJson);
+/// What follows the data in that envelope: ,"message":…,"status":…}
+QByteArray envelopeTail(const QString& status, const QString& message);
 
 } // namespace json

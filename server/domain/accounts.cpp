@@ -38,19 +38,30 @@ Outcome<Actor> Accounts::authenticate(const QString& token, const QString& langu
     return lookUp.outcome;
 }
 
-Accounts::SessionLookUp Accounts::lookUpSession(const QString& token, const QString& language) {
+Accounts::SessionLookUp Accounts::lookUpSession(const QString& token, const QString& language,
+                                                Bring bring) {
     SessionLookUp lookUp;
     if (token.isEmpty()) {
         lookUp.outcome = Refusal{401, TextId::SignInFirst};
         return lookUp;
     }
     lookUp.now = m_clock.nowMs();
-    Sql q(m_db,
-          QStringLiteral("SELECT s.id, s.last_used_at, e.id, e.facility_id, e.level, e.status, "
-                         "e.phone, f.owners_phone, e.language FROM sessions s JOIN employees e "
-                         "ON e.id = "
-                         "s.employee_id JOIN facilities f ON f.id = e.facility_id WHERE "
-                         "s.token_hash = :h AND e.deleted_at IS NULL"));
+    static const QString session =
+        QStringLiteral("SELECT s.id, s.last_used_at, e.id, e.facility_id, e.level, e.status, "
+                       "e.phone, f.owners_phone, e.language FROM sessions s JOIN employees e "
+                       "ON e.id = s.employee_id JOIN facilities f ON f.id = e.facility_id WHERE "
+                       "s.token_hash = :h AND e.deleted_at IS NULL");
+    // The same, with the signed-in record's columns from the tenth on.
+    static const QString withRecord =
+        QStringLiteral("SELECT s.id, s.last_used_at, e.id, e.facility_id, e.level, e.status, "
+                       "e.phone, f.owners_phone, e.language, ") +
+        records::employeeRecordColumns() +
+        QStringLiteral(" FROM sessions s JOIN employees e ON e.id = s.employee_id JOIN "
+                       "facilities f ON f.id = e.facility_id ") +
+        records::facilityPicturesJoin() +
+        QStringLiteral(" WHERE s.token_hash = :h AND e.deleted_at IS NULL ORDER BY p.position, "
+                       "p.id");
+    Sql q(m_db, bring == Bring::SessionAndRecord ? withRecord : session);
     q.bind(QStringLiteral(":h"), passwords::tokenHash(token)).exec();
     if (!q.next()) {
         lookUp.outcome = Refusal{401, TextId::SessionInvalid};
@@ -75,6 +86,8 @@ Accounts::SessionLookUp Accounts::lookUpSession(const QString& token, const QStr
     actor.token = token;
     if (!language.isEmpty() && q.value(8).toString() != language)
         lookUp.newLanguage = language;
+    if (bring == Bring::SessionAndRecord)
+        actor.record = records::employeeJsonFromRows(q, 9, token);
     lookUp.outcome = std::move(actor);
     if (lookUp.now - lastUsed > kTouchEveryMs)
         lookUp.then = SessionLookUp::Then::Touch;
@@ -295,7 +308,9 @@ QString Accounts::openSession(qint64 employeeId, const QString& deviceInfo) {
 Outcome<JsonText> Accounts::check(const Actor& actor, const QString& employeeIdText) {
     if (parseId(employeeIdText) != actor.employeeId)
         return Refusal{403, TextId::SignInOfAnother};
-    JsonText record{records::employeeJson(m_db, actor.employeeId, actor.token)};
+    JsonText record{actor.record.isEmpty()
+                        ? records::employeeJson(m_db, actor.employeeId, actor.token)
+                        : actor.record};
     if (record.text.isEmpty())
         record.text = QByteArrayLiteral("{}");
     return record;

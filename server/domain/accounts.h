@@ -27,6 +27,9 @@ struct Actor {
     qint64 facilityId = 0;
     Role role = Role::Receptionist;
     QString token;
+    /// The employee's record as the session check answers it, when the route's look-up brought
+    /// it along (`Accounts::Bring::SessionAndRecord`); empty otherwise.
+    QByteArray record{};
 };
 
 /// Password checks under way per phone and client address, shared by the serving threads of one
@@ -79,7 +82,11 @@ public:
         /// The request's language, to be remembered as the employee's (empty: nothing to do).
         QString newLanguage;
     };
-    SessionLookUp lookUpSession(const QString& token, const QString& language = {});
+    /// What a look-up reads besides the session: the signed-in record too, in the same
+    /// statement (one round trip for the session check).
+    enum class Bring { Session, SessionAndRecord };
+    SessionLookUp lookUpSession(const QString& token, const QString& language = {},
+                                Bring bring = Bring::Session);
     void settleSession(const SessionLookUp& lookUp);
 
     struct SignIn {

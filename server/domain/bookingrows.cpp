@@ -40,12 +40,12 @@ QHash<qint64, QString> roomsHeldNow(Database& db, const FacilityClock& clock, qi
     QHash<qint64, QString> labels;
     if (roomIds.isEmpty())
         return labels;
-    Sql q(db, QStringLiteral("SELECT room_id, status FROM bookings WHERE facility_id = :f AND "
-                             "%1 AND %2 AND %3")
-                  .arg(db.dialect().inIds(QStringLiteral("room_id"), QStringLiteral(":rooms")),
-                       isLive(), holdsAt(QStringLiteral(":now"))));
+    static const QString statement =
+        QStringLiteral("SELECT room_id, status FROM bookings WHERE facility_id = :f AND %1 AND ") +
+        isLive() + QStringLiteral(" AND ") + holdsAt(QStringLiteral(":now"));
+    Sql q(db, db.dialect().inIdsOf(statement, QStringLiteral("room_id")));
     q.bind(QStringLiteral(":f"), facilityId)
-        .bind(QStringLiteral(":rooms"), Sql::idList(roomIds))
+        .bind(QStringLiteral(":ids"), Sql::idList(roomIds))
         .bind(QStringLiteral(":now"), clock.nowMs())
         .exec();
     while (q.next()) {

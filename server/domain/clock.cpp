@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <array>
 #include <atomic>
+#include <limits>
 
 namespace {
 // Each clock's number in the offset cache; an address could be reused by a clock of another zone.
@@ -37,27 +38,49 @@ QDateTime FacilityClock::toLocal(qint64 ms) const {
 }
 
 int FacilityClock::offsetSecondsAt(qint64 ms) const {
-    // Zones change their offset at whole quarter hours of UTC, and the zone's own lookup is the
-    // costly part of a date-time text: a list of records asks for many instants in a few dozen
-    // quarters (check-ins at 14:00, check-outs at 10:00), each looked up once per thread here.
-    constexpr qint64 quarter = 15 * 60 * 1000;
-    const qint64 block = ms >= 0 ? ms / quarter : (ms - quarter + 1) / quarter;
-    struct Entry {
+    // A zone keeps one offset from one transition to the next, and the zone's own lookup is the
+    // costly part of a date-time text: each lookup here keeps the span of its instant (most
+    // zones now have one span from their last change on), so a list of records looks the zone
+    // up once or twice per thread, whatever the spread of its instants.
+    struct Span {
         quint64 clock = 0;
-        qint64 block = 0;
+        qint64 from = 0; // first instant of the span
+        qint64 to = 0;   // first instant after it
         int offset = 0;
     };
-    thread_local std::array<Entry, 256> cache;
-    Entry& entry = cache[size_t(block) % cache.size()];
-    if (entry.clock != m_serial || entry.block != block) {
-        entry.offset = m_zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
-        entry.clock = m_serial;
-        entry.block = block;
+    thread_local std::array<Span, 8> spans;
+    thread_local size_t nextSpan = 0;
+    for (const Span& span : spans) {
+        if (span.clock == m_serial && ms >= span.from && ms < span.to)
+            return span.offset;
     }
-    return entry.offset;
+    constexpr qint64 earliest = std::numeric_limits<qint64>::min();
+    constexpr qint64 latest = std::numeric_limits<qint64>::max();
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
+    Span span{m_serial, earliest, latest, m_zone.offsetFromUtc(at)};
+    if (m_zone.hasTransitions()) {
+        // The last change at or before `ms`, and the first after it.
+        const QTimeZone::OffsetData before = m_zone.previousTransition(at.addMSecs(1));
+        const QTimeZone::OffsetData after = m_zone.nextTransition(at);
+        if (before.atUtc.isValid())
+            span.from = before.atUtc.toMSecsSinceEpoch();
+        if (after.atUtc.isValid())
+            span.to = after.atUtc.toMSecsSinceEpoch();
+        if (span.from > ms || span.to <= ms) // not what a zone should answer: keep only `ms`
+            span.from = ms, span.to = ms + 1;
+    }
+    spans[nextSpan] = span;
+    nextSpan = (nextSpan + 1) % spans.size();
+    return span.offset;
 }
 
-QString FacilityClock::formatLocal(qint64 ms) const {
+qint64 FacilityClock::localDay(qint64 ms) const {
+    constexpr qint64 dayMs = 86400000;
+    const qint64 local = ms + qint64(offsetSecondsAt(ms)) * 1000;
+    return local >= 0 ? local / dayMs : (local - dayMs + 1) / dayMs;
+}
+
+bool FacilityClock::formatLocal(qint64 ms, char (&text)[23]) const {
     const qint64 local = ms + qint64(offsetSecondsAt(ms)) * 1000;
     constexpr qint64 dayMs = 86400000;
     qint64 days = local / dayMs;
@@ -77,29 +100,34 @@ QString FacilityClock::formatLocal(qint64 ms) const {
     const int month = int(mp < 10 ? mp + 3 : mp - 9);
     const qint64 year = yoe + era * 400 + (month <= 2 ? 1 : 0);
     if (year < 0 || year > 9999)
-        return toLocal(ms).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-
-    char16_t text[23];
+        return false;
     const auto put = [&text](int at, qint64 value, int digits) {
         for (int i = digits - 1; i >= 0; --i) {
-            text[at + i] = char16_t(u'0' + value % 10);
+            text[at + i] = char('0' + value % 10);
             value /= 10;
         }
     };
     put(0, year, 4);
-    text[4] = u'-';
+    text[4] = '-';
     put(5, month, 2);
-    text[7] = u'-';
+    text[7] = '-';
     put(8, day, 2);
-    text[10] = u'T';
+    text[10] = 'T';
     put(11, inDay / 3600000, 2);
-    text[13] = u':';
+    text[13] = ':';
     put(14, inDay / 60000 % 60, 2);
-    text[16] = u':';
+    text[16] = ':';
     put(17, inDay / 1000 % 60, 2);
-    text[19] = u'.';
+    text[19] = '.';
     put(20, inDay % 1000, 3);
-    return QString(reinterpret_cast<const QChar*>(text), 23);
+    return true;
+}
+
+QString FacilityClock::formatLocal(qint64 ms) const {
+    char text[23];
+    if (!formatLocal(ms, text))
+        return toLocal(ms).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    return QString::fromLatin1(text, 23);
 }
 
 std::optional<qint64> FacilityClock::parseClientDateTime(const QString& text) const {

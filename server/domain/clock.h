@@ -19,7 +19,13 @@ public:
     qint64 msAt(const QDate& day, const QTime& time) const;
     /// "yyyy-MM-ddTHH:mm:ss.zzz", wall time of the facility without an offset.
     QString formatLocal(qint64 ms) const;
+    /// The same text into `text`, for writers that take bytes; false (nothing written) for a
+    /// year outside 0..9999, which only the QString form writes.
+    bool formatLocal(qint64 ms, char (&text)[23]) const;
     QDateTime toLocal(qint64 ms) const;
+    /// The facility's calendar day of the instant, as days since 1970-01-01: days in the same
+    /// order as `toLocal(ms).date()`, without making a QDateTime.
+    qint64 localDay(qint64 ms) const;
 
     /// The day meant by a client's "date": "Today", a local "yyyy-MM-dd HH:mm:ss.zzz" with
     /// optional microseconds, or the UTC form ending in "Z": midnight UTC is the calendar day

@@ -102,13 +102,12 @@ Outcome<JsonText> FrontDesk::upcoming(const Actor& actor, const QString& dateTex
     q.bind(QStringLiteral(":f"), actor.facilityId).bind(QStringLiteral(":from"), from).exec();
     struct Entry {
         qint64 id;
-        QDate checkInDay;
+        qint64 checkInDay;
         qint64 createdAt;
     };
     QList<Entry> entries;
     while (q.next())
-        entries.append({q.value(0).toLongLong(), m_clock.toLocal(q.value(1).toLongLong()).date(),
-                        q.value(2).toLongLong()});
+        entries.append({q.integer(0), m_clock.localDay(q.integer(1)), q.integer(2)});
     // By the facility's check-in day, not the hour: on one day, the booking made first comes
     // first.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

@@ -104,58 +104,83 @@ QJsonObject employee(Database& db, qint64 employeeId, const QString& token) {
     return record;
 }
 
-QByteArray employeeJson(Database& db, qint64 employeeId, const QString& token) {
-    Sql q(db, QStringLiteral("SELECT e.id, e.facility_id, e.name, e.phone, e.email, e.level, "
-                             "e.status, f.name, f.type, f.status, f.default_checkout_time, "
-                             "f.online_availability, f.owners_phone, f.location FROM employees e "
-                             "JOIN facilities f ON f.id = e.facility_id WHERE e.id = :id AND "
-                             "e.deleted_at IS NULL"));
-    q.bind(QStringLiteral(":id"), employeeId).exec();
-    if (!q.next())
-        return {};
-    const qint64 facilityId = q.value(1).toLongLong();
+QString employeeRecordColumns() {
+    return QStringLiteral("e.id, e.facility_id, e.name, e.phone, e.email, e.level, e.status, "
+                          "f.name, f.type, f.status, f.default_checkout_time, "
+                          "f.online_availability, f.owners_phone, f.location, p.id, p.file_name, "
+                          "p.optimized_file_name");
+}
+
+QString facilityPicturesJoin() {
+    return QStringLiteral("LEFT JOIN pictures p ON p.facility_id = f.id AND p.rate_id IS NULL "
+                          "AND p.room_id IS NULL");
+}
+
+QByteArray employeeJsonFromRows(Sql& q, int first, const QString& token) {
+    const auto at = [first](int column) {
+        return first + column;
+    };
+    const qint64 facilityId = q.integer(at(1));
+    // The employee's and the facility's texts are read before the rows move on to the pictures.
+    const QString email = q.value(at(4)).toString(), name = q.value(at(2)).toString(),
+                  phone = q.value(at(3)).toString(), level = q.value(at(5)).toString(),
+                  status = q.value(at(6)).toString();
+    const qint64 id = q.integer(at(0));
     QByteArray out;
     {
         json::Writer w(out); // finishes `out` when it goes
         // Keys in QJsonObject's (sorted) order.
         w.beginObject();
-        w.key("email"_L1).value(q.value(4).toString());
+        w.key("email"_L1).value(email);
         w.key("facility"_L1).beginObject();
-        w.key("defaultCheckoutTime"_L1).value(q.value(10).toString());
+        w.key("defaultCheckoutTime"_L1).value(q.value(at(10)).toString());
         w.key("id"_L1).value(facilityId);
+        const QString location = q.value(at(13)).toString(),
+                      facilityName = q.value(at(7)).toString(), online = q.value(at(11)).toString(),
+                      owners = q.value(at(12)).toString(),
+                      facilityStatus = q.value(at(9)).toString(), type = q.value(at(8)).toString();
         w.key("images"_L1).beginArray();
-        {
-            Sql p(db,
-                  QStringLiteral("SELECT id, file_name, optimized_file_name FROM pictures WHERE "
-                                 "facility_id = :f AND rate_id IS NULL AND room_id IS NULL "
-                                 "ORDER BY position, id"));
-            p.bind(QStringLiteral(":f"), facilityId).exec();
-            while (p.next()) {
+        // A facility without pictures is one row whose picture columns are NULL.
+        if (!q.isNull(at(14))) {
+            do {
                 w.beginObject();
-                w.key("id"_L1).value(p.value(0).toLongLong());
-                w.key("image"_L1).value(p.value(1).toString());
-                w.key("optimizedImage"_L1).value(p.value(2).toString());
+                w.key("id"_L1).value(q.integer(at(14)));
+                w.key("image"_L1).value(q.value(at(15)).toString());
+                w.key("optimizedImage"_L1).value(q.value(at(16)).toString());
                 w.endObject();
-            }
+            } while (q.next());
         }
         w.endArray();
-        w.key("location"_L1).value(q.value(13).toString());
-        w.key("name"_L1).value(q.value(7).toString());
-        w.key("onlineAvailability"_L1).value(q.value(11).toString());
-        w.key("ownersPhoneNumber"_L1).value(q.value(12).toString());
-        w.key("status"_L1).value(q.value(9).toString());
-        w.key("type"_L1).value(q.value(8).toString());
+        w.key("location"_L1).value(location);
+        w.key("name"_L1).value(facilityName);
+        w.key("onlineAvailability"_L1).value(online);
+        w.key("ownersPhoneNumber"_L1).value(owners);
+        w.key("status"_L1).value(facilityStatus);
+        w.key("type"_L1).value(type);
         w.endObject();
         w.key("facility_id"_L1).value(facilityId);
-        w.key("id"_L1).value(q.value(0).toLongLong());
-        w.key("level"_L1).value(q.value(5).toString());
-        w.key("name"_L1).value(q.value(2).toString());
-        w.key("phoneNumber"_L1).value(q.value(3).toString());
-        w.key("status"_L1).value(q.value(6).toString());
+        w.key("id"_L1).value(id);
+        w.key("level"_L1).value(level);
+        w.key("name"_L1).value(name);
+        w.key("phoneNumber"_L1).value(phone);
+        w.key("status"_L1).value(status);
         w.key("token"_L1).value(token);
         w.endObject();
     }
     return out;
+}
+
+QByteArray employeeJson(Database& db, qint64 employeeId, const QString& token) {
+    static const QString statement =
+        QStringLiteral("SELECT ") + employeeRecordColumns() +
+        QStringLiteral(" FROM employees e JOIN facilities f ON f.id = e.facility_id ") +
+        facilityPicturesJoin() +
+        QStringLiteral(" WHERE e.id = :id AND e.deleted_at IS NULL ORDER BY p.position, p.id");
+    Sql q(db, statement);
+    q.bind(QStringLiteral(":id"), employeeId).exec();
+    if (!q.next())
+        return {};
+    return employeeJsonFromRows(q, 0, token);
 }
 
 QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
@@ -166,9 +191,10 @@ QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
     const QString ids = Sql::idList(rateIds);
     QHash<qint64, QJsonArray> images;
     {
-        Sql p(db, QStringLiteral("SELECT rate_id, id, file_name, optimized_file_name FROM pictures "
-                                 "WHERE %1 ORDER BY rate_id, position, id")
-                      .arg(dialect.inIds(QStringLiteral("rate_id"), QStringLiteral(":ids"))));
+        static const QString statement =
+            QStringLiteral("SELECT rate_id, id, file_name, optimized_file_name FROM pictures "
+                           "WHERE %1 ORDER BY rate_id, position, id");
+        Sql p(db, dialect.inIdsOf(statement, QStringLiteral("rate_id")));
         p.bind(QStringLiteral(":ids"), ids).exec();
         while (p.next())
             images[p.value(0).toLongLong()].append(pictureObject(p, 1));
@@ -180,9 +206,9 @@ QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
             QString name, status;
         };
         QList<Room> rooms;
-        Sql r(db, QStringLiteral("SELECT id, rate_id, name, status FROM rooms WHERE %1 ORDER BY "
-                                 "rate_id, name, id")
-                      .arg(dialect.inIds(QStringLiteral("rate_id"), QStringLiteral(":ids"))));
+        static const QString statement = QStringLiteral(
+            "SELECT id, rate_id, name, status FROM rooms WHERE %1 ORDER BY rate_id, name, id");
+        Sql r(db, dialect.inIdsOf(statement, QStringLiteral("rate_id")));
         r.bind(QStringLiteral(":ids"), ids).exec();
         QList<qint64> roomIds;
         while (r.next()) {
@@ -197,9 +223,9 @@ QJsonArray rates(Database& db, const FacilityClock& clock, qint64 facilityId,
                 roomObject(room.id, room.name, room.status, room.rateId, now.value(room.id)));
     }
     QHash<qint64, QJsonObject> byId;
-    Sql q(db, QStringLiteral("SELECT id, facility_id, name, price_cents, description, status "
-                             "FROM rates WHERE %1")
-                  .arg(dialect.inIds(QStringLiteral("id"), QStringLiteral(":ids"))));
+    static const QString statement = QStringLiteral(
+        "SELECT id, facility_id, name, price_cents, description, status FROM rates WHERE %1");
+    Sql q(db, dialect.inIdsOf(statement, QStringLiteral("id")));
     q.bind(QStringLiteral(":ids"), ids).exec();
     while (q.next()) {
         if (q.value(1).toLongLong() != facilityId)

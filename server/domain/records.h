@@ -8,6 +8,7 @@
 #include <QList>
 
 class Database;
+class Sql;
 class FacilityClock;
 
 namespace records {
@@ -18,6 +19,15 @@ QJsonObject employee(Database& db, qint64 employeeId, const QString& token);
 /// The same record written straight from one row as JSON text (the text QJsonDocument writes
 /// for `employee`); empty when there is no such employee. The session check sends it.
 QByteArray employeeJson(Database& db, qint64 employeeId, const QString& token);
+/// The columns `employeeJsonFromRows` reads, in order, from a statement over employees `e`
+/// joined with their facility `f` and, by `facilityPicturesJoin`, its own pictures `p` (one row
+/// per picture, ordered by `p.position, p.id`): so that another statement (the session
+/// look-up) can bring the record along in the same round trip.
+QString employeeRecordColumns();
+QString facilityPicturesJoin();
+/// The record written from such a statement standing on its first row, its columns from
+/// `first` on; reads the statement's remaining rows.
+QByteArray employeeJsonFromRows(Sql& q, int first, const QString& token);
 /// An entry of the facility's staff list (no token, no facility).
 QJsonObject employeeEntry(Database& db, qint64 employeeId);
 /// Full ticket records of the facility in the order of `bookingIds`; ids that do not exist (or

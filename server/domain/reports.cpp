@@ -18,9 +18,11 @@ Outcome<JsonText> Reports::bookingsOfDay(const Actor& actor, const QString& date
     // A stay covers the day when it overlaps it; a stay without length covers the day it is on.
     // The search runs over the index by end of stay, bounded on both sides: the stay ends on
     // or after the day's start, and at the latest the facility's longest stay after its end.
-    Sql q(m_db, QStringLiteral("SELECT id FROM bookings WHERE facility_id = :f AND %1 ORDER BY "
-                               "stay_start, id")
-                    .arg(bookingrows::meetsWithin(QStringLiteral(":from"), QStringLiteral(":to"))));
+    static const QString statement =
+        QStringLiteral("SELECT id FROM bookings WHERE facility_id = :f AND %1 ORDER BY "
+                       "stay_start, id")
+            .arg(bookingrows::meetsWithin(QStringLiteral(":from"), QStringLiteral(":to")));
+    Sql q(m_db, statement);
     q.bind(QStringLiteral(":f"), actor.facilityId)
         .bind(QStringLiteral(":from"), from)
         .bind(QStringLiteral(":to"), to)

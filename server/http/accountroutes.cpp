@@ -113,15 +113,16 @@ void registerAccountRoutes(HttpServer& server, ServerContext& c) {
     server.addRoute("POST", api + "authentication/reset", [&c](const Request& r, Respond respond) {
         resetPassword(c, r, std::move(respond));
     });
-    server.addRoute(
-        "GET", api + "authentication/check/",
-        authedReading(c, Work::OwnAccount,
-                      [&c](const Request& r, const Actor& a, Respond respond) {
-                          if (const auto refusal = notAnId(r))
-                              return respond(*refusal);
-                          respond(toReply(c.accounts.check(a, r.argument), TextId::SignedIn));
-                      }),
-        true);
+    server.addRoute("GET", api + "authentication/check/",
+                    authedReading(
+                        c, Work::OwnAccount,
+                        [&c](const Request& r, const Actor& a, Respond respond) {
+                            if (const auto refusal = notAnId(r))
+                                return respond(*refusal);
+                            respond(toReply(c.accounts.check(a, r.argument), TextId::SignedIn));
+                        },
+                        Accounts::Bring::SessionAndRecord),
+                    true);
     server.addRoute(
         "POST", api + "account/change/password",
         authed(c, Work::OwnAccount, [&c](const Request& r, const Actor& a, Respond respond) {

@@ -111,11 +111,12 @@ Handler authed(ServerContext& c, Work work, AuthedHandler handler) {
     };
 }
 
-Handler authedReading(ServerContext& c, Work work, AuthedHandler handler) {
-    return [&c, work, handler = std::move(handler)](const Request& r, Respond respond) {
+Handler authedReading(ServerContext& c, Work work, AuthedHandler handler, Accounts::Bring bring) {
+    return [&c, work, bring, handler = std::move(handler)](const Request& r, Respond respond) {
         Accounts::SessionLookUp lookUp;
         c.db.read([&] {
-            lookUp = c.accounts.lookUpSession(r.bearerToken, texts::languageCode(languageOf(r)));
+            lookUp =
+                c.accounts.lookUpSession(r.bearerToken, texts::languageCode(languageOf(r)), bring);
             serveActor(c, work, handler, r, lookUp.outcome, std::move(respond));
         });
         try {

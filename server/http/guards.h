@@ -42,7 +42,10 @@ Handler authed(ServerContext& c, Work work, AuthedHandler handler);
 /// `authed` for a handler that only reads: the session look-up, the checks and the handler
 /// share one read of the database (one snapshot, one transaction on SQLite). What the look-up
 /// found due for the session is written afterwards; the answer does not wait on it.
-Handler authedReading(ServerContext& c, Work work, AuthedHandler handler);
+/// With `Accounts::Bring::SessionAndRecord` the look-up brings the signed-in record along
+/// (`Actor::record`), in the same statement.
+Handler authedReading(ServerContext& c, Work work, AuthedHandler handler,
+                      Accounts::Bring bring = Accounts::Bring::Session);
 
 /// A new random password and its hash: the work `offThread` runs where a password is made.
 std::pair<QString, QString> newPassword(PasswordCost cost);

@@ -121,14 +121,22 @@ QByteArray Reply::bodyIn(texts::Language language) const {
 }
 
 QByteArray Reply::serialize(bool headOnly, bool closeAfter, texts::Language language) const {
-    const QByteArray payload = bodyIn(language);
+    // An envelope is written straight after the headers, so that its data (a long list) is
+    // copied once: {"data": + the data + its tail.
+    const QByteArray tail =
+        envelope.isEmpty()
+            ? QByteArray()
+            : json::envelopeTail(QString::fromLatin1(envelope), texts::render(language, message));
+    static constexpr QByteArrayView head = "{\"data\":";
+    const qsizetype length =
+        envelope.isEmpty() ? body.size() : head.size() + dataJson.size() + tail.size();
     QByteArray out;
-    out.reserve(payload.size() + 256);
+    out.reserve(length + 256);
     out += "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     // A 304 has no body, and its length would have to be that of the picture it stands for.
     if (status != 304) {
         out += "Content-Type: " + contentType + "\r\n";
-        out += "Content-Length: " + QByteArray::number(payload.size()) + "\r\n";
+        out += "Content-Length: " + QByteArray::number(length) + "\r\n";
     }
     out += "X-Content-Type-Options: nosniff\r\n";
     for (const auto& header : headers)
@@ -139,7 +147,14 @@ QByteArray Reply::serialize(bool headOnly, bool closeAfter, texts::Language lang
     if (closeAfter)
         out += "Connection: close\r\n";
     out += "\r\n";
-    if (!headOnly && status != 304)
-        out += payload;
+    if (!headOnly && status != 304) {
+        if (envelope.isEmpty()) {
+            out += body;
+        } else {
+            out += head;
+            out += dataJson;
+            out += tail;
+        }
+    }
     return out;
 }

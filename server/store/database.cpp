@@ -6,6 +6,7 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -43,6 +44,15 @@ bool readPasswordFile(const QString& path, QString* password, QString* error) {
     return true;
 }
 } // namespace
+
+const QString& Dialect::inIdsOf(const QString& statement, const QString& column) const {
+    thread_local QHash<QString, QString> made[2];
+    QHash<QString, QString>& ofEngine = made[engine == Engine::Sqlite ? 0 : 1];
+    auto it = ofEngine.find(statement);
+    if (it == ofEngine.end())
+        it = ofEngine.insert(statement, statement.arg(inIds(column, QStringLiteral(":ids"))));
+    return *it;
+}
 
 namespace {
 /// Whether the SQLite that Qt's driver plugin calls is the one this program calls, so that the

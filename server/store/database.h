@@ -93,6 +93,9 @@ struct Dialect {
                                     "json_array_elements_text(CAST(%2 AS JSON))))")
                          .arg(column, placeholder);
     }
+    /// `statement` with its %1 replaced by `inIds(column, ":ids")`: made once per thread,
+    /// statement and engine, not again for each request.
+    const QString& inIdsOf(const QString& statement, const QString& column) const;
 };
 
 class Database {
@@ -307,6 +310,13 @@ public:
     /// is a null QVariant of type QString; whole numbers are qint64, texts QString.
     QVariant value(const char* column) const;
     QVariant value(int index) const;
+    /// A text column of the current row as the UTF-8 bytes SQLite holds, read in place (valid
+    /// until the row changes), for writing it out without a QString in between; nullopt for
+    /// NULL and for statements that run through QtSql, where `value` is the way.
+    std::optional<QByteArrayView> utf8(int index) const;
+    /// A whole-number column of the current row (0 for NULL).
+    qint64 integer(int index) const;
+    bool isNull(int index) const;
     /// The id of the row an `INSERT … RETURNING id` made (the only form both engines share).
     qint64 insertedId();
     int rowsAffected() const;

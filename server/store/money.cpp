@@ -25,13 +25,31 @@ std::optional<qint64> parseCents(const QString& text) {
     return whole.toLongLong() * 100 + fraction.toLongLong();
 }
 
-QString format(qint64 cents) {
+qsizetype format(qint64 cents, char (&text)[24]) {
     const bool negative = cents < 0;
-    const quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
-    return QStringLiteral("%1%2.%3")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(magnitude / 100)
-        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
+    // Written from the end: "-", the whole shillings, ".", two digits of cents.
+    qsizetype at = 24;
+    const auto digit = [](quint64 d) {
+        return char('0' + d);
+    };
+    text[--at] = digit(magnitude % 10);
+    text[--at] = digit(magnitude / 10 % 10);
+    text[--at] = '.';
+    magnitude /= 100;
+    do {
+        text[--at] = digit(magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (negative)
+        text[--at] = '-';
+    return at;
+}
+
+QString format(qint64 cents) {
+    char text[24];
+    const qsizetype at = format(cents, text);
+    return QString::fromLatin1(text + at, 24 - at);
 }
 
 std::optional<qint64> add(qint64 a, qint64 b) {

@@ -16,6 +16,8 @@ inline constexpr qint64 kMaxCents = 100'000'000'000;
 std::optional<qint64> parseCents(const QString& text);
 /// 4500000 -> "45000.00"
 QString format(qint64 cents);
+/// The same text at the end of `text`; gives where it starts.
+qsizetype format(qint64 cents, char (&text)[24]);
 
 /// Within 0 .. kMaxCents.
 inline bool withinBound(qint64 cents) {

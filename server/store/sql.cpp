@@ -199,6 +199,34 @@ QVariant Sql::value(int index) const {
     }
 }
 
+std::optional<QByteArrayView> Sql::utf8(int index) const {
+    if (!m_native || m_rows != Rows::Reading || index < 0 || index >= m_native->columns.size())
+        return std::nullopt;
+    sqlite3_stmt* stmt = m_native->stmt;
+    if (sqlite3_column_type(stmt, index) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+    return QByteArrayView(text, sqlite3_column_bytes(stmt, index));
+}
+
+qint64 Sql::integer(int index) const {
+    if (!m_native)
+        return m_query->value(index).toLongLong();
+    if (m_rows != Rows::Reading || index < 0 || index >= m_native->columns.size())
+        return 0;
+    if (sqlite3_column_type(m_native->stmt, index) != SQLITE_INTEGER)
+        return value(index).toLongLong(); // as a QVariant would convert it
+    return sqlite3_column_int64(m_native->stmt, index);
+}
+
+bool Sql::isNull(int index) const {
+    if (!m_native)
+        return m_query->value(index).isNull();
+    if (m_rows != Rows::Reading || index < 0 || index >= m_native->columns.size())
+        return true;
+    return sqlite3_column_type(m_native->stmt, index) == SQLITE_NULL;
+}
+
 QVariant Sql::value(const char* column) const {
     if (!m_native)
         return m_query->value(QLatin1String(column));

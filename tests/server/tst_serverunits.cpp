@@ -141,6 +141,11 @@ private Q_SLOTS:
         QTest::newRow("cents") << qint64(5) << "0.05";
         QTest::newRow("negative") << qint64(-150) << "-1.50";
         QTest::newRow("no float rounding") << qint64(999999999999999) << "9999999999999.99";
+        QTest::newRow("zero") << qint64(0) << "0.00";
+        QTest::newRow("whole shilling") << qint64(100) << "1.00";
+        QTest::newRow("negative cents") << qint64(-5) << "-0.05";
+        QTest::newRow("lowest whole number")
+            << std::numeric_limits<qint64>::min() << "-92233720368547758.08";
     }
     void formatsAmounts() {
         QFETCH(qint64, cents);

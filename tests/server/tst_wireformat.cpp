@@ -75,6 +75,38 @@ private Q_SLOTS:
                  QJsonDocument(envelope).toJson(QJsonDocument::Compact));
     }
 
+    void utf8TextIsWrittenAsItsQString_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("plain") << QByteArray("Room K-1");
+        QTest::newRow("escapes") << QByteArray("\"q\" \\ \b\f\n\r\t \x01\x1f\x7f");
+        QTest::newRow("two, three and four bytes")
+            << QByteArray("\xc3\xb1 \xe2\x80\x94 \xe2\x80\xa8 \xf0\x9f\x8c\x8d");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf"
+                                                       "A");
+        QTest::newRow("cut short") << QByteArray("ab\xe2\x80");
+        QTest::newRow("lone continuation") << QByteArray("a\x80"
+                                                         "b");
+        QTest::newRow("overlong") << QByteArray("\xc0\xaf \xe0\x80\xaf");
+        QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80x");
+        QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80");
+        QTest::newRow("NUL inside") << QByteArray("a\0b", 3);
+    }
+    void utf8TextIsWrittenAsItsQString() {
+        QFETCH(QByteArray, bytes);
+        QByteArray fromUtf8, fromQString;
+        {
+            json::Writer w(fromUtf8);
+            w.beginArray().utf8(bytes).utf8(bytes).endArray();
+        }
+        {
+            json::Writer w(fromQString);
+            const QString text = QString::fromUtf8(bytes);
+            w.beginArray().value(text).value(text).endArray();
+        }
+        QCOMPARE(fromUtf8, fromQString);
+    }
+
     void localTimeMatchesQt_data() {
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("utc");
@@ -114,9 +146,17 @@ private Q_SLOTS:
         // The same instant again, and one in another quarter hour, after the cache has seen it.
         QCOMPARE(clock.formatLocal(ms), expected);
         const qint64 later = ms + 3 * 3600 * 1000;
-        QCOMPARE(clock.formatLocal(later),
-                 QDateTime::fromMSecsSinceEpoch(later, QTimeZone(zone.toLatin1()))
-                     .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+        const QString laterText = QDateTime::fromMSecsSinceEpoch(later, QTimeZone(zone.toLatin1()))
+                                      .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+        QCOMPARE(clock.formatLocal(later), laterText);
+        // The other way round: the later instant's span seen first.
+        const FacilityClock fresh(zone);
+        QCOMPARE(fresh.formatLocal(later), laterText);
+        QCOMPARE(fresh.formatLocal(ms), expected);
+        QCOMPARE(
+            fresh.localDay(ms),
+            QDate(1970, 1, 1)
+                .daysTo(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone(zone.toLatin1())).date()));
     }
 
     void twoClocksDoNotShareTheirOffset() {
