@@ -3,7 +3,4 @@
 # in the folder that found it and below, and every folder that links `tesmor_app` (its tests)
 # needs the targets that the library passes on to it.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick QuickControls2 Multimedia)
-# The report's charts (Qt Charts) draw through QGraphicsScene: the program is a widgets
-# application.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
 # QR codes (ZXing) are found by the top-level CMakeLists.txt, for the server too.

@@ -3,8 +3,8 @@
 #include "logging/logging.h"
 #include "partials/imagecache.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -13,13 +13,11 @@
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    // A widgets application: the report's charts (Qt Charts) draw through QGraphicsScene, which
-    // needs one. Quick's look is unchanged; the Material style draws every control.
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     // Fixes the config and data folders: ~/.config/Tesmor/tesmor-manager, ~/.local/share/...
     QCoreApplication::setOrganizationName(QStringLiteral("Tesmor"));
     QCoreApplication::setApplicationName(QStringLiteral("tesmor-manager"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tesmor Manager"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tesmor Manager"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QQmlApplicationEngine engine;

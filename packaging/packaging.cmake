@@ -164,7 +164,7 @@ book and the day's report. It talks to the facility's Tesmor server
 # The QML modules the application imports are loaded at run time, so shlibdeps cannot see them;
 # the file dialogs (Qt Quick's own, non-native) load Qt.labs.folderlistmodel themselves.
 set(CPACK_DEBIAN_MANAGER_PACKAGE_DEPENDS
-    "qml6-module-qtqml, qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-shapes, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, qml6-module-qt5compat-graphicaleffects, qml6-module-qtcharts, qml6-module-qtmultimedia, fonts-dejavu-core")
+    "qml6-module-qtqml, qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-shapes, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, qml6-module-qt5compat-graphicaleffects, qml6-module-qtmultimedia, fonts-dejavu-core")
 
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME tesmor-server)
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)

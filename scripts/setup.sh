@@ -10,7 +10,7 @@ packages=(
   g++ cmake ninja-build pkg-config git
   # Qt 6.4 libraries and their tools (moc, qmlcachegen, qmllint)
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
-  qt6-httpserver-dev qt6-websockets-dev qt6-charts-dev qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite
+  qt6-httpserver-dev qt6-websockets-dev qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite
   libqt6sql6-psql
   qt6-qpa-plugins
   # the interface's languages: lupdate and lrelease, and CMake's Qt6LinguistTools
@@ -19,7 +19,7 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-dialogs
-  qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts qml6-module-qtmultimedia
+  qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia
   # the file dialogs (Qt Quick's own, non-native) list folders with Qt.labs.folderlistmodel
   qml6-module-qt-labs-folderlistmodel
   qml6-module-qttest

@@ -447,17 +447,6 @@
     </message>
 </context>
 <context>
-    <name>ChartRates</name>
-    <message>
-        <source>Online</source>
-        <translation>Mtandaoni</translation>
-    </message>
-    <message>
-        <source>Walk-in</source>
-        <translation>Mapokezi</translation>
-    </message>
-</context>
-<context>
     <name>ChartsDailyState</name>
     <message>
         <source>Total: %1</source>

@@ -19,24 +19,39 @@ RowLayout {
         onAppSelected: record => root.selected = record
     }
 
-    Loader {
-        objectName: "miniAppPanel"
+    // The chosen mini-app, compiled when first chosen while the spinner turns; the account's
+    // own panel when none is chosen.
+    Item {
+        id: panelArea
         Layout.fillWidth: true
         Layout.fillHeight: true
-        sourceComponent: {
+
+        readonly property string appFile: {
             switch (MiniAppLauncherState.callApp(root.selected)) {
-            case "Expenses": return expenses
-            case "Payments": return payments
-            case "Rates": return rates
-            case "Employees": return employees
+            case "Expenses": return "../mini/expenses/Expenses.qml"
+            case "Payments": return "../mini/payments/Payments.qml"
+            case "Rates": return "../mini/Rates.qml"
+            case "Employees": return "../mini/employees/Employees.qml"
             }
-            return mainAccount
+            return ""
+        }
+
+        Loader {
+            id: panel
+            objectName: "miniAppPanel"
+            anchors.fill: parent
+            asynchronous: true
+            source: panelArea.appFile
+        }
+        FadingLoader {
+            objectName: "miniAppLoader"
+            anchors.centerIn: parent
+            visible: panel.status === Loader.Loading
+        }
+        Loader {
+            anchors.fill: parent
+            active: panelArea.appFile === ""
+            sourceComponent: MainAccount {}
         }
     }
-
-    Component { id: expenses; Expenses {} }
-    Component { id: payments; Payments {} }
-    Component { id: rates; Rates {} }
-    Component { id: employees; Employees {} }
-    Component { id: mainAccount; MainAccount {} }
 }

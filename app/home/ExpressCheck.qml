@@ -50,15 +50,29 @@ Rectangle {
         y: parent ? Math.max(Theme.unit, (parent.height - height) / 2 * (1 - 0.4)) : 0
         onAboutToShow: scanner.active = true
         onClosed: scanner.active = false
-        Loader {
-            id: scanner
-            active: false
-            sourceComponent: BookingIdScanner {
-                onSearch: code => root.search(code)
+        // The scanner (and the camera behind it) is compiled when first opened; the spinner
+        // keeps the dialog's room meanwhile.
+        Item {
+            implicitWidth: scanner.item ? scanner.implicitWidth : Theme.unit * 6
+            implicitHeight: scanner.item ? scanner.implicitHeight : Theme.unit * 6
+            Loader {
+                id: scanner
+                active: false
+                asynchronous: true
+                source: "BookingIdScanner.qml"
+            }
+            FadingLoader {
+                objectName: "scannerLoader"
+                anchors.centerIn: parent
+                visible: scanner.status === Loader.Loading
             }
         }
         Connections {
-            target: scanner.item as BookingIdScanner
+            target: scanner.item
+            ignoreUnknownSignals: true
+            function onSearch(code: string) {
+                root.search(code)
+            }
             function onCloseRequested() {
                 scannerDialog.close()
             }

@@ -1,11 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtCharts
 import Tesmor
 
-// The rate chart: for every rate a group of two bars, online (blue) and walk-in (red). The
-// value axis labels name ten times the axis value (the server sends the figures in tens of
-// shillings) and appear only at the values of the scale; hovering a bar names its money.
+// The rate chart: for every rate a group of two bars, online (blue) and walk-in (red), each
+// 7 px wide and 4 px apart. The value axis labels name ten times the axis value (the server
+// sends the figures in tens of shillings) and appear only at the values of the scale; hovering
+// or touching a bar names its money.
 Item {
     id: root
 
@@ -17,26 +17,31 @@ Item {
         report: root.report
     }
 
-    // Qt 6.4's Qt Charts type descriptions lack ValueAxis and the area brush; the types load
-    // and work, but qmllint cannot see them.
-    // qmllint disable import type property
-    ChartView {
+    Item {
         id: chart
         objectName: "rateChart"
         anchors.fill: parent
-        antialiasing: true
-        legend.visible: false
-        backgroundColor: "transparent"
-        plotAreaColor: "transparent"
-        backgroundRoundness: 0
-        dropShadowEnabled: false
-        margins.left: Theme.unit * 2.6
-        margins.right: 0
-        margins.top: Theme.unit * 0.5
-        margins.bottom: 16 + Theme.tinySize * 2.4
-        animationOptions: ChartView.SeriesAnimations
-        animationDuration: 150
-        animationEasingCurve.type: Easing.Linear
+
+        /// Where the bars stand: the chart less its margins (the value labels sit on the left,
+        /// the rate labels below).
+        readonly property rect plotArea: Qt.rect(Theme.unit * 2.6, Theme.unit * 0.5,
+                                                 Math.max(0, width - Theme.unit * 2.6),
+                                                 Math.max(0, height - Theme.unit * 0.5 - 16 - Theme.tinySize * 2.4))
+        readonly property real groupWidth: plotArea.width / Math.max(1, rates.categories.length)
+        // Groups narrower than two bars and their gap squeeze both alike.
+        readonly property real squeeze: Math.min(1, groupWidth / (2 * rates.barWidth + rates.barGap))
+        // From 0 to 1 when the chart appears: the bars rise from the axis in 150 ms.
+        property real rise
+        NumberAnimation on rise {
+            from: 0
+            to: 1
+            duration: 150
+            easing.type: Easing.Linear
+        }
+
+        function heightOf(value: real): real {
+            return Math.max(0, plotArea.height * rise * value / rates.axisTop)
+        }
 
         // Under each group "Tsh " and the rate's price, 16 px below the axis.
         Repeater {
@@ -44,11 +49,11 @@ Item {
             delegate: Text {
                 required property int index
                 required property string modelData
-                readonly property real groupWidth: chart.plotArea.width / Math.max(1, rates.categories.length)
-                x: chart.plotArea.x + index * groupWidth + 2
+                objectName: "rateLabel_" + index
+                x: chart.plotArea.x + index * chart.groupWidth + 2
                 y: chart.plotArea.y + chart.plotArea.height + 16 - font.pixelSize
                 // Narrow groups break the label at its blank rather than run into the next.
-                width: groupWidth - 4
+                width: chart.groupWidth - 4
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData
@@ -63,6 +68,7 @@ Item {
             model: rates.axisLabels
             delegate: Text {
                 required property var modelData
+                objectName: "rateAxisLabel_" + modelData.label
                 x: chart.plotArea.x - width - Theme.unit * 0.4
                 y: chart.plotArea.y + chart.plotArea.height * (1 - modelData.value / rates.axisTop) - height / 2
                 text: modelData.label
@@ -72,56 +78,55 @@ Item {
             }
         }
 
-        BarSeries {
-            id: bars
-            // Each bar 7 px wide: the group's share of its category.
-            barWidth: rates.categories.length > 0 && chart.plotArea.width > 0
-                      ? Math.min(1, (2 * rates.barWidth + rates.barGap) * rates.categories.length / chart.plotArea.width)
-                      : 0.5
-            axisX: BarCategoryAxis {
-                categories: rates.categories
-                gridVisible: false
-                lineVisible: false
-                // The group labels are drawn below (Qt Charts would cut the prices short).
-                labelsVisible: false
-            }
-            axisY: ValueAxis {
-                id: valueAxis
-                min: 0
-                max: rates.axisTop
-                visible: false
-                gridVisible: false
-            }
+        // One group per rate: the online bar left of the group's middle, the walk-in bar right.
+        Repeater {
+            model: rates.categories.length
+            delegate: Item {
+                id: group
+                required property int index
+                readonly property real middle: chart.plotArea.x + (index + 0.5) * chart.groupWidth
+                readonly property real barWidth: rates.barWidth * chart.squeeze
+                readonly property real gap: rates.barGap * chart.squeeze
 
-            BarSet {
-                label: qsTr("Online")
-                color: Theme.chartOnline
-                borderColor: Theme.chartOnline
-                values: rates.onlineValues
-            }
-            BarSet {
-                label: qsTr("Walk-in")
-                color: Theme.chartWalkIn
-                borderColor: Theme.chartWalkIn
-                values: rates.offlineValues
-            }
+                Repeater {
+                    model: [
+                        { name: "online", colour: Theme.chartOnline, value: Number(rates.onlineValues[group.index]) },
+                        { name: "offline", colour: Theme.chartWalkIn, value: Number(rates.offlineValues[group.index]) }
+                    ]
+                    delegate: Rectangle {
+                        id: bar
+                        required property int index
+                        required property var modelData
+                        objectName: "rateBar_" + modelData.name + "_" + group.index
+                        x: index === 0 ? group.middle - group.gap / 2 - group.barWidth : group.middle + group.gap / 2
+                        y: chart.plotArea.y + chart.plotArea.height - height
+                        width: group.barWidth
+                        height: chart.heightOf(modelData.value)
+                        color: modelData.colour
 
-            onHovered: (status, index, barset) => {
-                if (!status) {
-                    tip.shown = false
-                    return
+                        MouseArea {
+                            id: barArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            function show() {
+                                tip.lines = [{ text: rates.tooltipText(bar.modelData.value), dot: bar.modelData.colour }]
+                                tip.pointX = bar.x + bar.width / 2
+                                tip.pointY = bar.y
+                                tip.shown = true
+                            }
+                            onContainsMouseChanged: {
+                                if (containsMouse)
+                                    show()
+                                else
+                                    tip.shown = false
+                            }
+                            onPressed: show()
+                        }
+                    }
                 }
-                const value = barset.at(index)
-                const top = chart.mapToPosition(Qt.point(index, value), bars)
-                tip.lines = [{ text: rates.tooltipText(value), dot: barset.color }]
-                tip.pointX = top.x
-                tip.pointY = top.y
-                tip.shown = true
             }
         }
     }
-
-    // qmllint enable import type property
 
     HoverHandler {
         id: chartHover

@@ -1,11 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtCharts
 import Tesmor
 
 // The daily chart: the bookings of the seven days, total (green), walk-in (red) and online
 // (blue), as lines with a dot at every day and a gradient under each. It keeps a width of 2.2
 // times its height inside the room it gets; hovering shows the day's three counts.
+//
+// The lines and their areas are painted on a Canvas (antialiased, like the dots beside them);
+// the dots and the day labels are items, placed by the same mapping from figures to pixels.
 Item {
     id: root
 
@@ -17,95 +19,114 @@ Item {
         bookingsDaily: root.bookingsDaily
     }
 
-    function fill() {
-        const lists = [[totalLine, totalDots, daily.totalPoints],
-                       [offlineLine, offlineDots, daily.offlinePoints],
-                       [onlineLine, onlineDots, daily.onlinePoints]]
-        for (const [line, dots, points] of lists) {
-            for (const p of points) {
-                line.append(p.x, p.y)
-                dots.append(p.x, p.y)
-            }
-        }
-    }
-    Component.onCompleted: fill()
-
-    // Qt 6.4's Qt Charts type descriptions lack ValueAxis and the area brush; the types load
-    // and work, but qmllint cannot see them.
-    // qmllint disable import type property
-    ChartView {
+    Item {
         id: chart
         objectName: "dailyChart"
         width: Math.min(root.width, root.height * 2.2)
         height: width / 2.2
         anchors.horizontalCenter: parent.horizontalCenter
-        antialiasing: true
-        legend.visible: false
-        backgroundColor: "transparent"
-        plotAreaColor: "transparent"
-        backgroundRoundness: 0
-        dropShadowEnabled: false
-        margins.left: Theme.unit * 0.5
-        margins.right: Theme.unit * 0.5
-        margins.top: Theme.unit * 0.5
-        margins.bottom: Theme.unit * 1.6
-        animationOptions: ChartView.SeriesAnimations
-        animationDuration: 150
-        animationEasingCurve.type: Easing.Linear
 
-        // The day axis draws no labels of its own: the day labels below are placed at every whole
-        // x, 10 px under the axis. A tenth of a day either side keeps the end dots whole.
-        ValueAxis {
-            id: dayAxis
-            min: -0.1
-            max: daily.lastDay + 0.1
-            visible: false
-            gridVisible: false
-        }
-        ValueAxis {
-            id: countAxis
-            min: 0
-            max: daily.axisTop
-            visible: false
-            gridVisible: false
+        /// Where the lines are drawn: the chart less its margins (the day labels sit below).
+        readonly property rect plotArea: Qt.rect(Theme.unit * 0.5, Theme.unit * 0.5,
+                                                 Math.max(0, width - Theme.unit),
+                                                 Math.max(0, height - Theme.unit * 2.1))
+        // The day axis runs a tenth of a day past either end, which keeps the end dots whole.
+        readonly property real firstX: -0.1
+        readonly property real lastX: daily.lastDay + 0.1
+        // From 0 to 1 when the chart appears: the lines rise from the axis in 150 ms.
+        property real rise
+        NumberAnimation on rise {
+            from: 0
+            to: 1
+            duration: 150
+            easing.type: Easing.Linear
         }
 
-        AreaSeries {
-            id: totalArea
-            axisX: dayAxis
-            axisY: countAxis
-            color: Theme.chartTotal
-            borderColor: Theme.chartTotal
-            borderWidth: 2
-            brush: daily.areaBrush(Theme.chartTotal)
-            upperSeries: LineSeries { id: totalLine }
+        function xAt(day: real): real {
+            return plotArea.x + (day - firstX) * plotArea.width / (lastX - firstX)
         }
-        AreaSeries {
-            axisX: dayAxis
-            axisY: countAxis
-            color: Theme.chartWalkIn
-            borderColor: Theme.chartWalkIn
-            borderWidth: 2
-            brush: daily.areaBrush(Theme.chartWalkIn)
-            upperSeries: LineSeries { id: offlineLine }
-        }
-        AreaSeries {
-            axisX: dayAxis
-            axisY: countAxis
-            color: Theme.chartOnline
-            borderColor: Theme.chartOnline
-            borderWidth: 2
-            brush: daily.areaBrush(Theme.chartOnline)
-            upperSeries: LineSeries { id: onlineLine }
+        function yAt(count: real): real {
+            return plotArea.y + plotArea.height * (1 - rise * count / daily.axisTop)
         }
 
+        // Drawn in this order: total, walk-in, online.
+        readonly property var series: [
+            { name: "total", colour: Theme.chartTotal, points: daily.totalPoints },
+            { name: "offline", colour: Theme.chartWalkIn, points: daily.offlinePoints },
+            { name: "online", colour: Theme.chartOnline, points: daily.onlinePoints }
+        ]
+
+        Canvas {
+            id: lines
+            anchors.fill: parent
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                const bottom = chart.plotArea.y + chart.plotArea.height
+                for (const s of chart.series) {
+                    const points = s.points
+                    if (points.length === 0)
+                        continue
+                    let top = bottom
+                    for (const p of points)
+                        top = Math.min(top, chart.yAt(p.y))
+                    // The area under the line: the series colour from 30 % at its top to 10 %
+                    // at the axis, outlined in the series colour (the ends and the foot too).
+                    const fill = ctx.createLinearGradient(0, top, 0, bottom)
+                    fill.addColorStop(0, Theme.alpha(s.colour, 0.3))
+                    fill.addColorStop(1, Theme.alpha(s.colour, 0.1))
+                    ctx.beginPath()
+                    ctx.moveTo(chart.xAt(points[0].x), bottom)
+                    for (const p of points)
+                        ctx.lineTo(chart.xAt(p.x), chart.yAt(p.y))
+                    ctx.lineTo(chart.xAt(points[points.length - 1].x), bottom)
+                    ctx.closePath()
+                    ctx.fillStyle = fill
+                    ctx.fill()
+                    ctx.lineWidth = 2
+                    ctx.lineJoin = "round"
+                    ctx.strokeStyle = s.colour
+                    ctx.stroke()
+                }
+            }
+            Connections {
+                target: chart
+                function onRiseChanged() { lines.requestPaint() }
+                function onPlotAreaChanged() { lines.requestPaint() }
+                function onSeriesChanged() { lines.requestPaint() }
+            }
+        }
+
+        // A dot at every day of each line, 8 across.
+        Repeater {
+            model: chart.series
+            delegate: Repeater {
+                id: dots
+                required property var modelData
+                model: dots.modelData.points
+                delegate: Rectangle {
+                    required property int index
+                    required property var modelData
+                    objectName: "dailyDot_" + dots.modelData.name + "_" + index
+                    x: chart.xAt(modelData.x) - 4
+                    y: chart.yAt(modelData.y) - 4
+                    width: 8
+                    height: 8
+                    radius: 4
+                    antialiasing: true
+                    color: dots.modelData.colour
+                }
+            }
+        }
+
+        // The day labels, 10 px under the axis, centred on their day.
         Repeater {
             model: daily.labels
             delegate: Text {
                 required property int index
                 required property string modelData
-                readonly property real span: dayAxis.max - dayAxis.min
-                x: chart.plotArea.x + (index - dayAxis.min) * chart.plotArea.width / span - width / 2
+                objectName: "dailyLabel_" + index
+                x: chart.xAt(index) - width / 2
                 y: chart.plotArea.y + chart.plotArea.height + 10
                 text: modelData
                 color: Theme.tertiary
@@ -113,18 +134,6 @@ Item {
                 font.bold: true
             }
         }
-
-        // A dot at every day of each line.
-        component Dots: ScatterSeries {
-            axisX: dayAxis
-            axisY: countAxis
-            markerShape: ScatterSeries.MarkerShapeCircle
-            markerSize: 8
-            borderWidth: 0
-        }
-        Dots { id: totalDots; color: Theme.chartTotal; borderColor: Theme.chartTotal }
-        Dots { id: offlineDots; color: Theme.chartWalkIn; borderColor: Theme.chartWalkIn }
-        Dots { id: onlineDots; color: Theme.chartOnline; borderColor: Theme.chartOnline }
 
         // Of the border only the bottom edge: blue at 20 %, 4 px.
         Rectangle {
@@ -140,21 +149,22 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             acceptedButtons: Qt.LeftButton
-            function showAt(mx, my) {
-                const value = chart.mapToValue(Qt.point(mx, my), totalArea)
-                const day = daily.dayAt(value.x)
-                if (day < 0 || mx < chart.plotArea.x || mx > chart.plotArea.x + chart.plotArea.width) {
+            function showAt(mx: real, my: real) {
+                const area = chart.plotArea
+                const value = chart.firstX + (mx - area.x) * (chart.lastX - chart.firstX) / area.width
+                const day = daily.dayAt(value)
+                if (day < 0 || area.width <= 0 || mx < area.x || mx > area.x + area.width) {
                     tip.shown = false
                     return
                 }
                 const colours = { day: "", total: Theme.chartTotal, offline: Theme.chartWalkIn,
                                   online: Theme.chartOnline }
                 tip.lines = daily.tooltipLines(day).map(l => ({ text: l.text, dot: colours[l.series] }))
-                const point = chart.mapToPosition(Qt.point(day, daily.totalPoints[day].y), totalArea)
-                tip.pointX = point.x
-                tip.pointY = point.y
+                tip.pointX = chart.xAt(day)
+                tip.pointY = chart.yAt(daily.totalPoints[day].y)
                 tip.shown = true
             }
+            onContainsMouseChanged: if (containsMouse) showAt(mouseX, mouseY)
             onPositionChanged: mouse => showAt(mouse.x, mouse.y)
             onPressed: mouse => showAt(mouse.x, mouse.y)
             onExited: tip.shown = false

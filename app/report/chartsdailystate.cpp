@@ -4,7 +4,6 @@
 #include "format/format.h"
 
 #include <QJsonArray>
-#include <QLinearGradient>
 #include <algorithm>
 #include <cmath>
 
@@ -63,16 +62,4 @@ QVariantList ChartsDailyState::tooltipLines(int day) const {
                     {u"series"_s, u"offline"_s}},
         QVariantMap{{u"text"_s, tr("Online: %1").arg(count(m_online))}, {u"series"_s, u"online"_s}},
     };
-}
-
-QBrush ChartsDailyState::areaBrush(const QColor& colour) {
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    QColor top = colour;
-    top.setAlphaF(0.3f);
-    QColor bottom = colour;
-    bottom.setAlphaF(0.1f);
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    return QBrush(gradient);
 }

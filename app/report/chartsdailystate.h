@@ -3,8 +3,6 @@
 // than "bookings", counts as 0 at that position.
 #pragma once
 
-#include <QBrush>
-#include <QColor>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointF>
@@ -55,8 +53,6 @@ public:
     /// The tooltip lines for a day: [{text, series}] for total, walk-in and online, in the
     /// order the series are drawn.
     Q_INVOKABLE QVariantList tooltipLines(int day) const;
-    /// The fill under a line: the series colour from 30 % at the top to 10 % at the bottom.
-    Q_INVOKABLE static QBrush areaBrush(const QColor& colour);
 
 Q_SIGNALS:
     void changed();

@@ -39,26 +39,76 @@ ApplicationWindow {
         requestActivate()
     }
 
+    // The sign-in form and the shell are compiled in the background after the first frame (well
+    // within the splash's three seconds): whichever the splash leads to is ready by then.
+    Timer {
+        interval: 1000
+        running: true
+        onTriggered: {
+            for (const name of ["Authentication", "Wrapper"])
+                window.withScreen(name, () => {})
+        }
+    }
+
     function logSize() {
         Theme.viewHeight = height
         console.log("Height: " + height)
         console.log("Width: " + width)
     }
 
-    function screenComponent(name) {
-        switch (name) {
-        case "SplashScreen": return splashComponent
-        case "Authentication": return authenticationComponent
-        case "Wrapper": return wrapperComponent
-        case "Expenses": return expensesComponent
-        case "Payments": return paymentsComponent
-        case "Rates": return ratesComponent
-        case "Employees": return employeesComponent
-        case "Tickets": return ticketsComponent
-        case "Room": return roomComponent
+    // The screens after the splash, compiled when first asked for: the first frame waits for
+    // the splash alone. The sign-in form and the shell are compiled while the splash waits;
+    // the mini-apps, the ticket list and a room when first opened, with the spinner meanwhile.
+    // `pushed` tells a mini-app it has a screen of its own (a back button).
+    readonly property var screenFiles: ({
+        "Authentication": { file: "../authentication/Authentication.qml" },
+        "Wrapper": { file: "../wrapper/Wrapper.qml" },
+        "Expenses": { file: "../mini/expenses/Expenses.qml", pushed: true },
+        "Payments": { file: "../mini/payments/Payments.qml", pushed: true },
+        "Rates": { file: "../mini/Rates.qml", pushed: true },
+        "Employees": { file: "../mini/employees/Employees.qml", pushed: true },
+        "Tickets": { file: "../tickets/Tickets.qml" },
+        // A room of the rates mini-app, pushed from its card on a phone.
+        "Room": { file: "../mini/rates/Room.qml" }
+    })
+    // The components asked for so far, by screen name; and the requests still waiting for one.
+    property var screenComponents: ({})
+    property int screensLoading: 0
+
+    // Hands the screen's component to `use` once it is ready (at once when it is).
+    function withScreen(name, use) {
+        if (name === "SplashScreen") {
+            use(splashComponent, {})
+            return
         }
-        console.warn("No screen named " + name)
-        return null
+        const entry = screenFiles[name]
+        if (!entry) {
+            console.warn("No screen named " + name)
+            return
+        }
+        let component = screenComponents[name]
+        if (!component) {
+            component = Qt.createComponent(Qt.resolvedUrl(entry.file), Component.Asynchronous)
+            screenComponents[name] = component
+        }
+        if (component.status === Component.Ready) {
+            use(component, entry)
+        } else if (component.status === Component.Loading) {
+            ++screensLoading
+            const done = () => {
+                if (component.status === Component.Loading)
+                    return
+                component.statusChanged.disconnect(done)
+                --screensLoading
+                if (component.status === Component.Ready)
+                    use(component, entry)
+                else
+                    console.warn("The screen " + name + " did not load: " + component.errorString())
+            }
+            component.statusChanged.connect(done)
+        } else {
+            console.warn("The screen " + name + " did not load: " + component.errorString())
+        }
     }
 
     // A screen pushed over the shell (a mini-app, a room or the ticket page on a phone or a
@@ -86,14 +136,13 @@ ApplicationWindow {
     Connections {
         target: Navigator
         function onReplaceAllRequested(screen) {
-            const component = window.screenComponent(screen)
-            if (component)
-                stack.replace(null, component)
+            window.withScreen(screen, component => stack.replace(null, component))
         }
         function onPushRequested(screen, properties) {
-            const component = window.screenComponent(screen)
-            if (component)
-                stack.push(component, properties)
+            window.withScreen(screen, (component, entry) => {
+                const given = entry.pushed ? Object.assign({ pushed: true }, properties) : properties
+                stack.push(component, given)
+            })
         }
         function onPopRequested() {
             if (stack.depth > 1)
@@ -133,13 +182,11 @@ ApplicationWindow {
     }
 
     Component { id: splashComponent; SplashScreen {} }
-    Component { id: authenticationComponent; Authentication {} }
-    Component { id: wrapperComponent; Wrapper {} }
-    Component { id: expensesComponent; Expenses { pushed: true } }
-    Component { id: paymentsComponent; Payments { pushed: true } }
-    Component { id: ratesComponent; Rates { pushed: true } }
-    Component { id: employeesComponent; Employees { pushed: true } }
-    Component { id: ticketsComponent; Tickets {} }
-    // A room of the rates mini-app, pushed from its card on a phone.
-    Component { id: roomComponent; Room {} }
+
+    // While a screen is being compiled: the spinner in the middle of the window.
+    FadingLoader {
+        objectName: "screenLoader"
+        anchors.centerIn: parent
+        visible: window.screensLoading > 0
+    }
 }

@@ -56,7 +56,26 @@ Rectangle {
             top: topBar.bottom
             bottom: navigation.top
         }
-        sourceComponent: root.shell.page === "Report" ? reportPage : root.shell.page === "Account" ? accountPage : homePage
+        sourceComponent: root.shell.page === "Report" ? null : root.shell.page === "Account" ? accountPage : homePage
+    }
+    // The report (with its charts) is compiled when first shown, while the spinner turns.
+    Loader {
+        id: reportPage
+        objectName: "mobileReportPage"
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: topBar.bottom
+            bottom: navigation.top
+        }
+        active: root.shell.page === "Report"
+        asynchronous: true
+        source: "../report/Report.qml"
+
+        FadingLoader {
+            anchors.centerIn: parent
+            visible: reportPage.status === Loader.Loading
+        }
     }
 
     BottomNavigation {
@@ -74,11 +93,6 @@ Rectangle {
         id: homePage
         Home {
             bookingFormComponent: Component { CreateBooking {} }
-        }
-    }
-    Component {
-        id: reportPage
-        Report {
         }
     }
     Component {

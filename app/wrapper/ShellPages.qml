@@ -37,12 +37,21 @@ Item {
             bookingFormComponent: Component { CreateBooking {} }
         }
     }
+    // The report (with its charts) is compiled when first shown, while the spinner turns.
     PageSlot {
+        id: reportSlot
         page: 1
         position: root.position
         width: root.width
         height: root.height
-        sourceComponent: Report {}
+        asynchronous: true
+        source: "../report/Report.qml"
+    }
+    FadingLoader {
+        objectName: "reportPageLoader"
+        x: reportSlot.x + (reportSlot.width - width) / 2
+        y: (root.height - height) / 2
+        visible: reportSlot.status === Loader.Loading
     }
     PageSlot {
         page: 2

@@ -6,8 +6,8 @@
 #include "testsupport.h"
 #include "translations.h"
 
-#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -28,15 +28,15 @@
         return QTest::qExec(&test, argc, argv);                                                    \
     }
 
-// The same for tests that paint (images, PDF) or load screens: a widgets application (as the
-// program is: Qt Charts needs one) on the offscreen platform.
+// The same for tests that paint (images, PDF) or load screens: a GUI application (as the program
+// is) on the offscreen platform.
 #define TESMOR_GUI_TEST_MAIN(TestClass)                                                            \
     int main(int argc, char* argv[]) {                                                             \
         QTemporaryDir userRoot;                                                                    \
         if (!userRoot.isValid() || !testsupport::isolateUserFolders(userRoot.path()))              \
             return 2;                                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
-        QApplication app(argc, argv);                                                              \
+        QGuiApplication app(argc, argv);                                                           \
         QTranslator englishPlurals;                                                                \
         if (englishPlurals.load(QStringLiteral(":/i18n/tesmor-manager_en.qm")))                    \
             app.installTranslator(&englishPlurals);                                                \

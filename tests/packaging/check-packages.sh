@@ -33,8 +33,12 @@ for deb in "$manager" "$server"; do
 done
 [ "$(dpkg-deb -f "$manager" Package)" = tesmor-manager ] || fail "the application's package name"
 [ "$(dpkg-deb -f "$server" Package)" = tesmor-server ] || fail "the server's package name"
-for dep in qml6-module-qtquick-controls qml6-module-qtcharts libqt6quick6; do
+for dep in qml6-module-qtquick-controls libqt6quick6; do
   [[ "$(dpkg-deb -f "$manager" Depends)" == *"$dep"* ]] || fail "tesmor-manager does not depend on $dep"
+done
+# The report's charts are drawn by Qt Quick itself: no chart module, no widgets.
+for dep in qml6-module-qtcharts libqt6charts6 libqt6widgets6; do
+  [[ "$(dpkg-deb -f "$manager" Depends)" != *"$dep"* ]] || fail "tesmor-manager depends on $dep"
 done
 # Every QML module package that the set-up script installs for the application at run time
 # (the test runner's own excepted) is a dependency of the package, so an installed application

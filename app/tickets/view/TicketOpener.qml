@@ -15,10 +15,11 @@ Item {
             if (form === "desktop")
                 (dialogComponent.createObject(root) as AnimatedDialog).open()
             else
-                root.stack.push(pageComponent)
+                root.stack.push(Qt.resolvedUrl("Ticket.qml"), { objectName: "ticketView" })
         }
     }
 
+    // The view is compiled when a ticket is first opened, not with the window.
     Component {
         id: dialogComponent
         AnimatedDialog {
@@ -26,18 +27,10 @@ Item {
             objectName: "ticketDialog"
             maximumWidth: parent ? parent.width : 0
             onClosed: destroy()
-            Ticket {
-                objectName: "ticketView"
+            Loader {
                 anchors.fill: parent
-                dialog: dialog
+                Component.onCompleted: setSource("Ticket.qml", { objectName: "ticketView", dialog: dialog })
             }
-        }
-    }
-
-    Component {
-        id: pageComponent
-        Ticket {
-            objectName: "ticketView"
         }
     }
 }

@@ -4,10 +4,10 @@
 #include "context/appcontext.h"
 #include "testsupport.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -114,10 +114,10 @@ private:
     QString m_picture;
 };
 
-// As QUICK_TEST_MAIN_WITH_SETUP, but with a widgets application made first (the runner makes a
-// plain GUI one only when none exists): the report page's charts need it, as in the program.
+// As QUICK_TEST_MAIN_WITH_SETUP, but with the application made first (the runner makes one only
+// when none exists): the set-up starts the server and writes files, which needs one.
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     return quick_test_main_with_setup(argc, argv, "tesmor_views", nullptr, &setup);
