@@ -2,12 +2,38 @@
 
 #include "chartscale.h"
 #include "format/format.h"
+#include "language/languagechanges.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A day's label as the server writes it ("Mon 14") in the interface's language: the weekday's
+/// short name is the one the room calendar shows. Any other label stays as it came.
+QString dayLabel(const QString& label) {
+    static const char* const weekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const qsizetype space = label.indexOf(u' ');
+    const QString first = space < 0 ? label : label.left(space);
+    for (const char* weekday : weekdays) {
+        if (first == QLatin1String(weekday))
+            return QCoreApplication::translate("RoomBookingCalendarState", weekday) +
+                   label.mid(first.size());
+    }
+    return label;
+}
+
+} // namespace
+
+ChartsDailyState::ChartsDailyState(QObject* parent)
+    : QObject(parent) {
+    connect(LanguageChanges::instance(), &LanguageChanges::changed, this,
+            &ChartsDailyState::changed);
+}
 
 void ChartsDailyState::setBookingsDaily(const QJsonObject& daily) {
     if (m_daily == daily)
@@ -41,6 +67,14 @@ void ChartsDailyState::generateDailyItem() {
     Q_EMIT changed();
 }
 
+QStringList ChartsDailyState::labels() const {
+    QStringList shown;
+    shown.reserve(m_labels.size());
+    for (const QString& label : m_labels)
+        shown << dayLabel(label);
+    return shown;
+}
+
 int ChartsDailyState::dayAt(double x) const {
     if (m_total.isEmpty() || !std::isfinite(x))
         return -1;
@@ -54,7 +88,7 @@ QVariantList ChartsDailyState::tooltipLines(int day) const {
     const auto count = [day](const QVariantList& points) {
         return format::fc(points.at(day).toPointF().y());
     };
-    const QString label = day < m_labels.size() ? m_labels.at(day) : QString();
+    const QString label = day < m_labels.size() ? dayLabel(m_labels.at(day)) : QString();
     return {
         QVariantMap{{u"text"_s, label}, {u"series"_s, u"day"_s}},
         QVariantMap{{u"text"_s, tr("Total: %1").arg(count(m_total))}, {u"series"_s, u"total"_s}},

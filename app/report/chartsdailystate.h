@@ -30,7 +30,8 @@ class ChartsDailyState : public QObject {
     Q_PROPERTY(double axisTop READ axisTop NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    /// Its labels are announced again after a change of language.
+    explicit ChartsDailyState(QObject* parent = nullptr);
 
     QJsonObject bookingsDaily() const { return m_daily; }
     QVariantMap bookingsDailyMap() const { return m_daily.toVariantMap(); }
@@ -42,7 +43,8 @@ public:
     QVariantList totalPoints() const { return m_total; }
     QVariantList onlinePoints() const { return m_online; }
     QVariantList offlinePoints() const { return m_offline; }
-    QStringList labels() const { return m_labels; }
+    /// The day labels, their weekdays in the interface's language.
+    QStringList labels() const;
     int lastDay() const { return std::max(0, int(m_labels.size()) - 1); }
     double axisTop() const { return m_axisTop; }
 

@@ -13,6 +13,7 @@
 #include "mini/rates/roompanelstate.h"
 #include "partials/calendardays.h"
 #include "partials/datepickerstate.h"
+#include "report/chartsdailystate.h"
 #include "stay/staychoice.h"
 #include "testmain.h"
 #include "tickets/bookingticketcardstate.h"
@@ -197,6 +198,11 @@ private Q_SLOTS:
         QCOMPARE(card.statusText(), QStringLiteral("Pending"));
         QCOMPARE(tileLabels(), QStringList({"Expenses", "Payments", "Rates", "Employees"}));
         QCOMPARE(roomPanel.title(), QStringLiteral("Room: 104"));
+        // The daily chart's labels come from the server in English.
+        ChartsDailyState daily;
+        daily.setBookingsDaily(QJsonObject{{"labels", QJsonArray{"Mon 14", "Sun 20", "14 Dec"}},
+                                           {"bookings", QJsonArray{1, 2, 3}}});
+        QCOMPARE(daily.labels(), QStringList({"Mon 14", "Sun 20", "14 Dec"}));
 
         QSignalSpy changed(app->language(), &Language::languageChanged);
         QSignalSpy cardTexts(&card, &BookingTicketCardState::ticketChanged);
@@ -222,6 +228,9 @@ private Q_SLOTS:
         QCOMPARE(tileLabels(), QStringList({"Matumizi", "Malipo", "Bei na Vyumba", "Wafanyakazi"}));
         QCOMPARE(roomTitle.count(), 1);
         QCOMPARE(roomPanel.title(), QStringLiteral("Chumba: 104"));
+        QCOMPARE(daily.labels(), QStringList({"Jtt 14", "Jpi 20", "14 Dec"}));
+        QCOMPARE(daily.tooltipLines(1).first().toMap().value("text").toString(),
+                 QStringLiteral("Jpi 20"));
         // Still signed in: the same session, no trip to the sign-in.
         QCOMPARE(signedOut.count(), 0);
         QCOMPARE(app->store()->getLocalData(QStringLiteral("employee")).value("token").toString(),
