@@ -3,8 +3,8 @@
 #include "chartscale.h"
 #include "format/format.h"
 #include "language/languagechanges.h"
+#include "partials/calendardays.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
@@ -13,18 +13,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A day's label as the server writes it ("Mon 14") in the interface's language: the weekday's
-/// short name is the one the room calendar shows. Any other label stays as it came.
+/// A day's label as the server writes it ("Mon 14") with the weekday in the interface's
+/// language, as the calendars name it ("Jtt 14"). Any other label stays as it came.
 QString dayLabel(const QString& label) {
-    static const char* const weekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     const qsizetype space = label.indexOf(u' ');
-    const QString first = space < 0 ? label : label.left(space);
-    for (const char* weekday : weekdays) {
-        if (first == QLatin1String(weekday))
-            return QCoreApplication::translate("RoomBookingCalendarState", weekday) +
-                   label.mid(first.size());
-    }
-    return label;
+    const int weekday =
+        int(CalendarDays::weekdayNames(u"en"_s).indexOf(space < 0 ? label : label.left(space)));
+    if (weekday < 0)
+        return label;
+    const bool swahili = format::dateLocale().language() == QLocale::Swahili;
+    return CalendarDays::weekdayNames(swahili ? u"sw"_s : u"en"_s).at(weekday) +
+           (space < 0 ? QString() : label.mid(space));
 }
 
 } // namespace
